@@ -1,0 +1,99 @@
+// Audio: clips, sources and our own mixer.
+//
+// Sources advance on the engine clock (advance(dt) once a frame), so headless runs and the
+// window run the same way; the window backend drains the mixed samples. Every play, pause,
+// resume and stop is written to the sound log:
+//   t=0.300 source=Controller kind=oneshot clip=cifra7 pitch=1.00 volume=1.00
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace eng {
+
+struct AudioClip {
+    std::string name;      // the phrase name for voices, the clip's own name otherwise
+    int sampleRate = 44100;
+    std::vector<float> samples;  // mono, -1..1
+    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.f; }
+
+    // Reads a 16-bit (or 8/24/32-bit, float) PCM WAV; null when missing or unreadable.
+    static std::shared_ptr<AudioClip> loadWav(const std::string& path, const std::string& name);
+    // Silence of a given length (tests and stand-ins).
+    static std::shared_ptr<AudioClip> silent(const std::string& name, float seconds, int rate = 8000);
+};
+using ClipPtr = std::shared_ptr<AudioClip>;
+
+struct SoundEvent {
+    double t;
+    std::string source;
+    std::string kind;  // oneshot, play, delayed, pause, resume, stop
+    std::string clip;
+    float pitch;
+    float volume;
+    std::string line() const;
+};
+
+class AudioSource : public Component {
+public:
+    ClipPtr clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+    bool spatial = false;       // linear fall-off from the listener
+    float minDistance = 1;
+    float maxDistance = 500;
+
+    void Play();                // starts its own clip, restarting it if it plays
+    void PlayDelayed(float seconds);
+    void PlayOneShot(const ClipPtr& c, float volumeScale = 1);  // over whatever plays
+    void Pause();
+    void UnPause();
+    void Stop();
+    bool isPlaying() const;
+    float time() const { return playhead_; }  // seconds into its own clip
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class AudioSystem;
+    struct Voice { ClipPtr clip; double pos; float volume; };
+    bool playing_ = false;
+    bool paused_ = false;
+    double delay_ = 0;
+    double playhead_ = 0;
+    std::vector<Voice> oneShots_;
+};
+
+class AudioSystem {
+public:
+    explicit AudioSystem(Engine& engine) : engine_(engine) {}
+    // Moves every source on by dt seconds; when mixing, appends dt of stereo samples.
+    void advance(float dt);
+    void add(AudioSource* s);
+    void remove(AudioSource* s);
+    void record(const AudioSource& s, const char* kind, const AudioClip* clip, float volume);
+
+    std::vector<SoundEvent>& log() { return log_; }
+    bool writeLog(const std::string& path) const;
+
+    bool mixing = false;
+    int outputRate = 44100;
+    float masterVolume = 1;
+    // Interleaved stereo float samples mixed since the last take.
+    std::vector<float> takeMixed();
+
+private:
+    Engine& engine_;
+    std::vector<AudioSource*> sources_;
+    std::vector<SoundEvent> log_;
+    std::vector<float> mixed_;
+    double mixRemainder_ = 0;
+};
+
+}  // namespace eng

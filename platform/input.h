@@ -1,0 +1,62 @@
+// Raw input fed by a backend (or a test) and read by the engine and components.
+//
+// Positions are screen pixels with the origin at the bottom left. Pointer 0 is the primary
+// pointer: the mouse, or the first finger.
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+enum class Key { Back, Up, Down, Left, Right, Space, Enter, F11 };
+
+class Input {
+public:
+    // Fed by the backend between frames.
+    void pointerDown(Vec2 screen) { queue_.push_back({Ev::Down, screen}); }
+    void pointerMove(Vec2 screen) { queue_.push_back({Ev::Move, screen}); }
+    void pointerUp(Vec2 screen) { queue_.push_back({Ev::Up, screen}); }
+    void keyDown(Key k) { keysPending_.push_back(k); }
+
+    // Read by components during a frame.
+    bool GetKeyDown(Key k) const {
+        for (Key d : keysThisFrame_) if (d == k) return true;
+        return false;
+    }
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+    bool pointerWentDown() const { return wentDown_; }
+
+    // Used by the engine at the start of a frame.
+    struct Ev {
+        enum Kind { Down, Move, Up } kind;
+        Vec2 pos;
+    };
+    std::vector<Ev> takeEvents() {
+        std::vector<Ev> out;
+        out.swap(queue_);
+        wentDown_ = false;
+        for (auto& e : out) {
+            position_ = e.pos;
+            if (e.kind == Ev::Down) { held_ = true; wentDown_ = true; }
+            if (e.kind == Ev::Up) held_ = false;
+        }
+        return out;
+    }
+    void beginFrameKeys() {
+        keysThisFrame_.swap(keysPending_);
+        keysPending_.clear();
+    }
+
+private:
+    std::vector<Ev> queue_;
+    std::vector<Key> keysPending_;
+    std::vector<Key> keysThisFrame_;
+    bool held_ = false;
+    bool wentDown_ = false;
+    Vec2 position_;
+};
+
+}  // namespace eng

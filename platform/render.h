@@ -1,0 +1,124 @@
+// What is drawn: sprites, masks, filled images and text labels, gathered into a draw list
+// ordered by sorting order, then by hierarchy. A backend only has to present the list.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace eng {
+
+class Canvas;
+
+// A picture: a file of the art set or one drawn by our code, with its size in world units
+// and its pivot (0..1 from the bottom left).
+struct Sprite {
+    std::string name;
+    Vec2 size{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    std::string file;                     // absolute path of an SVG or PNG; may be missing
+    std::function<void(Canvas&)> paint;   // draws the picture in local units
+    // The local rectangle the picture covers, relative to its pivot.
+    Rect bounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+class SpriteRenderer : public Component {
+public:
+    SpritePtr sprite;
+    Color color = Color::white();
+    int sortingOrder = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    bool flipX = false;
+    void collectDraw(DrawList& out, int hierarchyIndex) override;
+    Rect worldBounds() const;  // axis-aligned; empty without a sprite
+};
+
+// A mask shape: a rectangle with rounded corners, or an ellipse, in local units.
+class SpriteMask : public Component {
+public:
+    Vec2 size{1, 1};
+    Vec2 offset;
+    float cornerRadius = 0;
+    bool ellipse = false;
+    void collectDraw(DrawList& out, int hierarchyIndex) override;
+    std::vector<Vec2> localOutline() const;  // convex, counter-clockwise
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// An interface picture with a rectangle of its own and an optional fill.
+class Image : public Component {
+public:
+    SpritePtr sprite;       // null: a plain rectangle of `color`
+    Color color = Color::white();
+    Vec2 size{1, 1};        // the element's own rectangle, centred on its pivot
+    bool filled = false;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;     // radial: 0 bottom, 1 right, 2 top, 3 left; linear: 0 left/bottom, 1 right/top
+    bool fillClockwise = true;
+    float fillAmount = 1;
+    int sortingOrder = 0;
+    void collectDraw(DrawList& out, int hierarchyIndex) override;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class TextLabel : public Component {
+public:
+    std::string text;
+    Color color = Color::white();
+    float fontSize = 1;     // line height in world units
+    TextAlign align = TextAlign::Center;
+    int sortingOrder = 0;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0; // world units; 0: none
+    void collectDraw(DrawList& out, int hierarchyIndex) override;
+};
+
+struct DrawItem {
+    enum Kind { SpriteQuad, ColorQuad, Text, Filled } kind = SpriteQuad;
+    int sortingOrder = 0;
+    int hierarchy = 0;
+    int sub = 0;
+    Affine world;           // local units to world
+    SpritePtr sprite;
+    Rect local;             // the local rectangle drawn
+    Color color;
+    bool flipX = false;
+    MaskInteraction mask = MaskInteraction::None;
+    // Filled images.
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float fillAmount = 1;
+    // Text.
+    std::string text;
+    float fontSize = 1;
+    TextAlign align = TextAlign::Center;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
+};
+
+struct MaskShape {
+    std::vector<Vec2> outline;  // world space, convex
+};
+
+class DrawList {
+public:
+    std::vector<DrawItem> items;
+    std::vector<MaskShape> masks;
+    Color background{0, 0, 0, 1};
+    Vec2 cameraCenter;
+    float halfHeight = 5;
+    float halfWidth = 5;
+    void sort();
+    void clear() { items.clear(); masks.clear(); }
+};
+
+}  // namespace eng

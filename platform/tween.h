@@ -1,0 +1,94 @@
+// Tweens: a value of a target driven from where it is to an end value over a duration.
+//
+//   DOMove(t, {0, 1.88f, 0}, 3).SetEase(Ease::Linear).OnComplete([&] { ... });
+//
+// The start value is read when the tween starts (after its delay). A tween is killed with
+// its target object. Loops: 2 with Yoyo goes to the end and back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace eng {
+
+class SpriteRenderer;
+class Image;
+class AudioSource;
+class TextLabel;
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack, InOutBack, InSine, OutSine, InOutSine, InCubic, OutCubic, OutBounce, OutElastic };
+enum class LoopType { Restart, Yoyo };
+
+float evaluate(Ease ease, float t);  // t in 0..1
+constexpr float kBackOvershoot = 1.70158f;
+
+struct TweenData;
+
+// A handle to a tween; stays safe to use after the tween ended.
+class Tween {
+public:
+    Tween() = default;
+    explicit Tween(std::shared_ptr<TweenData> d) : d_(std::move(d)) {}
+    Tween& SetEase(Ease e);
+    Tween& SetDelay(float seconds);
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
+    Tween& SetId(const void* id);
+    Tween& OnComplete(std::function<void()> fn);
+    Tween& Pause();
+    Tween& Play();
+    void Kill(bool complete = false);
+    bool active() const;
+    bool playing() const;
+    float duration() const;
+private:
+    std::shared_ptr<TweenData> d_;
+};
+
+class TweenEngine {
+public:
+    explicit TweenEngine(Engine& engine) : engine_(engine) {}
+    ~TweenEngine();
+    // A tween of `target` that sets values via `apply(t01)` after `begin()` captured the start.
+    Tween create(Object* target, float duration, std::function<void()> begin, std::function<void(float)> apply);
+    void update(float dt);
+    void killTarget(const Object* target);
+    // By target object or id.
+    int Play(const void* targetOrId);
+    int Pause(const void* targetOrId);
+    int Kill(const void* targetOrId, bool complete = false);
+    int countActive() const;
+    int countFor(const void* targetOrId) const;
+private:
+    Engine& engine_;
+    std::vector<std::shared_ptr<TweenData>> tweens_;
+    std::vector<std::shared_ptr<TweenData>> added_;
+    bool updating_ = false;
+};
+
+// Transform tweens.
+Tween DOMove(Transform& t, Vec3 to, float duration);
+Tween DOMoveX(Transform& t, float to, float duration);
+Tween DOMoveY(Transform& t, float to, float duration);
+Tween DOLocalMove(Transform& t, Vec3 to, float duration);
+Tween DOLocalMoveX(Transform& t, float to, float duration);
+Tween DOLocalMoveY(Transform& t, float to, float duration);
+Tween DOScale(Transform& t, Vec3 to, float duration);
+Tween DOScale(Transform& t, float to, float duration);
+Tween DORotate(Transform& t, Vec3 euler, float duration);  // world, the shortest way
+Tween DOLocalRotate(Transform& t, Vec3 euler, float duration);
+// Sprites, filled images, labels, audio.
+Tween DOColor(SpriteRenderer& s, Color to, float duration);
+Tween DOFade(SpriteRenderer& s, float alpha, float duration);
+Tween DOFillAmount(Image& i, float to, float duration);
+Tween DOColor(Image& i, Color to, float duration);
+Tween DOFade(Image& i, float alpha, float duration);
+Tween DOFade(TextLabel& l, float alpha, float duration);
+Tween DOFade(AudioSource& a, float volume, float duration);
+// A plain value: the setter gets the eased value from `from` to `to`.
+Tween DOValue(Object* target, float from, float to, float duration, std::function<void(float)> set);
+
+}  // namespace eng
