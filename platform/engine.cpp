@@ -310,14 +310,20 @@ Object* Engine::Instantiate(const Prefab& prefab, Vec3 position, Vec3 euler, Tra
     if (parent) o->transform().setParent(parent, false);
     o->transform().setPosition(position);
     o->transform().setEulerAngles(euler);
-    if (!s.building()) {
-        for (size_t i = before; i < s.owned_.size(); ++i) {
-            Object* made = s.owned_[i].get();
-            if (!made->activeInHierarchy()) continue;
-            for (size_t k = 0; k < made->components().size(); ++k) awake(*made->components()[k]);
-        }
-    }
+    if (!s.building()) awakeAll(s, before);
     return o;
+}
+
+// Wakes the objects made from `from` on. Awake may move objects to the persistent scene or
+// make new ones (those wake as they are made), so this walks a snapshot.
+void Engine::awakeAll(Scene& s, size_t from) {
+    std::vector<std::pair<Object*, std::uint64_t>> made;
+    for (size_t i = from; i < s.owned_.size(); ++i) made.emplace_back(s.owned_[i].get(), s.owned_[i]->id());
+    for (auto& [o, id] : made) {
+        if (findObject(id) != o || o->destroyed() || !o->activeInHierarchy()) continue;
+        for (size_t k = 0; k < o->components().size(); ++k)
+            if (!o->components()[k]->awoken_) awake(*o->components()[k]);
+    }
 }
 
 void Engine::awake(Component& c) {
@@ -476,11 +482,7 @@ void Engine::switchScene(const std::string& name) {
     ++s.building_;
     catalogue_[name](s);
     --s.building_;
-    for (size_t i = 0; i < s.owned_.size(); ++i) {
-        Object* o = s.owned_[i].get();
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        for (size_t k = 0; k < o->components().size(); ++k) awake(*o->components()[k]);
-    }
+    awakeAll(s, 0);
     auto listeners = sceneLoaded_;
     for (auto& [h, fn] : listeners) fn(s, LoadSceneMode::Single);
 }

@@ -176,6 +176,7 @@ private:
     void runRoutine(RoutineEntry& e);
     bool ready(const WaitState& w) const;
     void destroyNow(Object* o);
+    void awakeAll(Scene& s, size_t from);
     void flushDestroyed();
     void switchScene(const std::string& name);
     void dispatchPointer();

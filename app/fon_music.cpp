@@ -1,0 +1,64 @@
+#include "app/fon_music.h"
+
+#include "kit/game_kit.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+using namespace eng;
+
+FonMusic* FonMusic::instance = nullptr;
+
+void FonMusic::Awake() {
+    musicOn = SavedSettingsUtility::GetBool("musicOn", true);
+    if (!instance) {
+        instance = this;
+        aus = GetComponent<AudioSource>();
+        listener_ = engine().addSceneLoadedListener(
+            [this](Scene& s, LoadSceneMode m) { onLevelWasLoaded(s, m); });
+        musicOn = SavedSettingsUtility::GetBool("musicOn", true);
+        if (musicOn) {
+            if (aus) aus->Play();
+            if (winterOn && winterAus) winterAus->Play();
+        }
+    } else if (instance != this) {
+        engine().Destroy(&object());
+    }
+    engine().DontDestroyOnLoad(object());
+}
+
+void FonMusic::OnDestroy() {
+    if (instance != this) return;
+    engine().removeSceneLoadedListener(listener_);
+    instance = nullptr;
+}
+
+FonMusic::Loudness FonMusic::loudnessFor(const std::string& name, bool winter) {
+    if (name == "glavnaya" || name == "podarok") return {winter ? 0.f : 0.5f, 0.3f, true};
+    if (name == "alphabet") return {0.5f, 0.f, true};
+    return {0.2f, 0.f, true};
+}
+
+void FonMusic::onLevelWasLoaded(Scene& scene, LoadSceneMode) {
+    Loudness l = loudnessFor(scene.name(), winterOn);
+    if (aus) DOFade(*aus, l.main, kFadeTime);
+    if (l.setsWinter && winterOn && winterAus) DOFade(*winterAus, l.winter, kFadeTime);
+}
+
+void FonMusic::MusicOnOff() {
+    bool wasOn = musicOn;
+    musicOn = !musicOn;
+    auto both = [this](auto&& fn) {
+        if (aus) fn(*aus);
+        if (winterOn && winterAus) fn(*winterAus);
+    };
+    if (wasOn) {
+        both([](AudioSource& a) { a.Pause(); });
+    } else {
+        // Resume where it paused; a track never started (music off at launch) starts now.
+        both([](AudioSource& a) {
+            if (a.time() > 0) a.UnPause();
+            else a.Play();
+        });
+    }
+    SavedSettingsUtility::SetBool("musicOn", musicOn);
+}

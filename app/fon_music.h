@@ -1,0 +1,28 @@
+// The background music: one object for the whole process, loudness by scene name.
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+
+class FonMusic : public eng::Component {
+public:
+    static FonMusic* instance;
+
+    eng::AudioSource* aus = nullptr;        // the main track, on this object
+    bool winterOn = false;                  // the winter track plays beside the main one
+    eng::AudioSource* winterAus = nullptr;  // set by the scene
+    bool musicOn = true;                    // mirrors the stored "musicOn"
+
+    static constexpr float kFadeTime = 0.5f;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void onLevelWasLoaded(eng::Scene& scene, eng::LoadSceneMode mode);
+    void MusicOnOff();
+
+    struct Loudness { float main; float winter; bool setsWinter; };
+    static Loudness loudnessFor(const std::string& sceneName, bool winterOn);
+
+private:
+    int listener_ = 0;
+};

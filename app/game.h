@@ -1,0 +1,17 @@
+// The game as the backends see it: its scenes and its start.
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace game {
+
+// Puts every scene of the game into the engine's catalogue.
+void registerScenes(eng::Engine& engine);
+
+// The start-up step, then the first scene ("glavnaya" unless another is asked for).
+// Returns false when `scene` is not a scene of the game.
+bool start(eng::Engine& engine, const std::string& scene = "glavnaya");
+
+}  // namespace game

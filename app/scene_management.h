@@ -1,0 +1,23 @@
+// Scene-opening operations that any scene wires to its buttons.
+#pragma once
+
+#include <string>
+
+#include "platform/object.h"
+
+class SceneManagement : public eng::Component {
+public:
+    void OpenScene(const std::string& sceneName);            // asynchronous
+    void OpenSceneIzZadaniya(const std::string& sceneName);  // sets Glavnaya::izZadaniya first
+    void OpenSceneWithoutFade(const std::string& sceneName); // synchronous
+    void OpenActiveScene();                                  // the active scene afresh
+};
+
+class Rassvet : public eng::Component {
+public:
+    void ReOpenScene();
+};
+
+// The games' back key: when it went down this frame, set Glavnaya::izZadaniya and load the
+// menu asynchronously. Nothing waits and nothing else changes. Returns whether it did.
+bool ReturnToMenuOnBackKey();

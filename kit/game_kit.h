@@ -1,0 +1,72 @@
+// What several games share: praise and retry clips, spoken numbers, the start phrase,
+// shuffling, stored booleans, and a sound played once at a point.
+#pragma once
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+// The praise and retry lists, in the order the controllers hold them.
+inline std::vector<std::string> PraiseClips() {
+    return {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"};
+}
+inline std::vector<std::string> RetryClips() { return {"nebeda", "neverno", "povtori"}; }
+
+// Draws one name of `list` uniformly with the engine's integer range, looks the phrase up
+// in the current language and plays it once as a one-shot on `aus`. Returns the clip (null
+// when the phrase is missing: nothing plays).
+eng::ClipPtr PlayRandomClip(eng::AudioSource& aus, const std::vector<std::string>& list);
+
+// "cifra" + n: the spoken number, as a one-shot on `aus`.
+std::string SpokenNumberName(int n);
+eng::ClipPtr PlaySpokenNumber(eng::AudioSource& aus, int n);
+
+// "start_clip": the spoken task of the current scene, as a one-shot on `aus`.
+eng::ClipPtr PlayStartPhrase(eng::AudioSource& aus);
+
+// The phrase's clip in the current language, or null.
+eng::ClipPtr PhraseClip(const std::string& name);
+
+// The length of a clip in seconds; 0 for none, so a wait for a missing clip ends at once.
+inline float ClipLength(const eng::ClipPtr& c) { return c ? c->length() : 0.f; }
+
+struct MSSystemExtenstions {
+    // Replaced with a freshly seeded generator at the start of every Shuffle.
+    static std::mt19937_64 rng;
+
+    // Fisher-Yates from the end: every ordering equally likely; 0 or 1 elements stay.
+    template <class T>
+    static void Shuffle(std::vector<T>& array) {
+        rng = std::mt19937_64(freshSeed());
+        std::size_t n = array.size();
+        while (n > 1) {
+            std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+            std::swap(array[k], array[n - 1]);
+            --n;
+        }
+    }
+
+private:
+    static std::uint64_t freshSeed();
+};
+
+struct SavedSettingsUtility {
+    static void SetBool(const std::string& key, bool value);
+    // True exactly when the stored integer is not 0; the default when the key is missing.
+    // Reading never writes.
+    static bool GetBool(const std::string& key, bool defaultValue);
+};
+
+struct CommonUtil {
+    // The screen rectangle of an interface element: x = world x, y = screen height - world y,
+    // size = the element's own rectangle times its world scale.
+    static eng::Rect UiFrameToScreenSpace(eng::Transform& transform);
+    // Plays `audioClip` once from a temporary object "one shot audio" at `postion`, with
+    // linear fall-off; the object goes when the clip ends. Nothing without a clip or at volume 0.
+    static void PlayOneShotClipAt(const eng::ClipPtr& audioClip, eng::Vec3 postion, float volume);
+};

@@ -1,0 +1,25 @@
+#include "platform/button.h"
+
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+namespace eng {
+
+void Button::OnPointerDown(const PointerEvent&) {
+    if (!interactable || !pressEffect) return;
+    if (!haveRest_ || engine().tweens().countFor(this) == 0) {
+        restScale_ = transform().localScale();
+        haveRest_ = true;
+    }
+    engine().tweens().Kill(this);
+    transform().setLocalScale(restScale_ * 0.92f);
+    DOScale(transform(), restScale_, 0.25f).SetEase(Ease::OutBack).SetId(this);
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (!interactable || !onClick) return;
+    auto fn = onClick;  // the handler may replace the scene
+    fn();
+}
+
+}  // namespace eng

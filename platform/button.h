@@ -1,0 +1,26 @@
+// A tappable object: needs a collider on the same object. A tap runs onClick; a press
+// gives a small squash so a child sees the button took the touch.
+#pragma once
+
+#include <functional>
+
+#include "platform/object.h"
+
+namespace eng {
+
+class Button : public Component {
+public:
+    std::function<void()> onClick;
+    bool pressEffect = true;
+    bool interactable = true;
+
+    Button() { answerPointer(kPointerClick | kPointerDown); }
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+
+private:
+    Vec3 restScale_;
+    bool haveRest_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#include "scenes/common.h"
+
+#include <ctime>
+
+#include "app/fon_music.h"
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+
+using namespace eng;
+
+namespace scenes {
+
+Object* addCamera(Scene& s, Vec3 position, Color background) {
+    Object* cam = s.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().setPosition(position);
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographicSize = 5;
+    c->backgroundColor = background;
+    return cam;
+}
+
+bool winterSeason() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mon == 11 || local.tm_mon == 0 || local.tm_mon == 1;
+}
+
+Object* addMusic(Scene& s) {
+    Object* music = s.CreateObject("FonMusic");
+    auto* main = music->AddComponent<AudioSource>();
+    main->clip = s.engine().assets().music("main");
+    main->loop = true;
+    main->volume = 0.5f;
+    Object* winter = s.CreateObject("Winter", &music->transform());
+    auto* w = winter->AddComponent<AudioSource>();
+    w->clip = s.engine().assets().music("winter");
+    w->loop = true;
+    w->volume = 0;
+    auto* fm = music->AddComponent<FonMusic>();
+    fm->winterOn = winterSeason();
+    fm->winterAus = w;
+    return music;
+}
+
+Object* addSprite(Scene& s, const std::string& name, SpritePtr sprite, Vec3 position, int order, Transform* parent) {
+    Object* o = s.CreateObject(name, parent);
+    o->transform().setLocalPosition(position);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = std::move(sprite);
+    sr->sortingOrder = order;
+    return o;
+}
+
+Object* addLabel(Scene& s, const std::string& name, const std::string& text, Vec3 position, float size, Color color,
+                 int order, Transform* parent) {
+    Object* o = s.CreateObject(name, parent);
+    o->transform().setLocalPosition(position);
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->sortingOrder = order;
+    return o;
+}
+
+Object* addButton(Scene& s, const std::string& name, SpritePtr sprite, Vec3 position, Vec2 hit,
+                  std::function<void()> onClick, int order, Transform* parent) {
+    Object* o = addSprite(s, name, std::move(sprite), position, order, parent);
+    auto* box = o->AddComponent<BoxCollider2D>();
+    box->size = hit;
+    auto* b = o->AddComponent<Button>();
+    b->onClick = std::move(onClick);
+    return o;
+}
+
+void ViewAnchor::LateUpdate() {
+    Camera* cam = engine().mainCamera();
+    if (!cam) return;
+    Vec3 c = cam->transform().position();
+    Vec3 p{c.x + anchor.x * cam->halfWidth() + offset.x, c.y + anchor.y * cam->orthographicSize + offset.y,
+           transform().position().z};
+    transform().setPosition(p);
+}
+
+}  // namespace scenes

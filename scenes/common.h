@@ -1,0 +1,40 @@
+// Building blocks every scene uses: the camera, the music object, sprites, labels, buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/render.h"
+
+namespace scenes {
+
+// The main camera, tagged "MainCamera", orthographic size 5 (10 units high).
+eng::Object* addCamera(eng::Scene& s, eng::Vec3 position = {0, 0, -10}, eng::Color background = {0.55f, 0.8f, 0.95f, 1});
+
+// The music object: the main track on itself, the winter track on a child. Every scene the
+// app may start in carries one; a later copy removes itself.
+eng::Object* addMusic(eng::Scene& s);
+// The winter track plays in the menu from December to February.
+bool winterSeason();
+
+eng::Object* addSprite(eng::Scene& s, const std::string& name, eng::SpritePtr sprite, eng::Vec3 position,
+                       int order = 0, eng::Transform* parent = nullptr);
+eng::Object* addLabel(eng::Scene& s, const std::string& name, const std::string& text, eng::Vec3 position,
+                      float size, eng::Color color, int order, eng::Transform* parent = nullptr);
+// A tappable picture with a box collider of `hit` size.
+eng::Object* addButton(eng::Scene& s, const std::string& name, eng::SpritePtr sprite, eng::Vec3 position,
+                       eng::Vec2 hit, std::function<void()> onClick, int order = 10,
+                       eng::Transform* parent = nullptr);
+
+// Keeps an object at a fixed place relative to a corner of the camera's view, whatever the
+// screen's shape: anchor (-1..1, -1..1) plus an offset in world units.
+class ViewAnchor : public eng::Component {
+public:
+    eng::Vec2 anchor;
+    eng::Vec2 offset;
+    void LateUpdate() override;
+    void Start() override { LateUpdate(); }
+};
+
+}  // namespace scenes

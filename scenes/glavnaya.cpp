@@ -1,0 +1,156 @@
+// The main menu: a tall meadow-and-sky picture, number scenes below, games above.
+#include <cstdio>
+
+#include "app/glavnaya.h"
+#include "app/settings_controller.h"
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/localized_text.h"
+#include "platform/tween.h"
+#include "scenes/art.h"
+#include "scenes/catalogue.h"
+#include "scenes/common.h"
+
+using namespace eng;
+
+namespace scenes {
+namespace {
+
+// Shows the up arrow at the lower stop and the down arrow at the upper one.
+class MenuArrows : public Component {
+public:
+    Object* up = nullptr;
+    Object* down = nullptr;
+    Transform* cam = nullptr;
+    void Update() override {
+        if (!cam) return;
+        bool upper = cam->position().y >= Glavnaya::kUpperStop.y / 2;
+        if (up) up->SetActive(!upper);
+        if (down) down->SetActive(upper);
+    }
+};
+
+// A soft bob so the buttons look alive.
+class Bob : public Component {
+public:
+    float phase = 0;
+    float amplitude = 0.06f;
+    void Update() override {
+        Vec3 p = transform().localPosition();
+        if (!based_) { base_ = p.y; based_ = true; }
+        p.y = base_ + amplitude * std::sin(float(engine().time()) * 1.6f + phase);
+        transform().setLocalPosition(p);
+    }
+private:
+    float base_ = 0;
+    bool based_ = false;
+};
+
+const Vec2 kPictureSize{26, 17.5f};
+const float kButton = 2.3f;
+
+}  // namespace
+
+void buildGlavnaya(Scene& s) {
+    Engine& e = s.engine();
+    Object* cam = addCamera(s, Glavnaya::kLowerStop);
+    addMusic(s);
+    addSprite(s, "Fon", art::menuBackground(kPictureSize), {0, 3.75f, 0}, -100);
+
+    Object* ctrlObj = s.CreateObject("Glavnaya");
+    auto* menu = ctrlObj->AddComponent<Glavnaya>();
+    menu->camTransform = &cam->transform();
+    menu->ease = Ease::InOutSine;
+
+    // The fade: a black sheet over the view, its fade-in prepared and paused.
+    Object* fade = addSprite(s, "Fade", art::fullRect(), {0, 0, 10}, 1000, &cam->transform());
+    fade->transform().setLocalScale({60, 14, 1});
+    auto* fadeSr = fade->GetComponent<SpriteRenderer>();
+    fadeSr->color = {0.05f, 0.05f, 0.1f, 0};
+    DOFade(*fadeSr, 1, 0.35f).SetEase(Ease::Linear).Pause();
+    menu->fade = fade;
+
+    // Games on clouds in the upper half: two rows of up to six, only scenes that exist.
+    std::vector<const MenuEntry*> games;
+    for (auto& g : menuGames())
+        if (e.hasScene(g.scene)) games.push_back(&g);
+    for (size_t i = 0; i < games.size(); ++i) {
+        const MenuEntry& g = *games[i];
+        size_t row = i / 6, inRow = std::min<size_t>(6, games.size() - row * 6);
+        float x = (float(i % 6) - float(inRow - 1) / 2.f) * 2.7f;
+        float y = row == 0 ? 9.4f : 6.3f;
+        std::string scene = g.scene;
+        Object* b = addButton(s, "Knopka_" + scene, art::roundPlate(kButton, Color::white(), Color::hex(g.colour)),
+                              {x, y, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10);
+        addSprite(s, "Icon", e.assets().icon(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
+        auto* bob = b->AddComponent<Bob>();
+        bob->phase = float(i) * 0.9f;
+    }
+
+    // Number scenes on the lower half: two rows of five plates with their digit.
+    const unsigned numberColours[10] = {0xe63946, 0xf77f00, 0xfcbf49, 0x2a9d8f, 0x219ebc,
+                                        0x8338ec, 0xff006e, 0x3a86ff, 0x06d6a0, 0xfb5607};
+    int shown = 0;
+    for (int n = 1; n <= 10; ++n) {
+        std::string scene = std::to_string(n);
+        if (!e.hasScene(scene)) continue;
+        int row = shown / 5, col = shown % 5;
+        ++shown;
+        float x = (float(col) - 2.f) * 2.6f, y = row == 0 ? 0.4f : -2.4f;
+        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(numberColours[n - 1]), Color::white()),
+                              {x, y, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10);
+        auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, Color::white(), 11, &b->transform())->GetComponent<TextLabel>();
+        t->outlineColor = {0, 0, 0, 0.35f};
+        t->outlineWidth = 0.06f;
+    }
+    // Until the number scenes come, the lower half says hello with big bright digits.
+    if (shown == 0) {
+        for (int n = 1; n <= 10; ++n) {
+            float x = (float(n) - 5.5f) * 1.45f;
+            float y = 1.2f + 0.9f * std::sin(float(n) * 0.7f);
+            auto* t = addLabel(s, "Cifra", std::to_string(n), {x, y, 0}, 1.6f, Color::hex(numberColours[n - 1]), 5)
+                          ->GetComponent<TextLabel>();
+            t->outlineColor = Color::white();
+            t->outlineWidth = 0.08f;
+            t->object().AddComponent<Bob>()->phase = float(n);
+        }
+    }
+
+    // The arrows ride with the camera.
+    Object* up = addButton(s, "NajliVverx", art::arrow(1.5f, true), {0, 4.0f, 0}, {1.6f, 1.6f},
+                           [menu] { menu->NajliVverx(); }, 50, &cam->transform());
+    Object* down = addButton(s, "NajliVniz", art::arrow(1.5f, false), {0, -4.0f, 0}, {1.6f, 1.6f},
+                             [menu] { menu->NajliVniz(); }, 50, &cam->transform());
+    up->transform().setLocalPosition({0, 4.0f, 10});
+    down->transform().setLocalPosition({0, -4.0f, 10});
+    auto* arrows = ctrlObj->AddComponent<MenuArrows>();
+    arrows->up = up;
+    arrows->down = down;
+    arrows->cam = &cam->transform();
+
+    // The settings panel in the top-left corner of the view.
+    Object* panel = s.CreateObject("Settings");
+    auto* anchor = panel->AddComponent<ViewAnchor>();
+    anchor->anchor = {-1, 1};
+    anchor->offset = {1.0f, -1.0f};
+    auto* settings = panel->AddComponent<SettingsController>();
+    Object* musicBtn = addButton(s, "Music", art::roundPlate(1.4f, Color::white(), Color::hex(0x2a9d8f)), {0, 0, 0},
+                                 {1.4f, 1.4f}, [settings] { settings->ButtonMusicClick(); }, 60, &panel->transform());
+    addSprite(s, "Speaker", art::speaker(1.0f), {0, 0, 0}, 61, &musicBtn->transform());
+    Object* off = addSprite(s, "MusicOff", art::cross(1.0f), {0, 0, 0}, 62, &musicBtn->transform());
+    settings->musicOffImage = off;
+    Object* langBtn = addButton(s, "Language", art::roundPlate(1.4f, Color::white(), Color::hex(0x219ebc)), {1.6f, 0, 0},
+                                {1.4f, 1.4f}, [settings] { settings->ButtonLanguageClick(); }, 60, &panel->transform());
+    Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
+    langText->AddComponent<LocalizedText>()->phrase = "LangCode";
+
+    // The "press again to exit" note.
+    Object* toast = addLabel(s, "Toast", "", {0, -2.9f, 10}, 0.6f, Color::white(), 900, &cam->transform());
+    auto* toastLabel = toast->GetComponent<TextLabel>();
+    toastLabel->outlineColor = {0.1f, 0.1f, 0.2f, 0.85f};
+    toastLabel->outlineWidth = 0.09f;
+    toast->SetActive(false);
+    menu->toast = toastLabel;
+}
+
+}  // namespace scenes

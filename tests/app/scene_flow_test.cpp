@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "app/glavnaya.h"
+#include "app/scene_management.h"
+#include "platform/camera.h"
+#include "platform/tween.h"
+#include "tests/support.h"
+
+using namespace eng;
+
+namespace {
+
+// A game scene whose controller has the shared back-key return.
+struct BackKeyGame : Component {
+    void Update() override { ReturnToMenuOnBackKey(); }
+};
+
+// Counts how often its scene was built, to see restarts.
+int g_builds = 0;
+
+struct SceneFlow : ::testing::Test {
+    testing_support::TestEngine e;
+    void SetUp() override {
+        Glavnaya::izZadaniya = false;
+        g_builds = 0;
+        game::registerScenes(*e);
+        e->registerScene("igra", [](Scene& s) {
+            ++g_builds;
+            Object* cam = s.CreateObject("Main Camera");
+            cam->AddComponent<Camera>();
+            Object* c = s.CreateObject("Controller");
+            c->AddComponent<BackKeyGame>();
+            c->AddComponent<SceneManagement>();
+            c->AddComponent<Rassvet>();
+        });
+    }
+    Vec3 camera() { return e->mainCamera()->transform().position(); }
+    Glavnaya* menu() { return e->activeScene().Find("Glavnaya")->GetComponent<Glavnaya>(); }
+    void pressBack() {
+        e->input().keyDown(Key::Back);
+        e->step();
+    }
+    // Runs until the active scene is `name`, at most 10 frames.
+    bool reach(const std::string& name) {
+        for (int i = 0; i < 10 && e->activeSceneName() != name; ++i) e->step();
+        return e->activeSceneName() == name;
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneFlow, AppStartsWithTheCameraWhereTheSceneSetIt) {
+    ASSERT_TRUE(game::start(*e));
+    EXPECT_EQ(camera(), Glavnaya::kLowerStop);
+    EXPECT_FALSE(Glavnaya::izZadaniya);
+}
+
+TEST_F(SceneFlow, BackKeyReturnOpensUpperStopWithoutScrollTwiceInARow) {
+    game::start(*e);
+    for (int round = 0; round < 2; ++round) {
+        menu()->OpenScene("igra");
+        EXPECT_FALSE(Glavnaya::izZadaniya);
+        ASSERT_TRUE(reach("igra"));
+        e->advance(0.5);
+        pressBack();
+        EXPECT_TRUE(Glavnaya::izZadaniya);
+        // The game keeps running until the engine switches.
+        EXPECT_EQ(e->activeSceneName(), "igra");
+        ASSERT_TRUE(reach("glavnaya"));
+        EXPECT_EQ(camera(), Glavnaya::kUpperStop);
+        e->step();
+        EXPECT_EQ(e->tweens().countFor(&e->mainCamera()->object()), 0) << "no scroll animation";
+        EXPECT_EQ(camera(), Glavnaya::kUpperStop);
+    }
+}
+
+TEST_F(SceneFlow, MenuScrollsBetweenStopsInOneSecond) {
+    game::start(*e);
+    e->step();
+    menu()->NajliVverx();
+    e->advance(0.5);
+    float mid = camera().y;
+    EXPECT_GT(mid, 0.5f);
+    EXPECT_LT(mid, 7.f);
+    e->advance(0.55);
+    EXPECT_EQ(camera(), Glavnaya::kUpperStop);
+    menu()->NajliVniz();
+    e->advance(1.05);
+    EXPECT_EQ(camera(), Glavnaya::kLowerStop);
+}
+
+TEST_F(SceneFlow, OpeningOperationsAndTheFlag) {
+    e->startWith("igra");
+    e->step();
+    auto* sm = e->activeScene().Find("Controller")->GetComponent<SceneManagement>();
+    for (bool flag : {false, true}) {
+        Glavnaya::izZadaniya = flag;
+        sm->OpenScene("glavnaya");
+        ASSERT_TRUE(reach("glavnaya"));
+        EXPECT_EQ(Glavnaya::izZadaniya, flag);
+        EXPECT_EQ(camera(), flag ? Glavnaya::kUpperStop : Glavnaya::kLowerStop);
+        e->startWith("igra");
+        e->step();
+        sm = e->activeScene().Find("Controller")->GetComponent<SceneManagement>();
+    }
+    Glavnaya::izZadaniya = false;
+    sm->OpenSceneIzZadaniya("glavnaya");
+    EXPECT_TRUE(Glavnaya::izZadaniya);
+    ASSERT_TRUE(reach("glavnaya"));
+    EXPECT_EQ(camera(), Glavnaya::kUpperStop);
+}
+
+TEST_F(SceneFlow, RestartingTheActiveSceneLeavesTheFlag) {
+    for (bool flag : {false, true}) {
+        e->startWith("igra");
+        int before = g_builds;
+        Glavnaya::izZadaniya = flag;
+        e->step();
+        e->activeScene().Find("Controller")->GetComponent<SceneManagement>()->OpenActiveScene();
+        e->step();  // synchronous: switches at the end of this frame
+        EXPECT_EQ(g_builds, before + 1);
+        EXPECT_EQ(e->activeSceneName(), "igra");
+        e->activeScene().Find("Controller")->GetComponent<Rassvet>()->ReOpenScene();
+        e->step();
+        EXPECT_EQ(g_builds, before + 2);
+        EXPECT_EQ(Glavnaya::izZadaniya, flag);
+    }
+}
+
+TEST_F(SceneFlow, UnknownSceneNameIsIgnored) {
+    game::start(*e);
+    e->step();
+    menu()->OpenScene("no-such-scene");
+    e->advance(0.5);
+    EXPECT_EQ(e->activeSceneName(), "glavnaya");
+    EXPECT_FALSE(game::start(*e, "no-such-scene"));
+}
+
+TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
+    game::start(*e);
+    e->step();
+    pressBack();
+    EXPECT_FALSE(e->quitRequested());
+    e->advance(2.1);
+    pressBack();
+    EXPECT_FALSE(e->quitRequested());
+    e->advance(1.0);
+    pressBack();
+    EXPECT_TRUE(e->quitRequested());
+}
