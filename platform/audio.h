@@ -4,6 +4,9 @@
 // window run the same way; the window backend drains the mixed samples. Every play, pause,
 // resume and stop is written to the sound log:
 //   t=0.300 source=Controller kind=oneshot clip=cifra7 pitch=1.00 volume=1.00
+//
+// A paused source (its own clip and its one-shots) stands still and is silent; so is a
+// source on an inactive object. Pitch scales the speed of the own clip and the one-shots.
 #pragma once
 
 #include <memory>
@@ -20,7 +23,9 @@ struct AudioClip {
     std::vector<float> samples;  // mono, -1..1
     float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.f; }
 
-    // Reads a 16-bit (or 8/24/32-bit, float) PCM WAV; null when missing or unreadable.
+    // Reads a RIFF/WAVE file: integer PCM of 8, 16, 24 or 32 bits or 32/64-bit float, any
+    // number of channels (mixed down to mono), any rate. Null when missing, truncated or
+    // unreadable.
     static std::shared_ptr<AudioClip> loadWav(const std::string& path, const std::string& name);
     // Silence of a given length (tests and stand-ins).
     static std::shared_ptr<AudioClip> silent(const std::string& name, float seconds, int rate = 8000);
@@ -36,6 +41,8 @@ struct SoundEvent {
     float volume;
     std::string line() const;
 };
+
+class AudioSystem;
 
 class AudioSource : public Component {
 public:
@@ -55,14 +62,21 @@ public:
     void UnPause();
     void Stop();
     bool isPlaying() const;
-    float time() const { return playhead_; }  // seconds into its own clip
+    bool isPaused() const { return paused_; }
+    float time() const { return float(playhead_); }  // seconds into its own clip
+    int oneShotCount() const { return int(oneShots_.size()); }
+    // The listener's fall-off for this source: 1 when not spatial or there is no camera.
+    float spatialGain() const;
 
+    ~AudioSource() override;
     void Awake() override;
     void OnDestroy() override;
 
 private:
     friend class AudioSystem;
     struct Voice { ClipPtr clip; double pos; float volume; };
+    void log(const char* kind, const AudioClip* c, float volume);
+    AudioSystem* system_ = nullptr;  // set while registered
     bool playing_ = false;
     bool paused_ = false;
     double delay_ = 0;
@@ -80,19 +94,26 @@ public:
     void record(const AudioSource& s, const char* kind, const AudioClip* clip, float volume);
 
     std::vector<SoundEvent>& log() { return log_; }
-    bool writeLog(const std::string& path) const;
+    bool writeLog(const std::string& path) const;  // false when the file cannot be written
+    int sourceCount() const { return int(sources_.size()); }
 
     bool mixing = false;
     int outputRate = 44100;
     float masterVolume = 1;
-    // Interleaved stereo float samples mixed since the last take.
+    // Interleaved stereo float samples mixed since the last take. At most kMaxBufferedSeconds
+    // are kept when nobody takes them; the oldest go first.
     std::vector<float> takeMixed();
+    static constexpr int kMaxBufferedSeconds = 10;
+
+    // The soft clipper of the mix: the identity up to 0.75, then bending towards +-1.
+    static float softClip(float x);
 
 private:
     Engine& engine_;
     std::vector<AudioSource*> sources_;
     std::vector<SoundEvent> log_;
     std::vector<float> mixed_;
+    std::vector<float> bus_;  // this call's mono mix before clipping
     double mixRemainder_ = 0;
 };
 

@@ -175,14 +175,15 @@ void Engine::step(float dt) {
 
     // Scene switches: a synchronous load wins over asynchronous ones finishing this frame.
     std::string target;
-    for (auto& op : asyncLoads_) {
-        if (!op->isDone) {
-            op->isDone = true;
-            op->progress = 1;
-            if (hasScene(op->sceneName)) target = op->sceneName;
-        }
+    for (auto& [op, readyFrame] : asyncLoads_) {
+        if (frame_ < readyFrame) { op->progress = 0.5f; continue; }
+        op->isDone = true;
+        op->progress = 1;
+        target = op->sceneName;
     }
-    asyncLoads_.clear();
+    asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(),
+                                     [](auto& p) { return p.first->isDone; }),
+                      asyncLoads_.end());
     if (!pendingLoad_.empty()) target = std::exchange(pendingLoad_, std::string());
     if (!target.empty()) switchScene(target);
 }
@@ -448,7 +449,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
         op->isDone = true;
         return op;
     }
-    asyncLoads_.push_back(op);
+    asyncLoads_.emplace_back(op, frame_ + 1);
     return op;
 }
 
@@ -475,6 +476,7 @@ void Engine::switchScene(const std::string& name) {
     auto roots = active_->roots();
     for (Object* r : roots) destroyNow(r);
     toDestroy_.clear();
+    asyncLoads_.clear();  // loads started by the old scene end with it
     flushDestroyed();
     pointer_ = PointerState{};
     active_ = std::make_unique<Scene>(*this, name);

@@ -193,7 +193,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
-    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::vector<std::pair<std::shared_ptr<AsyncOperation>, long long>> asyncLoads_;  // with its ready frame
     std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> sceneLoaded_;
     int nextListener_ = 0;
 

@@ -1,6 +1,224 @@
-// Stand-in; replaced by the phrase tables.
 #include "platform/localization.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/settings.h"
+
 namespace eng {
+
+namespace {
+
+constexpr size_t kMaxTableBytes = 8u << 20;
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+std::string lowered(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+bool validUtf8(const std::string& s) {
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > n) return false;
+        if (len == 2 && c < 0xC2) return false;  // overlong
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+bool hasControl(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
+bool validKey(const std::string& key) {
+    if (key.empty() || !validUtf8(key)) return false;
+    for (unsigned char c : key)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// The phrase name without its scene: "avtobus/start_clip" -> "start_clip".
+std::string plainName(const std::string& key) {
+    size_t slash = key.rfind('/');
+    return slash == std::string::npos ? key : key.substr(slash + 1);
+}
+
+// The file name of a key's voice: the scene separator becomes "__".
+std::string voiceFileName(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '/') out += "__";
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string languageName(const std::string& nameOrCode) {
+    std::string l = lowered(nameOrCode);
+    if (l == "russian" || l == "ru") return "Russian";
+    if (l == "english" || l == "en") return "English";
+    return "";
+}
+
+std::string languageCode(const std::string& language) {
+    std::string name = languageName(language);
+    if (name == "Russian") return "ru";
+    if (name == "English") return "en";
+    return "";
+}
+
+std::string systemLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !v[0]) continue;
+        return lower(v[0]) == 'r' && lower(v[1]) == 'u' ? "Russian" : "English";
+    }
+    return "English";
+}
+
 Localization::Localization(std::string assetsDir, SettingsStore& settings, std::string language, bool store)
-    : assetsDir_(std::move(assetsDir)), settings_(settings), store_(store), language_(language.empty() ? "Russian" : language) {}
+    : assetsDir_(std::move(assetsDir)), settings_(settings), store_(store) {
+    if (!assetsDir_.empty())
+        for (const char* lang : {"Russian", "English"})
+            loadTable(lang, assetsDir_ + "/phrases/" + languageCode(lang) + ".tsv");
+
+    std::string asked = languageName(language);
+    std::string stored = languageName(settings_.language());
+    if (!asked.empty()) {
+        language_ = asked;
+        if (store_ && asked != settings_.language()) settings_.setLanguage(asked);
+    } else if (!stored.empty()) {
+        language_ = stored;
+    } else {
+        // The very first launch: the system's language, kept from now on.
+        language_ = systemLanguage();
+        if (store_) settings_.setLanguage(language_);
+    }
+}
+
+void Localization::setLanguage(const std::string& language) {
+    std::string name = languageName(language);
+    if (name.empty()) return;
+    language_ = name;
+    if (store_) settings_.setLanguage(name);
+    // A listener may add or remove listeners; removed ones are not called any more.
+    std::vector<int> handles;
+    for (auto& l : listeners_) handles.push_back(l.first);
+    for (int h : handles) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](auto& l) { return l.first == h; });
+        if (it == listeners_.end()) continue;
+        auto fn = it->second;
+        if (fn) fn();
+    }
+}
+
+const Localization::Table::value_type* Localization::find(const std::string& name) const {
+    auto t = tables_.find(language_);
+    if (t == tables_.end()) return nullptr;
+    if (scope) {
+        std::string s = scope();
+        if (!s.empty()) {
+            auto it = t->second.find(s + "/" + name);
+            if (it != t->second.end()) return &*it;
+        }
+    }
+    auto it = t->second.find(name);
+    return it == t->second.end() ? nullptr : &*it;
+}
+
+bool Localization::has(const std::string& name) const { return find(name) != nullptr; }
+
+std::string Localization::text(const std::string& name) const {
+    auto* e = find(name);
+    return e ? e->second.text : std::string();
+}
+
+ClipPtr Localization::clip(const std::string& name) {
+    auto* found = find(name);
+    if (!found) return nullptr;
+    const std::string& key = found->first;
+    Entry& e = const_cast<Entry&>(found->second);
+    if (!e.loaded) {
+        e.loaded = true;
+        if (e.hasSpeech && !assetsDir_.empty())
+            e.clip = AudioClip::loadWav(
+                assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key) + ".wav", plainName(key));
+    }
+    return e.clip;
+}
+
+void Localization::define(const std::string& language, const std::string& key, const std::string& text, ClipPtr clip) {
+    std::string lang = languageName(language);
+    if (lang.empty() || !validKey(key)) return;
+    Entry e;
+    e.text = text;
+    e.hasSpeech = clip != nullptr;
+    e.loaded = true;
+    if (clip) clip->name = plainName(key);
+    e.clip = std::move(clip);
+    tables_[lang][key] = std::move(e);
+}
+
+bool Localization::loadTable(const std::string& language, const std::string& path) {
+    std::string lang = languageName(language);
+    if (lang.empty()) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string data(kMaxTableBytes, '\0');
+    in.read(data.data(), std::streamsize(data.size()));
+    data.resize(size_t(in.gcount()));
+    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);
+
+    Table& table = tables_[lang];
+    size_t start = 0;
+    while (start < data.size()) {
+        size_t end = data.find('\n', start);
+        if (end == std::string::npos) end = data.size();
+        std::string line = data.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (blank(line) || line[0] == '#') continue;
+
+        size_t tab1 = line.find('\t');
+        std::string key = line.substr(0, tab1);
+        std::string text, speech;
+        if (tab1 != std::string::npos) {
+            size_t tab2 = line.find('\t', tab1 + 1);
+            text = line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
+            if (tab2 != std::string::npos) speech = line.substr(tab2 + 1);
+        }
+        if (!validKey(key) || !validUtf8(text) || hasControl(text) || !validUtf8(speech)) continue;
+        Entry e;
+        e.text = std::move(text);
+        e.hasSpeech = !blank(speech);
+        table[key] = std::move(e);
+    }
+    return true;
+}
+
+int Localization::addListener(std::function<void()> fn) {
+    listeners_.emplace_back(++nextListener_, std::move(fn));
+    return nextListener_;
+}
+
+void Localization::removeListener(int handle) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](auto& l) { return l.first == handle; }),
+                     listeners_.end());
+}
+
 }  // namespace eng

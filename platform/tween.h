@@ -4,6 +4,10 @@
 //
 // The start value is read when the tween starts (after its delay). A tween is killed with
 // its target object. Loops: 2 with Yoyo goes to the end and back.
+//
+// Timing: a tween made during a frame (or between frames) counts from the next frame's
+// update; it ends on the first frame where delay + duration * loops have passed, with the
+// exact end value, then calls OnComplete once.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +42,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
     Tween& SetId(const void* id);
     Tween& OnComplete(std::function<void()> fn);
-    Tween& Pause();
+    Tween& Pause();  // right after creation: waits until Play
     Tween& Play();
+    // Stops the tween; with `complete` it first jumps to the end value and calls OnComplete.
     void Kill(bool complete = false);
     bool active() const;
     bool playing() const;
@@ -52,17 +57,23 @@ class TweenEngine {
 public:
     explicit TweenEngine(Engine& engine) : engine_(engine) {}
     ~TweenEngine();
-    // A tween of `target` that sets values via `apply(t01)` after `begin()` captured the start.
+    // A tween of `target` that sets values via `apply(v)` after `begin()` captured the start.
+    // v is the eased progress: 0 at the start value, exactly 1 at the end (back and elastic
+    // eases go beyond 0..1 on the way).
     Tween create(Object* target, float duration, std::function<void()> begin, std::function<void(float)> apply);
+    // Takes a prepared tween (used by the DO functions).
+    Tween add(std::shared_ptr<TweenData> data);
     void update(float dt);
+    // The object is going away: its tweens stop without callbacks and never touch it again.
     void killTarget(const Object* target);
-    // By target object or id.
+    // By target object or id; each returns how many tweens it changed.
     int Play(const void* targetOrId);
     int Pause(const void* targetOrId);
     int Kill(const void* targetOrId, bool complete = false);
     int countActive() const;
     int countFor(const void* targetOrId) const;
 private:
+    template <class Fn> void forMatching(const void* targetOrId, Fn fn);
     Engine& engine_;
     std::vector<std::shared_ptr<TweenData>> tweens_;
     std::vector<std::shared_ptr<TweenData>> added_;
@@ -86,6 +97,7 @@ Tween DOFade(SpriteRenderer& s, float alpha, float duration);
 Tween DOFillAmount(Image& i, float to, float duration);
 Tween DOColor(Image& i, Color to, float duration);
 Tween DOFade(Image& i, float alpha, float duration);
+Tween DOColor(TextLabel& l, Color to, float duration);
 Tween DOFade(TextLabel& l, float alpha, float duration);
 Tween DOFade(AudioSource& a, float volume, float duration);
 // A plain value: the setter gets the eased value from `from` to `to`.

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/tween.h"
+#include "tests/support.h"
 
 using namespace eng;
 
 namespace {
 
-struct Counter : Component {
+struct Recorder : Component {
     std::vector<std::string>* log;
-    explicit Counter(std::vector<std::string>* l) : log(l) {}
+    explicit Recorder(std::vector<std::string>* l) : log(l) {}
     void Awake() override { log->push_back("awake"); }
     void Start() override { log->push_back("start"); }
     void OnDestroy() override { log->push_back("destroy"); }
@@ -18,28 +23,223 @@ struct Counter : Component {
         log->push_back("r1@" + std::to_string(int(Now() * 1000 + 0.5)));
         co_await NextFrame();
         log->push_back("r2");
+        co_await Inner();
+        log->push_back("r3@" + std::to_string(int(Now() * 1000 + 0.5)));
+    }
+    Routine Inner() {
+        co_await Wait(0.25f);
+        log->push_back("inner");
+    }
+};
+
+struct Core : ::testing::Test {
+    std::vector<std::string> log;  // outlives the engine, whose objects write to it
+    testing_support::TestEngine e;
+    void SetUp() override {
+        e->registerScene("a", [this](Scene& s) {
+            s.CreateObject("Main Camera")->AddComponent<Camera>();
+            s.CreateObject("x")->AddComponent<Recorder>(&log);
+        });
+        e->registerScene("b", [](Scene& s) { s.CreateObject("y"); });
+        e->startWith("a");
+    }
+    Recorder* rec() { return e->activeScene().Find("x")->GetComponent<Recorder>(); }
+};
+
+}  // namespace
+
+TEST_F(Core, LifecycleAndNestedRoutinesOnTheVirtualClock) {
+    EXPECT_EQ(log, (std::vector<std::string>{"awake"}));
+    e->step();
+    rec()->StartCoroutine(rec()->Steps());
+    EXPECT_EQ(log.back(), "r0") << "a routine runs to its first wait at once";
+    e->advance(1.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "start", "r0", "r1@517", "r2", "inner", "r3@783"}));
+}
+
+TEST_F(Core, RoutinesEndWithTheirOwnerAndScene) {
+    e->step();
+    rec()->StartCoroutine(rec()->Steps());
+    e->LoadScene("b");
+    e->step();
+    EXPECT_EQ(log.back(), "destroy");
+    e->advance(1.0);  // nothing of the old routine may run now
+    EXPECT_EQ(log.back(), "destroy");
+}
+
+TEST_F(Core, DeactivatingAnObjectStopsItsRoutines) {
+    e->step();
+    rec()->StartCoroutine(rec()->Steps());
+    e->activeScene().Find("x")->SetActive(false);
+    e->advance(1.0);
+    EXPECT_EQ(log.back(), "r0");
+}
+
+TEST_F(Core, DelayedCallsByNameAreCancellable) {
+    e->step();
+    int calls = 0;
+    rec()->OnMessage("MojnoNajat", [&] { ++calls; });
+    rec()->Invoke("MojnoNajat", 0.5f);
+    rec()->Invoke("NextShape", 0.2f);  // not answered: harmless
+    EXPECT_TRUE(rec()->IsInvoking("MojnoNajat"));
+    e->advance(0.45);
+    EXPECT_EQ(calls, 0);
+    e->advance(0.06);
+    EXPECT_EQ(calls, 1);
+    rec()->Invoke("MojnoNajat", 0.3f);
+    rec()->CancelInvoke("MojnoNajat");
+    e->advance(1);
+    EXPECT_EQ(calls, 1);
+    e->activeScene().Find("x")->SendMessage("MojnoNajat");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Core, AsynchronousLoadSwitchesAFrameLaterWhileTheOldSceneRuns) {
+    e->step();
+    auto op = e->LoadSceneAsync("b");
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(e->activeSceneName(), "a");
+    e->step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(e->activeSceneName(), "b");
+    auto bad = e->LoadSceneAsync("nowhere");
+    EXPECT_TRUE(bad->isDone);
+    e->step();
+    EXPECT_EQ(e->activeSceneName(), "b");
+}
+
+TEST_F(Core, SurvivorsKeepLivingAndHearEverySceneLoad) {
+    Object* keeper = e->CreateObject("keeper");
+    keeper->AddComponent<Recorder>(&log);
+    e->DontDestroyOnLoad(*keeper);
+    std::vector<std::string> loaded;
+    e->addSceneLoadedListener([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
+    e->LoadScene("b");
+    e->step();
+    e->LoadScene("a");
+    e->step();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"b", "a"}));
+    EXPECT_NE(e->Find("keeper"), nullptr);
+}
+
+TEST_F(Core, DestroyRemovesChildrenAtTheEndOfTheFrameAndKillsTweens) {
+    e->step();
+    Object* parent = e->CreateObject("p");
+    Object* child = e->CreateObject("c", &parent->transform());
+    std::uint64_t cid = child->id();
+    bool completed = false;
+    DOMove(child->transform(), {5, 0, 0}, 1).OnComplete([&] { completed = true; });
+    e->Destroy(parent, 0.3f);
+    e->advance(0.28);
+    EXPECT_NE(e->findObject(cid), nullptr);
+    e->advance(0.05);
+    EXPECT_EQ(e->findObject(cid), nullptr);
+    e->advance(1);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(e->tweens().countActive(), 0);
+}
+
+TEST(Transforms, WorldAndLocalAgreeThroughParents) {
+    testing_support::TestEngine e;
+    e->registerScene("s", [](Scene&) {});
+    e->startWith("s");
+    Object* bus = e->CreateObject("bus");
+    bus->transform().setPosition({2, 1, 0});
+    bus->transform().setLocalEulerAngles({0, 0, 90});
+    bus->transform().setLocalScale({2, 2, 1});
+    Object* window = e->CreateObject("window", &bus->transform());
+    window->transform().setLocalPosition({1, 0, 0});
+    Vec3 w = window->transform().position();
+    EXPECT_NEAR(w.x, 2, 1e-5);
+    EXPECT_NEAR(w.y, 3, 1e-5);
+    Object* animal = e->CreateObject("animal");
+    animal->transform().setPosition({4, 4, 0});
+    animal->transform().setParent(&window->transform());  // keeps its world place
+    Vec3 a = animal->transform().position();
+    EXPECT_NEAR(a.x, 4, 1e-5);
+    EXPECT_NEAR(a.y, 4, 1e-5);
+    bus->transform().setPosition({10, 1, 0});  // rides along
+    EXPECT_NEAR(animal->transform().position().x, 12, 1e-5);
+    EXPECT_NEAR(animal->transform().lossyScale().x, 1, 1e-5);
+}
+
+TEST(Randoms, IntegerRangeExcludesItsTopAndFloatRangeHoldsBothEnds) {
+    Random r(7);
+    bool sawMin = false, sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        float f = r.Range(0.2f, 0.4f);
+        ASSERT_GE(f, 0.2f);
+        ASSERT_LE(f, 0.4f);
+        sawMin |= v == 0;
+        sawTop |= v == 2;
+    }
+    EXPECT_TRUE(sawMin && sawTop);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(1.f, 1.f), 1.f);
+    Random a(42), b(42);
+    EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000)) << "seeded generators repeat";
+}
+
+namespace {
+
+// Pointer events in the order they arrive.
+struct Tap : Component {
+    std::vector<std::string>* log;
+    std::string name;
+    Tap(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {
+        answerPointer(kPointerClick | kAllDrag | kDrop);
+    }
+    void OnPointerClick(const PointerEvent&) override { log->push_back(name + ":click"); }
+    void OnBeginDrag(const PointerEvent&) override { log->push_back(name + ":begin"); }
+    void OnDrag(const PointerEvent& e) override {
+        Vec3 w = e.camera->ScreenToWorldPoint({e.position.x, e.position.y, 0});
+        transform().setPosition({w.x, w.y, 0});
+    }
+    void OnEndDrag(const PointerEvent&) override { log->push_back(name + ":end"); }
+    void OnDrop(const PointerEvent& e) override {
+        log->push_back(name + ":drop<" + (e.pointerDrag ? e.pointerDrag->name : "none") + ">");
     }
 };
 
 }  // namespace
 
-TEST(EngineCore, LifecycleAndRoutines) {
-    Engine e;
+TEST(Pointer, TapsGoToTheTopmostAndDropsReachTheTargetBeforeTheEndOfDrag) {
     std::vector<std::string> log;
-    e.registerScene("a", [&](Scene& s) { s.CreateObject("x")->AddComponent<Counter>(&log); });
-    e.registerScene("b", [](Scene& s) { s.CreateObject("y"); });
-    e.startWith("a");
-    EXPECT_EQ(log, (std::vector<std::string>{"awake"}));
-    e.step();
-    auto* c = e.activeScene().Find("x")->GetComponent<Counter>();
-    c->StartCoroutine(c->Steps());
-    e.advance(0.6);
-    EXPECT_EQ(log[1], "start");
-    EXPECT_EQ(log[2], "r0");
-    EXPECT_EQ(log[3], "r1@517");
-    EXPECT_EQ(log[4], "r2");
-    e.LoadScene("b");
-    e.step();
-    EXPECT_EQ(log.back(), "destroy");
-    EXPECT_EQ(e.activeSceneName(), "b");
+    testing_support::TestEngine e;
+    e->registerScene("s", [&](Scene& s) {
+        s.CreateObject("Main Camera")->AddComponent<Camera>();
+        auto make = [&](const std::string& n, Vec3 p, int order) {
+            Object* o = s.CreateObject(n);
+            o->transform().setPosition(p);
+            o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+            o->AddComponent<BoxCollider2D>()->size = {2, 2};
+            o->AddComponent<Tap>(&log, n);
+        };
+        make("back", {0, 0, 0}, 1);
+        make("front", {0.5f, 0, 0}, 5);
+        make("target", {5, 0, 0}, 0);
+    });
+    e->startWith("s");
+    e->step();
+    Camera* cam = e->mainCamera();
+    auto at = [&](float x, float y) { return cam->WorldToScreenPoint({x, y, 0}); };
+    e->input().pointerDown(at(0.2f, 0));
+    e->step();
+    e->input().pointerUp(at(0.2f, 0));
+    e->step();
+    EXPECT_EQ(log, (std::vector<std::string>{"front:click"}));
+    log.clear();
+    // Drag "front" onto "target": the dragged piece lies under the finger too.
+    e->input().pointerDown(at(0.5f, 0));
+    e->step();
+    for (int i = 1; i <= 10; ++i) {
+        e->input().pointerMove(at(0.5f + 0.45f * float(i), 0));
+        e->step();
+    }
+    e->input().pointerUp(at(5, 0));
+    e->step();
+    EXPECT_EQ(log, (std::vector<std::string>{"front:begin", "target:drop<front>", "front:end"}));
 }

@@ -1,0 +1,184 @@
+# Game content made at build time: voice clips, sound effects, music,
+# pictures and the font, all under ${CMAKE_BINARY_DIR}/assets/.
+#
+#   assets/phrases/<lang>.tsv       phrase tables (copied)
+#   assets/voice/<lang>/<key>.wav   one clip per phrase with speech ("/" in a key becomes "__")
+#   assets/sfx/<name>.wav           sound effects
+#   assets/music/<name>.wav         looping music
+#   assets/art/<sprite>.svg         pictures
+#   assets/fonts/main.ttf           the font
+#
+# Target `content` (ALL) makes it all; test `content_assets` checks it.
+include_guard(GLOBAL)
+
+if(NOT DEFINED SCHITALKA_SOURCE_DIR)
+    set(SCHITALKA_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
+endif()
+
+set(CONTENT_ASSETS_DIR "${CMAKE_BINARY_DIR}/assets")
+set(CONTENT_WORK_DIR "${CMAKE_BINARY_DIR}/content-work")
+set(_content_src "${SCHITALKA_SOURCE_DIR}")
+
+# ---- tools ------------------------------------------------------------------
+
+function(content_require_program var program package)
+    find_program(${var} NAMES ${program})
+    if(NOT ${var})
+        message(FATAL_ERROR "${program} not found: apt-get install ${package}")
+    endif()
+endfunction()
+
+content_require_program(CONTENT_BASH bash bash)
+content_require_program(CONTENT_ESPEAK espeak-ng espeak-ng)
+content_require_program(CONTENT_SOX sox sox)
+content_require_program(CONTENT_SOXI soxi sox)
+content_require_program(CONTENT_NODE node nodejs)
+content_require_program(CONTENT_NPM npm npm)
+
+find_file(CONTENT_FONT NAMES Andika-Bold.ttf
+    PATHS /usr/share/fonts/truetype/andika /usr/share/fonts/truetype/sil-andika
+    DOC "Font copied to assets/fonts/main.ttf" NO_CMAKE_FIND_ROOT_PATH)
+if(NOT CONTENT_FONT)
+    message(FATAL_ERROR "font Andika-Bold.ttf not found: apt-get install fonts-sil-andika")
+endif()
+
+cmake_host_system_information(RESULT _content_jobs QUERY NUMBER_OF_LOGICAL_CORES)
+if(NOT _content_jobs OR _content_jobs LESS 1)
+    set(_content_jobs 4)
+endif()
+
+set(_content_outputs "")
+
+# ---- phrase tables and voices -----------------------------------------------
+
+set(_phrases_dir "${_content_src}/assets/phrases")
+file(GLOB _phrase_tables CONFIGURE_DEPENDS "${_phrases_dir}/*.tsv")
+if(NOT _phrase_tables)
+    message(FATAL_ERROR "no phrase tables in ${_phrases_dir}")
+endif()
+
+foreach(_table IN LISTS _phrase_tables)
+    get_filename_component(_name "${_table}" NAME)
+    set(_copy "${CONTENT_ASSETS_DIR}/phrases/${_name}")
+    add_custom_command(OUTPUT "${_copy}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CONTENT_ASSETS_DIR}/phrases"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${_table}" "${_copy}"
+        DEPENDS "${_table}"
+        COMMENT "Copying phrases/${_name}"
+        VERBATIM)
+    list(APPEND _content_outputs "${_copy}")
+endforeach()
+
+set(_voice_script "${_content_src}/tools/voices/make_voices.sh")
+set(_voice_stamp "${CONTENT_WORK_DIR}/voices.stamp")
+add_custom_command(OUTPUT "${_voice_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E env "ESPEAK=${CONTENT_ESPEAK}" "SOX=${CONTENT_SOX}"
+            "${CONTENT_BASH}" "${_voice_script}" "${_phrases_dir}" "${CONTENT_ASSETS_DIR}"
+            "${CONTENT_WORK_DIR}/voice" ${_content_jobs}
+    COMMAND "${CMAKE_COMMAND}" -E touch "${_voice_stamp}"
+    DEPENDS ${_phrase_tables} "${_voice_script}"
+    COMMENT "Synthesising voice clips"
+    VERBATIM)
+list(APPEND _content_outputs "${_voice_stamp}")
+
+# ---- sound effects and music ------------------------------------------------
+
+set(_synth_dir "${_content_src}/tools/synth")
+set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp")
+set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
+set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
+set(CONTENT_MUSIC main winter)
+
+if(CMAKE_CROSSCOMPILING)
+    # The generator runs on the build machine: build it with the host compiler.
+    find_program(CONTENT_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT CONTENT_HOST_CXX)
+        message(FATAL_ERROR "host C++ compiler not found: apt-get install g++")
+    endif()
+    set(_synth_exe "${CONTENT_WORK_DIR}/schitalka_synth")
+    add_custom_command(OUTPUT "${_synth_exe}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CONTENT_WORK_DIR}"
+        COMMAND "${CONTENT_HOST_CXX}" -std=c++20 -O2 -Wall -Wextra -pthread -o "${_synth_exe}" ${_synth_sources}
+        DEPENDS ${_synth_sources} ${_synth_headers}
+        COMMENT "Building the sound generator for the build machine"
+        VERBATIM)
+    set(_synth_run "${_synth_exe}")
+    set(_synth_dep "${_synth_exe}")
+else()
+    find_package(Threads REQUIRED)
+    add_executable(schitalka_synth ${_synth_sources} ${_synth_headers})
+    target_compile_features(schitalka_synth PRIVATE cxx_std_20)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        # Always optimised: a debug build would otherwise wait for it.
+        target_compile_options(schitalka_synth PRIVATE -Wall -Wextra -O2)
+    endif()
+    target_link_libraries(schitalka_synth PRIVATE Threads::Threads)
+    set_target_properties(schitalka_synth PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CONTENT_WORK_DIR}")
+    set(_synth_run "$<TARGET_FILE:schitalka_synth>")
+    set(_synth_dep schitalka_synth)
+endif()
+
+set(_sound_files "")
+foreach(_s IN LISTS CONTENT_SFX)
+    list(APPEND _sound_files "${CONTENT_ASSETS_DIR}/sfx/${_s}.wav")
+endforeach()
+foreach(_m IN LISTS CONTENT_MUSIC)
+    list(APPEND _sound_files "${CONTENT_ASSETS_DIR}/music/${_m}.wav")
+endforeach()
+add_custom_command(OUTPUT ${_sound_files}
+    COMMAND "${_synth_run}" "${CONTENT_ASSETS_DIR}"
+    DEPENDS ${_synth_dep}
+    COMMENT "Generating sound effects and music"
+    VERBATIM)
+list(APPEND _content_outputs ${_sound_files})
+
+# ---- pictures ---------------------------------------------------------------
+
+set(_art_tool_dir "${_content_src}/tools/art")
+set(_npm_dir "${CMAKE_BINARY_DIR}/npm")
+set(_icon_set "${_npm_dir}/node_modules/@iconify-json/noto/icons.json")
+add_custom_command(OUTPUT "${_icon_set}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_npm_dir}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${_art_tool_dir}/package.json" "${_art_tool_dir}/package-lock.json" "${_npm_dir}"
+    COMMAND "${CONTENT_NPM}" ci --prefix "${_npm_dir}" --no-audit --no-fund --loglevel=error
+    # npm keeps the package's old file times; mark the install as new.
+    COMMAND "${CMAKE_COMMAND}" -E touch "${_icon_set}"
+    DEPENDS "${_art_tool_dir}/package.json" "${_art_tool_dir}/package-lock.json"
+    COMMENT "Installing the emoji picture set"
+    VERBATIM)
+
+set(_icon_manifest "${_content_src}/assets/art/icons.tsv")
+set(_art_stamp "${CONTENT_WORK_DIR}/art.stamp")
+add_custom_command(OUTPUT "${_art_stamp}"
+    COMMAND "${CONTENT_NODE}" "${_art_tool_dir}/make_icons.js" "${_icon_manifest}" "${_icon_set}" "${CONTENT_ASSETS_DIR}/art"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${_art_stamp}"
+    DEPENDS "${_icon_manifest}" "${_art_tool_dir}/make_icons.js" "${_icon_set}"
+    COMMENT "Writing pictures"
+    VERBATIM)
+list(APPEND _content_outputs "${_art_stamp}")
+
+# ---- font -------------------------------------------------------------------
+
+set(_font_out "${CONTENT_ASSETS_DIR}/fonts/main.ttf")
+set(_font_commands COMMAND "${CMAKE_COMMAND}" -E copy "${CONTENT_FONT}" "${_font_out}")
+set(_font_license /usr/share/doc/fonts-sil-andika/copyright)
+set(_font_deps "${CONTENT_FONT}")
+if(EXISTS "${_font_license}")
+    list(APPEND _font_commands COMMAND "${CMAKE_COMMAND}" -E copy "${_font_license}" "${CONTENT_ASSETS_DIR}/fonts/main.LICENSE.txt")
+    list(APPEND _font_deps "${_font_license}")
+endif()
+add_custom_command(OUTPUT "${_font_out}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CONTENT_ASSETS_DIR}/fonts"
+    ${_font_commands}
+    DEPENDS ${_font_deps}
+    COMMENT "Copying the font"
+    VERBATIM)
+list(APPEND _content_outputs "${_font_out}")
+
+# ---- target and check -------------------------------------------------------
+
+add_custom_target(content ALL DEPENDS ${_content_outputs})
+
+enable_testing()
+add_test(NAME content_assets
+    COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_assets.sh" "${CONTENT_ASSETS_DIR}" "${_content_src}")

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine.h"
+#include "platform/localization.h"
+#include "platform/localized_text.h"
+#include "platform/render.h"
+#include "platform/settings.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "schitalka-loc-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string str() const { return path.string(); }
+};
+
+void writeAll(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void put16(std::string& s, unsigned v) { s += char(v & 0xFF); s += char((v >> 8) & 0xFF); }
+void put32(std::string& s, unsigned v) { put16(s, v & 0xFFFF); put16(s, v >> 16); }
+
+// A silent 16-bit mono voice of `frames` samples at 8 kHz.
+std::string voiceWav(unsigned frames) {
+    std::string s = "RIFF";
+    put32(s, 36 + frames * 2);
+    s += "WAVEfmt ";
+    put32(s, 16);
+    put16(s, 1);
+    put16(s, 1);
+    put32(s, 8000);
+    put32(s, 16000);
+    put16(s, 2);
+    put16(s, 16);
+    s += "data";
+    put32(s, frames * 2);
+    s += std::string(frames * 2, '\0');
+    return s;
+}
+
+// Sets (or with null, clears) an environment variable for one scope.
+struct EnvVar {
+    std::string name, old;
+    bool had;
+    EnvVar(const char* n, const char* value) : name(n) {
+        const char* o = getenv(n);
+        had = o != nullptr;
+        if (o) old = o;
+        if (value) setenv(n, value, 1);
+        else unsetenv(n);
+    }
+    ~EnvVar() {
+        if (had) setenv(name.c_str(), old.c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+};
+
+struct LocalizationFixture : ::testing::Test {
+    TempDir assets, data;
+    std::string scene;
+    void SetUp() override {
+        writeAll(assets.path / "phrases/ru.tsv",
+                 "\xEF\xBB\xBF# comment\n"
+                 "cifra1\t1\tОдин.\n"
+                 "cifra10\t10\tДесять.\r\n"
+                 "\n"
+                 "start_clip\tОбщий\tНачнём.\n"
+                 "avtobus/start_clip\tАвтобус\tПосади зверей.\n"
+                 "molodec\t\tМолодец!\n"
+                 "Exit\tНажми ещё раз для выхода\n"
+                 "lonely\n");
+        writeAll(assets.path / "phrases/en.tsv",
+                 "cifra1\t1\tOne.\n"
+                 "start_clip\tCommon\tLet's go.\n"
+                 "this line is junk\n"
+                 "\tno key\tspeech\n"
+                 "bad\xFF\xFEutf\ttext\n"
+                 "badtext\t\xC0\xAF\n"
+                 "ctl\tline\x01with control\n"
+                 "   \t  \n"
+                 "after_junk\tstill here\t\n");
+        writeAll(assets.path / "voice/ru/cifra1.wav", voiceWav(800));
+        writeAll(assets.path / "voice/ru/cifra10.wav", voiceWav(1600));
+        writeAll(assets.path / "voice/ru/avtobus__start_clip.wav", voiceWav(2400));
+    }
+    std::unique_ptr<Localization> make(SettingsStore& s, const std::string& lang = "", bool store = true) {
+        auto l = std::make_unique<Localization>(assets.str(), s, lang, store);
+        l->scope = [this] { return scene; };
+        return l;
+    }
+};
+
+}  // namespace
+
+TEST_F(LocalizationFixture, SceneScopeFallsBackToPlainKey) {
+    SettingsStore s(data.str());
+    auto l = make(s, "Russian");
+    EXPECT_EQ(l->text("start_clip"), "Общий");
+    scene = "avtobus";
+    EXPECT_EQ(l->text("start_clip"), "Автобус");
+    EXPECT_EQ(l->text("cifra1"), "1");  // no scoped entry: the plain one
+    auto clip = l->clip("start_clip");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "start_clip");  // the sound log shows the phrase name
+    EXPECT_EQ(clip->samples.size(), 2400u);
+    EXPECT_EQ(l->clip("start_clip"), clip);  // cached
+    scene = "";
+    EXPECT_FALSE(l->clip("start_clip"));  // plain entry has speech but no file
+}
+
+TEST_F(LocalizationFixture, VoicesResolveToTheirOwnFiles) {
+    SettingsStore s(data.str());
+    auto l = make(s, "Russian");
+    auto one = l->clip("cifra1"), ten = l->clip("cifra10");
+    ASSERT_TRUE(one && ten);
+    EXPECT_EQ(one->samples.size(), 800u);
+    EXPECT_EQ(ten->samples.size(), 1600u);
+    EXPECT_EQ(ten->name, "cifra10");
+    EXPECT_EQ(l->text("cifra10"), "10");  // CRLF dropped
+
+    // Missing phrases and phrases without speech give nothing.
+    EXPECT_EQ(l->text("nothing"), "");
+    EXPECT_FALSE(l->clip("nothing"));
+    EXPECT_FALSE(l->has("nothing"));
+    EXPECT_TRUE(l->has("Exit"));
+    EXPECT_FALSE(l->clip("Exit"));
+    EXPECT_TRUE(l->has("lonely"));
+    EXPECT_EQ(l->text("lonely"), "");
+
+    // Another language has its own clips; English has no voice files here.
+    l->setLanguage("English");
+    EXPECT_FALSE(l->clip("cifra1"));
+    l->setLanguage("Russian");
+    EXPECT_EQ(l->clip("cifra1"), one);
+}
+
+TEST_F(LocalizationFixture, TableWithJunkKeepsGoodLines) {
+    SettingsStore s(data.str());
+    auto l = make(s, "English");
+    EXPECT_EQ(l->text("cifra1"), "1");
+    EXPECT_EQ(l->text("after_junk"), "still here");
+    for (const char* junk : {"this", "this line is junk", "", "bad\xFF\xFEutf", "badtext", "ctl"})
+        EXPECT_FALSE(l->has(junk)) << junk;
+    EXPECT_FALSE(l->loadTable("English", (assets.path / "phrases/missing.tsv").string()));
+}
+
+TEST_F(LocalizationFixture, SwitchingLanguageStoresAndTellsListeners) {
+    SettingsStore s(data.str());
+    auto l = make(s, "Russian");
+    EXPECT_EQ(s.language(), "Russian");
+    std::vector<std::string> heard;
+    int a = l->addListener([&] { heard.push_back("a:" + l->currentLanguage()); });
+    l->addListener([&] { heard.push_back("b:" + l->text("cifra1") + l->text("start_clip")); });
+    l->setLanguage("English");
+    l->setLanguage("Klingon");  // ignored
+    EXPECT_EQ(l->currentLanguage(), "English");
+    EXPECT_EQ(SettingsStore(data.str()).language(), "English");
+    l->removeListener(a);
+    l->setLanguage("Russian");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:English", "b:1Common", "b:1Общий"}));
+    EXPECT_EQ(SettingsStore(data.str()).language(), "Russian");
+    EXPECT_EQ(languageCode("Russian"), "ru");
+    EXPECT_EQ(languageCode("English"), "en");
+
+    // A run that must not store: the asked language is used and nothing is written.
+    auto quiet = make(s, "English", false);
+    EXPECT_EQ(quiet->currentLanguage(), "English");
+    quiet->setLanguage("English");
+    EXPECT_EQ(SettingsStore(data.str()).language(), "Russian");
+}
+
+TEST_F(LocalizationFixture, FirstLaunchTakesTheSystemLanguage) {
+    struct Case { const char* lcAll; const char* lcMessages; const char* lang; const char* want; };
+    for (Case c : {Case{nullptr, nullptr, "ru_RU.UTF-8", "Russian"}, Case{nullptr, nullptr, "de_DE", "English"},
+                   Case{"", "ru_UA", "en_US", "Russian"}, Case{"en_GB", nullptr, "ru_RU", "English"},
+                   Case{nullptr, nullptr, nullptr, "English"}}) {
+        SCOPED_TRACE(std::string(c.lang ? c.lang : "-") + " -> " + c.want);
+        EnvVar all("LC_ALL", c.lcAll), messages("LC_MESSAGES", c.lcMessages), lang("LANG", c.lang);
+        TempDir dir;
+        {
+            SettingsStore s(dir.str());
+            EXPECT_EQ(make(s)->currentLanguage(), c.want);
+        }
+        // Stored from then on, whatever the system says later.
+        EnvVar later("LC_ALL", std::string(c.want) == "Russian" ? "en_US" : "ru_RU");
+        SettingsStore s(dir.str());
+        EXPECT_EQ(s.language(), c.want);
+        EXPECT_EQ(make(s)->currentLanguage(), c.want);
+    }
+    // Without storing, the first pick is not kept.
+    EnvVar lang("LANG", "ru_RU.UTF-8"), all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr);
+    TempDir dir;
+    SettingsStore s(dir.str());
+    EXPECT_EQ(make(s, "", false)->currentLanguage(), "Russian");
+    EXPECT_EQ(s.language(), "");
+}
+
+TEST_F(LocalizationFixture, DefinedPhrases) {
+    SettingsStore s(data.str());
+    auto l = make(s, "English");
+    auto c = AudioClip::silent("whatever", 0.5f);
+    l->define("English", "skolko/cifra7", "7", c);
+    l->define("Russian", "cifra7", "7 (ru)", nullptr);
+    EXPECT_FALSE(l->has("cifra7"));
+    scene = "skolko";
+    EXPECT_EQ(l->clip("cifra7"), c);
+    EXPECT_EQ(c->name, "cifra7");
+    l->setLanguage("Russian");
+    EXPECT_EQ(l->text("cifra7"), "7 (ru)");
+    EXPECT_FALSE(l->clip("cifra7"));
+}
+
+TEST_F(LocalizationFixture, LocalizedTextFollowsTheLanguage) {
+    EngineOptions o;
+    o.settingsDir = data.str();
+    o.assetsDir = assets.str();
+    o.language = "Russian";
+    o.storeLanguage = false;
+    Engine e(o);
+    TextLabel *label = nullptr, *keep = nullptr;
+    e.registerScene("avtobus", [&](Scene& sc) {
+        Object* a = sc.CreateObject("title");
+        label = a->AddComponent<TextLabel>();
+        a->AddComponent<LocalizedText>()->phrase = "start_clip";
+        Object* b = sc.CreateObject("other");
+        keep = b->AddComponent<TextLabel>();
+        keep->text = "as drawn";
+        b->AddComponent<LocalizedText>()->phrase = "no_such_phrase";
+    });
+    e.startWith("avtobus");
+    EXPECT_EQ(label->text, "Автобус");
+    EXPECT_EQ(keep->text, "as drawn");
+    e.localization().setLanguage("English");
+    EXPECT_EQ(label->text, "Common");
+    Destroy(&label->object());
+    e.step();
+    e.localization().setLanguage("Russian");  // the destroyed label is not called
+    EXPECT_EQ(keep->text, "as drawn");
+}

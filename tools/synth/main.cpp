@@ -1,0 +1,94 @@
+// Offline generator of the game's sound effects and music.
+//
+//   schitalka_synth OUT_DIR [NAME...]
+//
+// Writes OUT_DIR/sfx/<name>.wav and OUT_DIR/music/<name>.wav (44100 Hz,
+// 16-bit PCM mono). With names, only those sounds are made.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sounds.h"
+
+namespace {
+
+struct Sound {
+    const char* dir;
+    const char* name;
+    dsp::Buffer (*make)();
+};
+
+const std::vector<Sound>& all_sounds() {
+    static const std::vector<Sound> sounds = {
+        {"sfx", "pop", make_pop},
+        {"sfx", "magic", make_magic},
+        {"sfx", "applause", make_applause},
+        {"sfx", "burst", make_burst},
+        {"sfx", "click", make_click},
+        {"sfx", "bus_engine", make_bus_engine},
+        {"sfx", "thunder", make_thunder},
+        {"sfx", "rain", make_rain},
+        {"sfx", "door", make_door},
+        {"sfx", "grunt", make_grunt},
+        {"sfx", "yee", make_yee},
+        {"music", "main", make_main_theme},
+        {"music", "winter", make_winter_theme},
+    };
+    return sounds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [NAME...]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::vector<std::string> wanted(argv + 2, argv + argc);
+    for (const auto& w : wanted) {
+        bool known = false;
+        for (const auto& s : all_sounds()) known = known || w == s.name;
+        if (!known) {
+            std::fprintf(stderr, "unknown sound '%s'\n", w.c_str());
+            return 2;
+        }
+    }
+    // Sounds are independent: make them side by side.
+    std::vector<const Sound*> todo;
+    for (const auto& s : all_sounds())
+        if (wanted.empty() || std::find(wanted.begin(), wanted.end(), s.name) != wanted.end()) todo.push_back(&s);
+    std::vector<std::string> errors(todo.size()), lines(todo.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < todo.size(); ++i) {
+        threads.emplace_back([&, i] {
+            const Sound& s = *todo[i];
+            try {
+                std::filesystem::create_directories(out / s.dir);
+                const dsp::Buffer b = s.make();
+                dsp::write_wav((out / s.dir / (std::string(s.name) + ".wav")).string(), b);
+                char line[96];
+                std::snprintf(line, sizeof line, "%-24s %6.2f s", (std::string(s.dir) + "/" + s.name + ".wav").c_str(),
+                              static_cast<double>(b.size()) / dsp::kRate);
+                lines[i] = line;
+            } catch (const std::exception& e) {
+                errors[i] = std::string(s.name) + ": " + e.what();
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    int status = 0;
+    for (size_t i = 0; i < todo.size(); ++i) {
+        if (!errors[i].empty()) {
+            std::fprintf(stderr, "synth: %s\n", errors[i].c_str());
+            status = 1;
+        } else {
+            std::printf("%s\n", lines[i].c_str());
+        }
+    }
+    return status;
+}
