@@ -110,6 +110,8 @@ void Engine::step(float dt) {
     input_.beginFrameKeys();
 
     auto startPending = [this] {
+        if (!unstarted_) return;
+        unstarted_ = false;
         forEachComponent([](Component& c) {
             if (!c.started_ && c.awoken_) { c.started_ = true; c.Start(); }
         });
@@ -330,6 +332,7 @@ void Engine::awakeAll(Scene& s, size_t from) {
 void Engine::awake(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
+        unstarted_ = true;
         c.Awake();
     }
     if (c.enabled_) c.OnEnable();
@@ -337,6 +340,7 @@ void Engine::awake(Component& c) {
 
 void Engine::objectActivated(Object& o) {
     if (o.scene().building() || !o.activeInHierarchy()) return;
+    unstarted_ = true;
     for (size_t k = 0; k < o.components().size(); ++k) awake(*o.components()[k]);
     auto kids = o.children();
     for (Object* c : kids)

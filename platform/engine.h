@@ -150,6 +150,7 @@ public:
     bool isInvoking(const Component& owner, const std::string& name) const;
     void awake(Component& c);
     void objectActivated(Object& o);
+    void markUnstarted() { unstarted_ = true; }
     void objectDeactivated(Object& o);
     std::uint64_t nextObjectId() { return ++lastObjectId_; }
     void registerObject(Object& o);
@@ -188,6 +189,7 @@ private:
     long long frame_ = 0;
     double fixedAccumulator_ = 0;
     bool inFixedStep_ = false;
+    bool unstarted_ = false;  // a component may be waiting for its Start
 
     std::map<std::string, SceneBuilder> catalogue_;
     std::unique_ptr<Scene> active_;

@@ -108,6 +108,11 @@ Component::~Component() = default;
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }
 
+void Component::setEnabled(bool e) {
+    enabled_ = e;
+    if (e && !started_ && object_) engine().markUnstarted();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && !object_->destroyed() && object_->activeInHierarchy();
 }

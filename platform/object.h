@@ -101,7 +101,7 @@ public:
     template <class T> T* GetComponent() const;
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool e) { enabled_ = e; }
+    void setEnabled(bool e);
     bool isActiveAndEnabled() const;
 
     // Moments called by the engine.

@@ -26,7 +26,6 @@ unsigned pack(Color c) {
     return (b(c.r) << 24) | (b(c.g) << 16) | (b(c.b) << 8) | b(c.a);
 }
 
-Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color tint(Color c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a}; }
 
 }  // namespace
