@@ -10,6 +10,9 @@
 
 namespace testing_support {
 
+class TempDir;
+using TestDir = TempDir;
+
 class TempDir {
 public:
     TempDir() {
