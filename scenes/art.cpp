@@ -184,9 +184,20 @@ SpritePtr menuBackground(Vec2 size) {
         c.circle({w * 0.62f, top - 2.2f}, 1.05f, Color::hex(0xffd84d));
         Color bands[] = {Color::hex(0xff595e), Color::hex(0xff924c), Color::hex(0xffca3a), Color::hex(0x8ac926),
                          Color::hex(0x52a675), Color::hex(0x1982c4), Color::hex(0x6a4c93)};
-        for (int i = 0; i < 7; ++i)
-            c.arc({-w * 0.25f, top - 13.2f}, 9.2f - 0.32f * float(i), 0.34f, 20, 160,
-                  {bands[i].r, bands[i].g, bands[i].b, 0.55f});
+        for (int i = 0; i < 7; ++i) {
+            Vec2 centre{-w * 0.25f, top - 13.2f};
+            float outer = 9.36f - 0.32f * float(i), inner = outer - 0.33f;
+            std::vector<Vec2> band;
+            for (int k = 0; k <= 60; ++k) {
+                float a = (20.f + 140.f * float(k) / 60.f) * kPi / 180.f;
+                band.push_back({centre.x + outer * std::cos(a), centre.y + outer * std::sin(a)});
+            }
+            for (int k = 60; k >= 0; --k) {
+                float a = (20.f + 140.f * float(k) / 60.f) * kPi / 180.f;
+                band.push_back({centre.x + inner * std::cos(a), centre.y + inner * std::sin(a)});
+            }
+            c.polygon(band, {bands[i].r, bands[i].g, bands[i].b, 0.55f});
+        }
         // Far hills, near meadow.
         float ground = -h + 4.3f;
         std::vector<Vec2> far;
