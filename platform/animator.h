@@ -1,0 +1,79 @@
+// A state machine of code-made animations, switched by named triggers.
+//
+//   auto* a = o->AddComponent<Animator>();
+//   a->addState({"idle", 2, true, [](Object& o, float t) { ... }});
+//   a->addState({"jump", 0.5f, false, jumpPose, {{0.25f, "Land"}}, "idle"});
+//   a->addTransition("Jump", "jump", "idle");
+//   a->SetTrigger("Jump");   // switches in the animator's next Update
+//
+// Each Update advances the state's time by deltaTime * speed, fires the events passed on the
+// way (each once per loop pass, as object().SendMessage) and applies the pose.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace eng {
+
+struct AnimState {
+    std::string name;
+    float length = 1;  // seconds
+    bool loop = true;
+    // t: seconds into the state (into the current pass for a looping state).
+    std::function<void(Object&, float t)> pose{};
+    std::vector<std::pair<float, std::string>> events{};  // time, message name
+    // When a non-looping state ends: go here (empty: stay on the last pose).
+    std::string next{};
+};
+
+class Animator : public Component {
+public:
+    float speed = 1;  // negative counts as 0
+
+    // The first state added is the default state. A state with a name already used replaces it.
+    void addState(AnimState state);
+    // From `fromState` (empty: any state) to `toState` when `trigger` is set.
+    void addTransition(const std::string& trigger, const std::string& toState, const std::string& fromState = "");
+
+    // Takes effect in the next Update: the first transition from the current state with this
+    // trigger fires and consumes it. A trigger nothing matches stays set.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool isTriggerSet(const std::string& name) const;
+    // Enters a state now, at time 0, and applies its first pose. An unknown name is ignored.
+    void Play(const std::string& stateName);
+
+    const std::string& currentState() const;
+    float stateTime() const { return time_; }  // seconds into the current pass
+    // Passes completed plus the fraction of the current one.
+    float normalizedTime() const;
+    bool hasState(const std::string& name) const { return find(name) >= 0; }
+
+    void Update() override;
+    // Advances by `dt` seconds of state time (Update calls it with deltaTime * speed).
+    void advance(float dt);
+
+private:
+    struct Transition {
+        std::string trigger, to, from;
+    };
+    int find(const std::string& name) const;
+    void enter(int index);
+    void applyPose();
+    bool takeTransition();
+
+    std::vector<AnimState> states_;
+    std::vector<Transition> transitions_;
+    std::vector<std::string> triggers_;
+    int current_ = -1;
+    float time_ = 0;
+    int passes_ = 0;
+    bool fresh_ = true;   // the state's time 0 has not been played yet
+    unsigned entries_ = 0;  // counts state entries, to notice a switch made by an event handler
+};
+
+}  // namespace eng
