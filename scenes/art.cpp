@@ -49,7 +49,9 @@ SpritePtr roundPlate(float d, Color fill, Color rim) {
         float r = d / 2;
         c.circle({0.02f * d, -0.03f * d}, r * 0.97f, {0, 0, 0, 0.2f});
         c.circle({0, 0}, r * 0.96f, rim);
-        c.radialGradient({-0.15f * r, 0.2f * r}, r * 0.84f, tint(fill, 0.35f), fill);
+        c.circle({0, 0}, r * 0.84f, fill);
+        Color glow = tint(fill, 0.4f);
+        c.radialGradient({-0.15f * r, 0.2f * r}, r * 0.62f, glow, {glow.r, glow.g, glow.b, 0});
         c.ellipse({-0.2f * r, 0.45f * r}, {0.42f * r, 0.18f * r}, {1, 1, 1, 0.3f}, -15);
     });
 }

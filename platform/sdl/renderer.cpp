@@ -1,0 +1,671 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/assets.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kMaxBucket = 2048;
+constexpr int kMaxTextPt = 400;
+constexpr long kSweepEvery = 120;
+
+std::uint8_t byteOf(float v) { return std::uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+SDL_Color sdlColor(Color c) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}; }
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool endsWithSvg(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char& ch : tail) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return tail == ".svg";
+}
+
+bool fileReadable(const std::string& path) {
+    if (path.empty()) return false;
+    std::ifstream f(path, std::ios::binary);
+    return f.good();
+}
+
+// An SVG names its root element near the start; anything else is not handed to the
+// SVG reader (which leaks on input it cannot parse).
+bool looksLikeSvg(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::string head(4096, '\0');
+    f.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(f.gcount()));
+    return head.find("<svg") != std::string::npos;
+}
+
+// The point where a ray from the centre of a box at `angle` leaves it.
+Vec2 boxEdgePoint(Vec2 centre, float hw, float hh, float angle) {
+    float dx = std::cos(angle), dy = std::sin(angle);
+    float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f;
+    float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f;
+    float t = std::min(tx, ty);
+    return {centre.x + dx * t, centre.y + dy * t};
+}
+
+// Font sizes in points: exact while small, then steps of 5% so a growing label does not
+// make a texture every frame.
+int textPoints(float pt) {
+    if (!(pt >= 1.f)) return 0;
+    if (pt <= 40.f) return int(std::lround(pt));
+    const float step = std::log(1.05f);
+    float k = std::round(std::log(pt / 40.f) / step);
+    return std::min(kMaxTextPt, int(std::lround(40.f * std::exp(k * step))));
+}
+
+SDL_Texture* textureFrom(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+}  // namespace
+
+bool initLibraries() {
+    static bool imageDone = false;
+    if (!imageDone) {
+        IMG_Init(IMG_INIT_PNG);
+        imageDone = true;
+    }
+    return TTF_WasInit() > 0 || TTF_Init() == 0;
+}
+
+int Renderer::sizeBucket(float px) {
+    if (!(px > 16.f)) return 16;
+    // 16, 24, 32, 48, 64, 96, ... : never more than 1.5 times what is needed.
+    int b = 16;
+    while (b < kMaxBucket) {
+        if (float(b) >= px) return b;
+        int half = b + b / 2;
+        if (float(half) >= px) return std::min(half, kMaxBucket);
+        b *= 2;
+    }
+    return kMaxBucket;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    TTF_Init();  // counted; matched in the destructor
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, e] : sprites_)
+        for (auto& [b, t] : e.sizes) dropTex(t);
+    for (auto& [key, t] : texts_) dropTex(t);
+    if (font_) TTF_CloseFont(font_);
+    TTF_Quit();
+}
+
+void Renderer::dropTex(Tex& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+}
+
+void Renderer::setFontPath(const std::string& path) {
+    if (path == fontPath_) return;
+    fontPath_ = path;
+    for (auto& [key, t] : texts_) dropTex(t);
+    texts_.clear();
+    if (font_) TTF_CloseFont(font_);
+    font_ = nullptr;
+    fontTried_ = false;
+}
+
+Vec2 Renderer::toScreen(Vec2 w) const {
+    return {(w.x - camera_.x) * scaleX_ + float(outW_) * 0.5f, float(outH_) * 0.5f - (w.y - camera_.y) * scaleY_};
+}
+
+Vec2 Renderer::screenSize(const Affine& world, Vec2 v) const {
+    Vec2 wv = world.applyVector(v);
+    return {wv.x * scaleX_, wv.y * scaleY_};
+}
+
+void Renderer::draw(const DrawList& list) {
+    if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0 || outW_ < 1 || outH_ < 1) {
+        outW_ = 1;
+        outH_ = 1;
+    }
+    float hh = list.halfHeight > 0 ? list.halfHeight : 5.f;
+    float hw = list.halfWidth > 0 ? list.halfWidth : hh * float(outW_) / float(outH_);
+    scaleX_ = float(outW_) / (2.f * hw);
+    scaleY_ = float(outH_) / (2.f * hh);
+    camera_ = list.cameraCenter;
+    stats_.triangles = 0;
+
+    SDL_Color bg = sdlColor(list.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    masks_.clear();
+    for (const MaskShape& m : list.masks) {
+        if (m.outline.size() < 3) continue;
+        std::vector<Vec2> s;
+        s.reserve(m.outline.size());
+        for (Vec2 p : m.outline) s.push_back(toScreen(p));
+        masks_.push_back(std::move(s));
+    }
+
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawItem::SpriteQuad: drawSprite(item); break;
+            case DrawItem::ColorQuad: {
+                Rect r = item.local;
+                submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
+                       nullptr, r, item.color);
+                break;
+            }
+            case DrawItem::Filled: drawFilled(item); break;
+            case DrawItem::Text: drawText(item); break;
+        }
+    }
+
+    if (++frame_ % kSweepEvery == 0) sweep();
+}
+
+void Renderer::sweep() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        SpriteEntry& e = it->second;
+        if (e.owner.expired()) {
+            for (auto& [b, t] : e.sizes) dropTex(t);
+            it = sprites_.erase(it);
+            continue;
+        }
+        for (auto s = e.sizes.begin(); s != e.sizes.end();) {
+            if (frame_ - s->second.lastUsed > kKeepFrames) {
+                dropTex(s->second);
+                s = e.sizes.erase(s);
+            } else {
+                ++s;
+            }
+        }
+        ++it;
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            dropTex(it->second);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, float widthPx, float heightPx) {
+    const Sprite* sp = item.sprite.get();
+    SpriteEntry& e = sprites_[sp];
+    if (e.owner.expired()) {  // new, or a new sprite where a freed one lived
+        for (auto& [b, t] : e.sizes) dropTex(t);
+        e = SpriteEntry{};
+        e.owner = item.sprite;
+    }
+    if (e.failed) return nullptr;
+
+    bool painted = bool(sp->paint);
+    bool svg = !painted && endsWithSvg(sp->file);
+    // The texture keeps the picture's own proportions and is at least as big as drawn.
+    float aspect = sp->size.y > 0 && sp->size.x > 0 ? sp->size.x / sp->size.y : 1.f;
+    float needW = std::max(widthPx, heightPx * aspect);
+    float needH = std::max(heightPx, widthPx / aspect);
+    int bucket = 0;
+    int texW = 0, texH = 0;
+    if (painted || svg) {
+        if (aspect >= 1) {
+            bucket = sizeBucket(needW);
+            texW = bucket;
+            texH = std::max(1, int(std::lround(float(bucket) / aspect)));
+        } else {
+            bucket = sizeBucket(needH);
+            texH = bucket;
+            texW = std::max(1, int(std::lround(float(bucket) * aspect)));
+        }
+    }
+    auto found = e.sizes.find(bucket);
+    if (found != e.sizes.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second;
+    }
+
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    if (painted) {
+        Canvas canvas(texW, texH, sp->bounds());
+        bool ok = true;
+        try {
+            sp->paint(canvas);
+        } catch (...) {
+            ok = false;
+        }
+        if (ok) {
+            canvas.bleedEdges();
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(canvas.rgba().data()),
+                                                                canvas.width(), canvas.height(), 32,
+                                                                canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
+            tex = textureFrom(renderer_, s);
+            if (s) SDL_FreeSurface(s);
+            w = canvas.width();
+            h = canvas.height();
+        }
+    } else if (fileReadable(sp->file)) {
+        SDL_Surface* s = nullptr;
+        if (svg) {
+            SDL_RWops* rw = looksLikeSvg(sp->file) ? SDL_RWFromFile(sp->file.c_str(), "rb") : nullptr;
+            if (rw) {
+                s = aspect >= 1 ? IMG_LoadSizedSVG_RW(rw, texW, 0) : IMG_LoadSizedSVG_RW(rw, 0, texH);
+                SDL_RWclose(rw);
+            }
+        } else {
+            s = IMG_Load(sp->file.c_str());
+        }
+        if (s && s->w > 0 && s->h > 0) {
+            tex = textureFrom(renderer_, s);
+            w = s->w;
+            h = s->h;
+        }
+        if (s) SDL_FreeSurface(s);
+    }
+    if (!tex) {
+        e.failed = true;
+        ++stats_.failures;
+        return nullptr;
+    }
+    ++stats_.pictures;
+    Tex& t = e.sizes[bucket];
+    t.texture = tex;
+    t.w = w;
+    t.h = h;
+    t.lastUsed = frame_;
+    return &t;
+}
+
+// The software renderer's triangles misread large pictures that reach past the screen, so an
+// upright, unmasked rectangle is drawn as a plain copy there.
+bool Renderer::copyUpright(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect,
+                           Color c) {
+    if (localFan.size() != 4 || item.mask == MaskInteraction::VisibleInsideMask) return false;
+    const Affine& m = item.world;
+    if (m.b != 0 || m.c != 0 || m.a == 0 || m.d == 0) return false;
+    float x0 = localFan[0].x, y0 = localFan[0].y, x1 = x0, y1 = y0;
+    for (Vec2 p : localFan) {
+        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+    }
+    for (Vec2 p : localFan)  // must be the corners of an axis-aligned rectangle
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    float invW = uvRect.width != 0 ? 1.f / uvRect.width : 0.f;
+    float invH = uvRect.height != 0 ? 1.f / uvRect.height : 0.f;
+    // Texture rows run top down; local y runs up.
+    float u0 = (x0 - uvRect.x) * invW, u1 = (x1 - uvRect.x) * invW;
+    float v0 = 1.f - (y1 - uvRect.y) * invH, v1 = 1.f - (y0 - uvRect.y) * invH;
+    SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))), 0, 0};
+    src.w = std::max(1, int(std::lround(u1 * float(tw))) - src.x);
+    src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
+    Vec2 a = toScreen(m.apply({x0, y1})), b = toScreen(m.apply({x1, y0}));
+    SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (dst.w < 0.01f || dst.h < 0.01f) return true;
+    int flip = SDL_FLIP_NONE;
+    if (item.flipX != (m.a < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (m.d < 0) flip |= SDL_FLIP_VERTICAL;
+    if (item.flipX) src.x = tw - src.x - src.w;
+    SDL_Color col = sdlColor(c);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    stats_.triangles += 2;
+    return true;
+}
+
+namespace {
+
+// Sutherland-Hodgman: what of the convex polygon `poly` lies inside the convex `clip`
+// (either winding), texture coordinates interpolated.
+template <class V>
+void clipConvex(std::vector<V>& poly, const std::vector<Vec2>& clip, std::vector<V>& scratch) {
+    float area = 0;
+    for (std::size_t k = 0; k < clip.size(); ++k) area += cross(clip[k], clip[(k + 1) % clip.size()]);
+    float side = area >= 0 ? 1.f : -1.f;
+    for (std::size_t k = 0; k < clip.size() && !poly.empty(); ++k) {
+        Vec2 a = clip[k], edge = clip[(k + 1) % clip.size()] - a;
+        auto dist = [&](const V& v) { return side * cross(edge, Vec2{v.x, v.y} - a); };
+        scratch.clear();
+        for (std::size_t j = 0; j < poly.size(); ++j) {
+            const V& p = poly[j];
+            const V& q = poly[(j + 1) % poly.size()];
+            float dp = dist(p), dq = dist(q);
+            if (dp >= 0) scratch.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) {
+                float t = dp / (dp - dq);
+                scratch.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t,
+                                   p.v + (q.v - p.v) * t});
+            }
+        }
+        poly.swap(scratch);
+    }
+    if (poly.size() < 3) poly.clear();
+}
+
+}  // namespace
+
+void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect,
+                      Color c) {
+    if (localFan.size() < 3 || c.a <= 0) return;
+    const bool masked = item.mask == MaskInteraction::VisibleInsideMask;
+    if (masked && masks_.empty()) return;
+    float invW = uvRect.width != 0 ? 1.f / uvRect.width : 0.f;
+    float invH = uvRect.height != 0 ? 1.f / uvRect.height : 0.f;
+    fan_.clear();
+    for (Vec2 p : localFan) {
+        Vec2 s = toScreen(item.world.apply(p));
+        float u = (p.x - uvRect.x) * invW;
+        if (item.flipX) u = 1.f - u;
+        float v = 1.f - (p.y - uvRect.y) * invH;
+        fan_.push_back({s.x, s.y, u, v});
+    }
+
+    // The software renderer's triangle filler overflows on triangles large against their
+    // texture, and copies upright rectangles made of two triangles without their turn: there
+    // every piece is kept to the screen, split small, and a turned quad is cut about its centre.
+    float maxArea = 0;
+    if (software_) {
+        int tw = 256, th = 256;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        maxArea = 1.0e8f / float(std::max({tw, th, 256}));
+        if (fan_.size() == 4 && (item.world.b != 0 || item.world.c != 0)) {
+            Vertex m{0, 0, 0, 0};
+            for (const Vertex& v : fan_) m = {m.x + v.x / 4, m.y + v.y / 4, m.u + v.u / 4, m.v + v.v / 4};
+            fan_.insert(fan_.begin(), m);
+            fan_.push_back(fan_[1]);
+        }
+    }
+    const std::vector<Vec2> viewport{{-1, -1}, {float(outW_) + 1, -1}, {float(outW_) + 1, float(outH_) + 1},
+                                     {-1, float(outH_) + 1}};
+
+    SDL_Color col = sdlColor(c);
+    vertices_.clear();
+    auto put = [&](const Vertex& a) {
+        SDL_Vertex v;
+        v.position = {a.x, a.y};
+        v.color = col;
+        v.tex_coord = {a.u, a.v};
+        vertices_.push_back(v);
+    };
+    std::vector<std::array<Vertex, 3>> stack;
+    auto putTriangle = [&](const Vertex& a, const Vertex& b, const Vertex& d) {
+        if (!software_) {
+            put(a); put(b); put(d);
+            return;
+        }
+        stack.push_back({a, b, d});
+        while (!stack.empty()) {
+            auto t = stack.back();
+            stack.pop_back();
+            float area2 = std::fabs(cross(Vec2{t[1].x - t[0].x, t[1].y - t[0].y}, Vec2{t[2].x - t[0].x, t[2].y - t[0].y}));
+            if (area2 <= maxArea || stack.size() > 4096) {
+                put(t[0]); put(t[1]); put(t[2]);
+                continue;
+            }
+            // Halve the longest side.
+            int k = 0;
+            float best = -1;
+            for (int i = 0; i < 3; ++i) {
+                const Vertex& p = t[std::size_t(i)];
+                const Vertex& q = t[std::size_t((i + 1) % 3)];
+                float len = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+                if (len > best) { best = len; k = i; }
+            }
+            const Vertex& p = t[std::size_t(k)];
+            const Vertex& q = t[std::size_t((k + 1) % 3)];
+            const Vertex& o = t[std::size_t((k + 2) % 3)];
+            Vertex mid{(p.x + q.x) / 2, (p.y + q.y) / 2, (p.u + q.u) / 2, (p.v + q.v) / 2};
+            stack.push_back({p, mid, o});
+            stack.push_back({mid, q, o});
+        }
+    };
+    auto putPiece = [&](std::vector<Vertex>& piece) {
+        if (software_) clipConvex(piece, viewport, scratch_);
+        for (std::size_t j = 1; j + 1 < piece.size(); ++j) putTriangle(piece[0], piece[j], piece[j + 1]);
+    };
+
+    for (std::size_t i = 1; i + 1 < fan_.size(); ++i) {
+        const Vertex tri[3] = {fan_[0], fan_[i], fan_[i + 1]};
+        if (!masked) {
+            clipped_.assign(tri, tri + 3);
+            putPiece(clipped_);
+            continue;
+        }
+        // The pieces inside each mask together make the part inside their union
+        // (where masks overlap, the common part is drawn twice).
+        for (const auto& mask : masks_) {
+            clipped_.assign(tri, tri + 3);
+            clipConvex(clipped_, mask, scratch_);
+            putPiece(clipped_);
+        }
+    }
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    stats_.triangles += int(vertices_.size() / 3);
+}
+
+void Renderer::drawSprite(const DrawItem& item) {
+    if (!item.sprite) return;
+    Rect r = item.local;
+    float wpx = screenSize(item.world, {r.width, 0}).length();
+    float hpx = screenSize(item.world, {0, r.height}).length();
+    if (!(wpx >= 0.25f) && !(hpx >= 0.25f)) return;  // smaller than a pixel, or degenerate
+    Tex* t = spriteTexture(item, wpx, hpx);
+    if (!t) return;
+    submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
+           t->texture, r, item.color);
+}
+
+void Renderer::drawFilled(const DrawItem& item) {
+    float amount = std::clamp(item.fillAmount, 0.f, 1.f);
+    if (amount <= 0) return;
+    Rect r = item.local;
+    SDL_Texture* tex = nullptr;
+    if (item.sprite) {
+        float wpx = screenSize(item.world, {r.width, 0}).length();
+        float hpx = screenSize(item.world, {0, r.height}).length();
+        Tex* t = spriteTexture(item, wpx, hpx);
+        if (!t) return;
+        tex = t->texture;
+    }
+    std::vector<Vec2> fan;
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    switch (item.fillMethod) {
+        case FillMethod::Horizontal: {
+            float w = r.width * amount;
+            if (item.fillOrigin == 1) x0 = x1 - w;
+            else x1 = x0 + w;
+            fan = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            break;
+        }
+        case FillMethod::Vertical: {
+            float h = r.height * amount;
+            if (item.fillOrigin == 1) y0 = y1 - h;
+            else y1 = y0 + h;
+            fan = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            break;
+        }
+        case FillMethod::Radial360: {
+            Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+            float hw = r.width / 2, hh = r.height / 2;
+            static const float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+            float start = kStart[std::clamp(item.fillOrigin, 0, 3)];
+            float dir = item.fillClockwise ? -1.f : 1.f;
+            float sweep = amount * 2 * kPi;
+            // Corners met on the way, in the order the sweep meets them.
+            std::vector<float> stops;
+            for (Vec2 k : {Vec2{hw, hh}, Vec2{-hw, hh}, Vec2{-hw, -hh}, Vec2{hw, -hh}}) {
+                float rel = std::fmod((std::atan2(k.y, k.x) - start) * dir, 2 * kPi);
+                if (rel < 0) rel += 2 * kPi;
+                if (rel > 1e-5f && rel < sweep - 1e-5f) stops.push_back(rel);
+            }
+            std::sort(stops.begin(), stops.end());
+            fan.push_back(c);
+            fan.push_back(boxEdgePoint(c, hw, hh, start));
+            for (float rel : stops) fan.push_back(boxEdgePoint(c, hw, hh, start + dir * rel));
+            fan.push_back(boxEdgePoint(c, hw, hh, start + dir * sweep));
+            break;
+        }
+    }
+    submit(item, fan, tex, r, item.color);
+}
+
+bool Renderer::openFont() {
+    if (font_) return true;
+    if (fontTried_) return false;
+    fontTried_ = true;
+    for (const std::string& path : {fontPath_, std::string(kFallbackFont)}) {
+        if (!fileReadable(path)) continue;
+        font_ = TTF_OpenFont(path.c_str(), 100);
+        if (!font_) continue;
+        int h = TTF_FontHeight(font_);
+        if (h > 0) fontHeightPerPt_ = float(h) / 100.f;
+        return true;
+    }
+    return false;
+}
+
+Renderer::Tex* Renderer::textTexture(const std::string& text, int pt, int outline, int align) {
+    bool lines = text.find('\n') != std::string::npos;
+    std::string key = std::to_string(pt) + ":" + std::to_string(outline) + ":" + std::to_string(lines ? align : 0) +
+                      ":" + text;
+    auto found = texts_.find(key);
+    if (found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture ? &found->second : nullptr;
+    }
+    Tex& t = texts_[key];
+    t.lastUsed = frame_;
+    if (TTF_SetFontSize(font_, pt) != 0) return nullptr;
+    TTF_SetFontOutline(font_, outline);
+    if (lines) TTF_SetFontWrappedAlign(font_, align);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, 0)
+                         : TTF_RenderUTF8_Blended(font_, text.c_str(), white);
+    TTF_SetFontOutline(font_, 0);
+    t.line = TTF_FontHeight(font_);
+    if (s) {
+        t.texture = textureFrom(renderer_, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (!t.texture) return nullptr;
+    ++stats_.texts;
+    return &t;
+}
+
+void Renderer::drawText(const DrawItem& item) {
+    if (item.text.empty() || !(item.fontSize > 0) || !openFont()) return;
+    float linePx = screenSize(item.world, {0, item.fontSize}).length();
+    int pt = textPoints(linePx / fontHeightPerPt_);
+    if (pt <= 0) return;
+    int align = item.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                : item.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                 : TTF_WRAPPED_ALIGN_CENTER;
+    Tex* fill = textTexture(item.text, pt, 0, align);
+    if (!fill || fill->line <= 0) return;
+    // Local units per texture pixel: one line of the font is fontSize tall.
+    float u = item.fontSize / float(fill->line);
+    float w = float(fill->w) * u, h = float(fill->h) * u;
+    float x0 = item.align == TextAlign::Left ? 0.f : item.align == TextAlign::Right ? -w : -w / 2;
+    float y0 = -h / 2;
+
+    if (item.outlineWidth > 0 && item.outlineColor.a > 0) {
+        int o = std::max(1, int(std::lround(item.outlineWidth / u)));
+        Tex* back = textTexture(item.text, pt, o, align);
+        if (back) {
+            float ou = float(o) * u;
+            Rect r{x0 - ou, y0 - ou, float(back->w) * u, float(back->h) * u};
+            Color oc = item.outlineColor;
+            oc.a *= item.color.a;
+            submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
+                   back->texture, r, oc);
+        }
+    }
+    Rect r{x0, y0, w, h};
+    submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
+           fill->texture, r, item.color);
+}
+
+// ---- without a window ----
+
+Offscreen::Offscreen(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    initLibraries();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return;
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdlRenderer_) return;
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+}
+
+Offscreen::~Offscreen() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Offscreen::draw(const DrawList& list) {
+    if (!renderer_) return;
+    renderer_->draw(list);
+    SDL_RenderFlush(sdlRenderer_);
+}
+
+Color Offscreen::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + std::size_t(y) * std::size_t(surface_->pitch) +
+                    std::size_t(x) * 4;
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+bool Offscreen::savePng(const std::string& path) const {
+    return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+}
+
+std::string fontFor(Engine& engine) {
+    std::string p = engine.assets().fontPath();
+    return fileReadable(p) ? p : std::string(kFallbackFont);
+}
+
+bool renderToPng(Engine& engine, int width, int height, const std::string& path) {
+    Offscreen off(width, height);
+    if (!off.ok()) return false;
+    off.renderer()->setFontPath(fontFor(engine));
+    DrawList list;
+    engine.collectDraw(list);
+    // Keep the camera's height and fit its width to the picture.
+    list.halfWidth = list.halfHeight * float(off.width()) / float(off.height());
+    off.draw(list);
+    return off.savePng(path);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,138 @@
+// Presents a draw list with an SDL_Renderer: a window's accelerated renderer, or a software
+// renderer over a surface for headless pictures. Everything is drawn as triangles through
+// SDL_RenderGeometry, so both take the same path.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/render.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace eng::sdl {
+
+struct RenderStats {
+    int pictures = 0;     // sprite textures made (painted or loaded), over the renderer's life
+    int failures = 0;     // sprites that could not be made (missing or unreadable file)
+    int texts = 0;        // text textures made
+    int triangles = 0;    // triangles drawn in the last frame
+};
+
+// The font used when the game's own is missing.
+inline constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Tried first for text; the fallback font after it; no font: text draws nothing.
+    void setFontPath(const std::string& path);
+
+    // Clears with the list's background and draws its items in list order (sort() first)
+    // to the renderer's target at its output size. Does not present.
+    void draw(const DrawList& list);
+
+    const RenderStats& stats() const { return stats_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // The texture size a picture drawn `px` pixels across is rasterised at.
+    static int sizeBucket(float px);
+    // Textures unused for this many frames are let go.
+    static constexpr long kKeepFrames = 300;
+
+private:
+    struct Vertex { float x, y, u, v; };
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        int line = 0;  // text: the font's line height in pixels
+        long lastUsed = 0;
+    };
+    struct SpriteEntry {
+        std::weak_ptr<const Sprite> owner;
+        bool failed = false;
+        std::map<int, Tex> sizes;  // by size bucket; a PNG has one, under 0
+    };
+
+    Vec2 toScreen(Vec2 world) const;
+    Tex* spriteTexture(const DrawItem& item, float widthPx, float heightPx);
+    Tex* textTexture(const std::string& text, int pt, int outline, int align);
+    Vec2 screenSize(const Affine& world, Vec2 localVector) const;
+    void drawSprite(const DrawItem& item);
+    void drawFilled(const DrawItem& item);
+    void drawText(const DrawItem& item);
+    // A local fan (triangles from its first point) with texture coordinates from uvRect,
+    // clipped to the masks when the item asks for it.
+    bool copyUpright(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect, Color c);
+    void submit(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect, Color c);
+    void sweep();
+    bool openFont();
+    void dropTex(Tex& t);
+
+    SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::string fontPath_;
+    int outW_ = 1, outH_ = 1;
+    Vec2 camera_;
+    float scaleX_ = 1, scaleY_ = 1;
+    std::vector<std::vector<Vec2>> masks_;  // this frame's masks in screen pixels
+    std::vector<Vertex> fan_, clipped_, scratch_;
+    std::vector<SDL_Vertex> vertices_;
+
+    std::unordered_map<const Sprite*, SpriteEntry> sprites_;
+    std::unordered_map<std::string, Tex> texts_;
+    TTF_Font* font_ = nullptr;
+    bool fontTried_ = false;
+    float fontHeightPerPt_ = 1.17f;
+    long frame_ = 0;
+    RenderStats stats_;
+};
+
+// A software renderer over an RGBA surface, for pictures without a window.
+class Offscreen {
+public:
+    Offscreen(int width, int height);
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Renderer* renderer() { return renderer_.get(); }
+    void draw(const DrawList& list);
+    // Row 0 is the top of the picture.
+    Color pixel(int x, int y) const;
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+// Initialises the image and font libraries (counted; safe to call again).
+bool initLibraries();
+
+// The font the engine's assets ship, or the fallback.
+std::string fontFor(Engine& engine);
+
+// The engine's current picture (engine.collectDraw) rendered without a window to a PNG.
+// Sizes below 1 become 1. False when the picture could not be made or written.
+bool renderToPng(Engine& engine, int width, int height, const std::string& path);
+
+}  // namespace eng::sdl

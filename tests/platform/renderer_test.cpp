@@ -1,0 +1,439 @@
+#include "platform/sdl/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/sdl/app_runner.h"
+
+using namespace eng;
+
+namespace {
+
+const Color kBlue{0, 0, 1, 1};
+
+bool near(Color a, Color b, float tol = 0.06f) {
+    return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol &&
+           std::fabs(a.a - b.a) < tol;
+}
+
+// A 200x100 picture of the world from (-10,-5) to (10,5): 10 pixels a unit, y up.
+struct RendererTest : ::testing::Test {
+    sdl::Offscreen off{200, 100};
+    DrawList list;
+
+    void SetUp() override {
+        ASSERT_TRUE(off.ok());
+        list.background = kBlue;
+        list.halfHeight = 5;
+        list.halfWidth = 10;
+    }
+    Color at(float wx, float wy) {  // the pixel showing a world point
+        return off.pixel(int(100 + wx * 10), int(50 - wy * 10));
+    }
+    static SpritePtr painted(Vec2 size, std::function<void(Canvas&)> paint) {
+        auto s = std::make_shared<Sprite>();
+        s->name = "test";
+        s->size = size;
+        s->paint = std::move(paint);
+        return s;
+    }
+    static SpritePtr solid(Vec2 size, Color c) {
+        return painted(size, [c](Canvas& cv) { cv.clear(c); });
+    }
+    DrawItem& sprite(SpritePtr s, Affine world = {}) {
+        DrawItem d;
+        d.kind = DrawItem::SpriteQuad;
+        d.world = world;
+        d.sprite = s;
+        d.local = s->bounds();
+        d.color = Color::white();
+        list.items.push_back(d);
+        return list.items.back();
+    }
+    int countNot(Color bg) {
+        int n = 0;
+        for (int y = 0; y < off.height(); ++y)
+            for (int x = 0; x < off.width(); ++x)
+                if (!near(off.pixel(x, y), bg)) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, PaintedSpriteInTheCentre) {
+    sprite(solid({2, 2}, {1, 0, 0, 1}));
+    off.draw(list);
+    EXPECT_TRUE(near(off.pixel(100, 50), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(off.pixel(91, 41), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(off.pixel(5, 5), kBlue));
+    EXPECT_TRUE(near(off.pixel(85, 50), kBlue));
+    EXPECT_TRUE(near(off.pixel(100, 65), kBlue));
+    int red = countNot(kBlue);
+    EXPECT_NEAR(red, 400, 50);  // 20 x 20 pixels
+}
+
+TEST_F(RendererTest, CameraTransformTintAndFlip) {
+    // Left half red, right half green; turned 90 degrees the left half ends up at the bottom.
+    auto halves = painted({4, 2}, [](Canvas& c) {
+        c.rect({-2, -1, 2, 2}, {1, 0, 0, 1});
+        c.rect({0, -1, 2, 2}, {0, 1, 0, 1});
+    });
+    list.cameraCenter = {5, 0};
+    sprite(halves, Affine::trs({5, 0}, 0, {1, 1}));
+    off.draw(list);
+    EXPECT_TRUE(near(at(-1, 0), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(1, 0), {0, 1, 0, 1}));
+
+    list.items.clear();
+    list.cameraCenter = {0, 0};
+    sprite(halves).flipX = true;
+    sprite(halves, Affine::trs({-6, 0}, 90, {1, 1}));
+    sprite(solid({2, 2}, {1, 1, 1, 1}), Affine::trs({6, 0}, 0, {1, 1})).color = {1, 0, 0, 0.5f};
+    off.draw(list);
+    EXPECT_TRUE(near(at(-1, 0), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(at(1, 0), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(-6, -1), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(-6, 1), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(at(6, 0), {0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(RendererTest, TexturesAreCachedBySizeBucket) {
+    int paints = 0;
+    auto s = painted({2, 2}, [&](Canvas& c) {
+        ++paints;
+        c.clear({1, 0, 0, 1});
+    });
+    sprite(s);
+    off.draw(list);
+    off.draw(list);
+    EXPECT_EQ(paints, 1);
+    list.items[0].world = Affine::trs({}, 0, {1.1f, 1.1f});  // same bucket
+    off.draw(list);
+    EXPECT_EQ(paints, 1);
+    list.items[0].world = Affine::trs({}, 0, {4, 4});  // 80 pixels: a sharper texture
+    off.draw(list);
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(off.renderer()->stats().pictures, 2);
+
+    EXPECT_EQ(sdl::Renderer::sizeBucket(0), 16);
+    EXPECT_EQ(sdl::Renderer::sizeBucket(20), 24);
+    EXPECT_EQ(sdl::Renderer::sizeBucket(64), 64);
+    EXPECT_EQ(sdl::Renderer::sizeBucket(65), 96);
+    EXPECT_EQ(sdl::Renderer::sizeBucket(1e9f), 2048);
+}
+
+TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
+    std::string bad = (std::filesystem::temp_directory_path() / "schitalka_bad_picture.svg").string();
+    {
+        std::FILE* f = std::fopen(bad.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("not a picture at all", f);
+        std::fclose(f);
+    }
+    for (const std::string& file : {std::string("/nonexistent/picture.svg"), bad, std::string("/nonexistent/p.png")}) {
+        auto s = std::make_shared<Sprite>();
+        s->size = {4, 4};
+        s->file = file;
+        sprite(s);
+    }
+    auto nothing = std::make_shared<Sprite>();  // neither a file nor a painter
+    sprite(nothing);
+    sprite(painted({2, 2}, [](Canvas&) { throw std::runtime_error("bad painter"); }));
+    off.draw(list);
+    off.draw(list);
+    EXPECT_EQ(countNot(kBlue), 0);
+    EXPECT_EQ(off.renderer()->stats().failures, 5);
+    std::filesystem::remove(bad);
+}
+
+TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
+    std::string file = (std::filesystem::temp_directory_path() / "schitalka_square.svg").string();
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+                   "<rect x='0' y='0' width='10' height='10' fill='#00ff00'/></svg>", f);
+        std::fclose(f);
+    }
+    auto s = std::make_shared<Sprite>();
+    s->size = {4, 4};
+    s->file = file;
+    sprite(s);
+    off.draw(list);
+    EXPECT_TRUE(near(at(0, 0), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(at(1.8f, 1.8f), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(at(2.5f, 0), kBlue));
+    std::filesystem::remove(file);
+}
+
+TEST_F(RendererTest, MaskClipsItemsThatAskForIt) {
+    auto big = solid({20, 10}, {1, 0, 0, 1});
+    sprite(big).mask = MaskInteraction::VisibleInsideMask;
+    off.draw(list);
+    EXPECT_EQ(countNot(kBlue), 0);  // no mask: nothing is inside one
+
+    list.masks.push_back({{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
+    list.masks.push_back({{{6, -1}, {6, 1}, {4, 1}, {4, -1}}});  // either winding
+    off.draw(list);
+    EXPECT_TRUE(near(at(0, 0), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(5, 0), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(0, 2), kBlue));
+    EXPECT_TRUE(near(at(-3, 0), kBlue));
+    EXPECT_NEAR(countNot(kBlue), 800, 80);
+
+    // Items that do not ask are not clipped.
+    list.items[0].mask = MaskInteraction::None;
+    off.draw(list);
+    EXPECT_EQ(countNot(kBlue), 200 * 100);
+}
+
+TEST_F(RendererTest, FilledImages) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::vector<Vec2> filled, empty;  // world points
+    };
+    const Case cases[] = {
+        // Radial from the bottom, a quarter: clockwise fills the lower left.
+        {FillMethod::Radial360, 0, true, 0.25f, {{-2, -2}}, {{2, -2}, {2, 2}, {-2, 2}}},
+        {FillMethod::Radial360, 0, false, 0.25f, {{2, -2}}, {{-2, -2}, {2, 2}, {-2, 2}}},
+        {FillMethod::Radial360, 2, true, 0.25f, {{2, 2}}, {{-2, -2}, {2, -2}, {-2, 2}}},
+        {FillMethod::Radial360, 1, true, 0.5f, {{-2, -2}, {2, -2}}, {{-2, 2}, {2, 2}}},
+        {FillMethod::Radial360, 3, false, 0.75f, {{-2, -2}, {2, -2}, {2, 2}}, {{-2, 2}}},
+        {FillMethod::Radial360, 0, true, 1.f, {{-3.5f, -3.5f}, {3.5f, 3.5f}, {0, 0}}, {{4.5f, 0}}},
+        {FillMethod::Horizontal, 0, true, 0.5f, {{-2, 3}}, {{2, 3}}},
+        {FillMethod::Horizontal, 1, true, 0.5f, {{2, 3}}, {{-2, 3}}},
+        {FillMethod::Vertical, 0, true, 0.25f, {{0, -3.5f}}, {{0, -1}}},
+        {FillMethod::Vertical, 1, true, 0.5f, {{0, 2}}, {{0, -2}}},
+    };
+    const Color green{0, 1, 0, 1};
+    for (const Case& c : cases) {
+        for (bool withSprite : {false, true}) {
+            list.items.clear();
+            DrawItem d;
+            d.kind = DrawItem::Filled;
+            d.local = {-4, -4, 8, 8};
+            d.color = withSprite ? Color::white() : green;
+            if (withSprite) d.sprite = solid({8, 8}, green);
+            d.fillMethod = c.method;
+            d.fillOrigin = c.origin;
+            d.fillClockwise = c.clockwise;
+            d.fillAmount = c.amount;
+            list.items.push_back(d);
+            off.draw(list);
+            SCOPED_TRACE("method " + std::to_string(int(c.method)) + " origin " + std::to_string(c.origin) +
+                         " amount " + std::to_string(c.amount) + (withSprite ? " sprite" : " plain"));
+            for (Vec2 p : c.filled) EXPECT_TRUE(near(at(p.x, p.y), green)) << p.x << "," << p.y;
+            for (Vec2 p : c.empty) EXPECT_TRUE(near(at(p.x, p.y), kBlue)) << p.x << "," << p.y;
+        }
+    }
+    // A radial quarter is a quarter of the square.
+    list.items[0].fillMethod = FillMethod::Radial360;
+    list.items[0].fillAmount = 0.25f;
+    off.draw(list);
+    EXPECT_NEAR(countNot(kBlue), 80 * 80 / 4, 120);
+}
+
+TEST_F(RendererTest, ColorQuad) {
+    DrawItem d;
+    d.kind = DrawItem::ColorQuad;
+    d.local = {-1, -1, 2, 2};
+    d.world = Affine::trs({3, 0}, 0, {1, 1});
+    d.color = {1, 1, 0, 1};
+    list.items.push_back(d);
+    off.draw(list);
+    EXPECT_TRUE(near(at(3, 0), {1, 1, 0, 1}));
+    EXPECT_TRUE(near(at(0, 0), kBlue));
+}
+
+TEST_F(RendererTest, TextDrawsAlignedAndOutlined) {
+    off.renderer()->setFontPath(sdl::kFallbackFont);
+    auto text = [&](TextAlign align, float outline) {
+        list.items.clear();
+        DrawItem d;
+        d.kind = DrawItem::Text;
+        d.text = "Семь 7";
+        d.fontSize = 2;
+        d.color = Color::white();
+        d.align = align;
+        d.outlineWidth = outline;
+        d.outlineColor = {0, 0, 0, 1};
+        list.items.push_back(d);
+        off.draw(list);
+    };
+    auto columns = [&](int& lo, int& hi, int& rowsLo, int& rowsHi) {
+        lo = 1000, hi = -1, rowsLo = 1000, rowsHi = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (!near(off.pixel(x, y), kBlue)) {
+                    lo = std::min(lo, x); hi = std::max(hi, x);
+                    rowsLo = std::min(rowsLo, y); rowsHi = std::max(rowsHi, y);
+                }
+    };
+    int lo, hi, top, bottom;
+    text(TextAlign::Center, 0);
+    EXPECT_GT(countNot(kBlue), 100);
+    columns(lo, hi, top, bottom);
+    EXPECT_NEAR((lo + hi) / 2.f, 100, 4);
+    EXPECT_GE(top, 50 - 12);      // within one line (20 px) about the origin
+    EXPECT_LE(bottom, 50 + 12);
+    EXPECT_GT(bottom - top, 8);
+
+    text(TextAlign::Left, 0);
+    columns(lo, hi, top, bottom);
+    EXPECT_GE(lo, 99);
+    EXPECT_GT(hi, 130);
+    text(TextAlign::Right, 0);
+    columns(lo, hi, top, bottom);
+    EXPECT_LE(hi, 101);
+    EXPECT_LT(lo, 70);
+
+    text(TextAlign::Center, 0.2f);
+    int black = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (near(off.pixel(x, y), {0, 0, 0, 1}, 0.1f)) ++black;
+    EXPECT_GT(black, 40);
+    EXPECT_EQ(off.renderer()->stats().texts, 2);  // the fill and the outline, whatever the alignment
+}
+
+TEST(RenderToPng, WritesTheEnginePicture) {
+    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_png_test").string();
+    std::filesystem::create_directories(dir);
+    EngineOptions o;
+    o.settingsDir = dir;
+    Engine e(o);
+    e.setScreenSize(64, 32);
+    e.registerScene("one", [](Scene& s) {
+        auto* cam = s.CreateObject("Main Camera")->AddComponent<Camera>();
+        cam->backgroundColor = {0, 0, 1, 1};
+        auto* r = s.CreateObject("Dot")->AddComponent<SpriteRenderer>();
+        r->sprite = engine().assets().drawn("dot", {4, 4}, [](Canvas& c) { c.circle({0, 0}, 2, {1, 0, 0, 1}); });
+    });
+    e.startWith("one");
+    e.step();
+    std::string png = dir + "/shot.png";
+    ASSERT_TRUE(sdl::renderToPng(e, 64, 32, png));
+    SDL_Surface* s = IMG_Load(png.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 64);
+    EXPECT_EQ(s->h, 32);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    auto* px = static_cast<std::uint8_t*>(rgba->pixels);
+    const std::uint8_t* centre = px + 16 * rgba->pitch + 32 * 4;
+    EXPECT_GT(centre[0], 200);
+    EXPECT_LT(centre[2], 50);
+    EXPECT_GT(px[2], 200);  // the corner shows the background
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(sdl::renderToPng(e, 0, 0, "/nonexistent/dir/shot.png"));
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// Counts what the pointer and keys do to it.
+class Touchable : public Component {
+public:
+    Touchable() { answerPointer(kPointerDown | kPointerClick | kAllDrag); }
+    int downs = 0, clicks = 0, begins = 0, drags = 0, ends = 0, backs = 0;
+    double clickTime = -1;
+    Vec2 lastDrag;
+    void OnPointerDown(const PointerEvent&) override { ++downs; }
+    void OnPointerClick(const PointerEvent&) override { ++clicks; clickTime = Now(); }
+    void OnBeginDrag(const PointerEvent&) override { ++begins; }
+    void OnDrag(const PointerEvent& e) override {
+        ++drags;
+        lastDrag = e.camera->ScreenToWorldPoint({e.position.x, e.position.y, 0}).xy();
+    }
+    void OnEndDrag(const PointerEvent&) override { ++ends; }
+    void Update() override {
+        if (engine().input().GetKeyDown(Key::Back)) ++backs;
+    }
+};
+
+struct AppRunnerTest : ::testing::Test {
+    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_runner_test").string();
+    std::unique_ptr<Engine> e;
+    Touchable* box = nullptr;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        EngineOptions o;
+        o.settingsDir = dir;
+        e = std::make_unique<Engine>(o);
+        e->setScreenSize(320, 180);
+        e->registerScene("one", [this](Scene& s) {
+            auto* cam = s.CreateObject("Main Camera")->AddComponent<Camera>();
+            cam->transform().setPosition({2, 1, -10});  // the camera is off the origin
+            Object* o = s.CreateObject("Box");
+            o->transform().setPosition({3, 2, 0});
+            o->AddComponent<BoxCollider2D>()->size = {1, 1};
+            box = o->AddComponent<Touchable>();
+        });
+        e->startWith("one");
+    }
+    void TearDown() override {
+        e.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+}  // namespace
+
+TEST_F(AppRunnerTest, ScriptedInputHitsWorldPoints) {
+    sdl::RunConfig c;
+    c.headless = true;
+    c.seconds = 2;
+    c.inputs = {{sdl::ScriptedInput::Tap, {3, 2}, {3, 2}, 0.5},
+                {sdl::ScriptedInput::Tap, {-3, -2}, {-3, -2}, 0.7},  // misses
+                {sdl::ScriptedInput::Drag, {3, 2}, {4.5f, 1}, 1.0},
+                {sdl::ScriptedInput::Back, {}, {}, 1.5}};
+    EXPECT_EQ(sdl::run(*e, c), 0);
+    EXPECT_NEAR(e->time(), 2.0, 0.02);
+    EXPECT_EQ(box->downs, 2);
+    EXPECT_EQ(box->clicks, 1);
+    EXPECT_NEAR(box->clickTime, 0.5, 0.04);
+    EXPECT_EQ(box->begins, 1);
+    EXPECT_GE(box->drags, 10);  // every frame for 0.3 s
+    EXPECT_EQ(box->ends, 1);
+    EXPECT_NEAR(box->lastDrag.x, 4.5f, 0.05f);
+    EXPECT_NEAR(box->lastDrag.y, 1.f, 0.05f);
+    EXPECT_EQ(box->backs, 1);
+}
+
+TEST_F(AppRunnerTest, ShotsAndSoundLog) {
+    sdl::RunConfig c;
+    c.headless = true;
+    c.seconds = 0.5;
+    c.shots = {{1.0, dir + "/late.png"}, {0.25, dir + "/early.png"}, {-1, dir + "/last.png"},
+               {-1, "/nonexistent/dir/x.png"}};
+    c.soundLog = dir + "/sound.log";
+    EXPECT_EQ(sdl::run(*e, c), 1);  // one picture could not be written
+    EXPECT_NEAR(e->time(), 1.0, 0.02);  // the run reaches the latest picture
+    for (const char* f : {"/late.png", "/early.png", "/last.png", "/sound.log"})
+        EXPECT_TRUE(std::filesystem::exists(dir + f)) << f;
+    SDL_Surface* s = IMG_Load((dir + "/early.png").c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 320);
+    EXPECT_EQ(s->h, 180);
+    SDL_FreeSurface(s);
+
+    sdl::RunConfig once;
+    once.headless = true;
+    double before = e->time();
+    EXPECT_EQ(sdl::run(*e, once), 0);  // no time given: one frame
+    EXPECT_NEAR(e->time() - before, Engine::kFrameTime, 1e-6);
+}
