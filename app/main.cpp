@@ -1,1 +1,62 @@
-int main() { return 0; }
+// schitalka: the desktop program.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+#include "app/game.h"
+#include "platform/engine.h"
+#include "platform/localization.h"
+#include "platform/sdl/app_runner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::parse(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "schitalka: %s (see --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(app::helpText().c_str(), stdout);
+        return 0;
+    }
+
+    eng::EngineOptions options;
+    options.settingsDir = o.settingsDir;
+    options.assetsDir = o.assetsDir;
+    if (options.assetsDir.empty()) {
+        const char* env = std::getenv("SCHITALKA_ASSETS");
+        options.assetsDir = env && *env ? std::string(env) : eng::sdl::programDir() + "assets";
+    }
+    if (!o.lang.empty()) {
+        options.language = app::languageName(o.lang);
+        options.storeLanguage = false;
+    }
+    options.seed = o.seed;
+
+    eng::Engine engine(options);
+    engine.verbose = o.verbose;
+    engine.setScreenSize(o.width, o.height);
+    game::registerScenes(engine);
+    if (!engine.hasScene(o.scene) || !game::start(engine, o.scene)) {
+        std::fprintf(stderr, "schitalka: unknown scene \"%s\"\n", o.scene.c_str());
+        return 2;
+    }
+    std::printf("schitalka %s: %s %s\n", app::kVersion, o.scene.c_str(),
+                eng::languageCode(engine.localization().currentLanguage()).c_str());
+    std::fflush(stdout);
+
+    eng::sdl::RunConfig run;
+    run.headless = o.headless;
+    run.seconds = o.seconds;
+    run.width = o.width;
+    run.height = o.height;
+    for (const app::Tap& t : o.taps) run.inputs.push_back({eng::sdl::ScriptedInput::Tap, t.at, t.at, t.t});
+    for (const app::Drag& d : o.drags) run.inputs.push_back({eng::sdl::ScriptedInput::Drag, d.from, d.to, d.t});
+    for (double t : o.backs) run.inputs.push_back({eng::sdl::ScriptedInput::Back, {}, {}, t});
+    for (const app::Shot& s : o.shots) run.shots.push_back({s.t, s.file});
+    run.soundLog = o.soundLog;
+    return eng::sdl::run(engine, run);
+}

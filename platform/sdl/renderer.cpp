@@ -301,47 +301,6 @@ Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, float widthPx, floa
     return &t;
 }
 
-// The software renderer's triangles misread large pictures that reach past the screen, so an
-// upright, unmasked rectangle is drawn as a plain copy there.
-bool Renderer::copyUpright(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect,
-                           Color c) {
-    if (localFan.size() != 4 || item.mask == MaskInteraction::VisibleInsideMask) return false;
-    const Affine& m = item.world;
-    if (m.b != 0 || m.c != 0 || m.a == 0 || m.d == 0) return false;
-    float x0 = localFan[0].x, y0 = localFan[0].y, x1 = x0, y1 = y0;
-    for (Vec2 p : localFan) {
-        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
-    }
-    for (Vec2 p : localFan)  // must be the corners of an axis-aligned rectangle
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
-    float invW = uvRect.width != 0 ? 1.f / uvRect.width : 0.f;
-    float invH = uvRect.height != 0 ? 1.f / uvRect.height : 0.f;
-    // Texture rows run top down; local y runs up.
-    float u0 = (x0 - uvRect.x) * invW, u1 = (x1 - uvRect.x) * invW;
-    float v0 = 1.f - (y1 - uvRect.y) * invH, v1 = 1.f - (y0 - uvRect.y) * invH;
-    SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))), 0, 0};
-    src.w = std::max(1, int(std::lround(u1 * float(tw))) - src.x);
-    src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
-    Vec2 a = toScreen(m.apply({x0, y1})), b = toScreen(m.apply({x1, y0}));
-    SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    if (dst.w < 0.01f || dst.h < 0.01f) return true;
-    int flip = SDL_FLIP_NONE;
-    if (item.flipX != (m.a < 0)) flip |= SDL_FLIP_HORIZONTAL;
-    if (m.d < 0) flip |= SDL_FLIP_VERTICAL;
-    if (item.flipX) src.x = tw - src.x - src.w;
-    SDL_Color col = sdlColor(c);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    stats_.triangles += 2;
-    return true;
-}
-
 namespace {
 
 // Sutherland-Hodgman: what of the convex polygon `poly` lies inside the convex `clip`
@@ -361,9 +320,14 @@ void clipConvex(std::vector<V>& poly, const std::vector<Vec2>& clip, std::vector
             float dp = dist(p), dq = dist(q);
             if (dp >= 0) scratch.push_back(p);
             if ((dp >= 0) != (dq >= 0)) {
-                float t = dp / (dp - dq);
-                scratch.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t,
-                                   p.v + (q.v - p.v) * t});
+                // Worked out from the inside end, so the neighbour sharing this side gets
+                // exactly the same point.
+                const V& in = dp >= 0 ? p : q;
+                const V& out = dp >= 0 ? q : p;
+                float di = dp >= 0 ? dp : dq, dout = dp >= 0 ? dq : dp;
+                float t = di / (di - dout);
+                scratch.push_back({in.x + (out.x - in.x) * t, in.y + (out.y - in.y) * t, in.u + (out.u - in.u) * t,
+                                   in.v + (out.v - in.v) * t});
             }
         }
         poly.swap(scratch);
@@ -374,7 +338,7 @@ void clipConvex(std::vector<V>& poly, const std::vector<Vec2>& clip, std::vector
 }  // namespace
 
 void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect,
-                      Color c) {
+                      Color c, bool quad) {
     if (localFan.size() < 3 || c.a <= 0) return;
     const bool masked = item.mask == MaskInteraction::VisibleInsideMask;
     if (masked && masks_.empty()) return;
@@ -389,23 +353,83 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
         fan_.push_back({s.x, s.y, u, v});
     }
 
-    // The software renderer's triangle filler overflows on triangles large against their
-    // texture, and copies upright rectangles made of two triangles without their turn: there
-    // every piece is kept to the screen, split small, and a turned quad is cut about its centre.
-    float maxArea = 0;
-    if (software_) {
+    tris_.clear();
+    if (!software_) {
+        for (std::size_t i = 1; i + 1 < fan_.size(); ++i) tris_.push_back({fan_[0], fan_[i], fan_[i + 1]});
+    } else {
+        // The software renderer's triangle filler overflows on triangles large against their
+        // texture, and copies two triangles that make an upright rectangle without their
+        // turn. So there a large picture goes as a mesh of cells small enough, a turned one
+        // as four triangles about each cell's centre, and cells off the screen are left out.
         int tw = 256, th = 256;
         if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        maxArea = 1.0e8f / float(std::max({tw, th, 256}));
-        if (fan_.size() == 4 && (item.world.b != 0 || item.world.c != 0)) {
-            Vertex m{0, 0, 0, 0};
-            for (const Vertex& v : fan_) m = {m.x + v.x / 4, m.y + v.y / 4, m.u + v.u / 4, m.v + v.v / 4};
-            fan_.insert(fan_.begin(), m);
-            fan_.push_back(fan_[1]);
+        const float limit = 1.0e8f / float(std::max({tw, th, 256}));  // twice a triangle's area
+        const float side = std::sqrt(limit / 2);
+        auto lerpV = [](const Vertex& p, const Vertex& q, float t) {
+            return Vertex{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t};
+        };
+        auto length = [](const Vertex& p, const Vertex& q) { return std::hypot(q.x - p.x, q.y - p.y); };
+        auto offScreen = [&](std::initializer_list<Vertex> vs) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const Vertex& v : vs) {
+                x0 = std::min(x0, v.x); y0 = std::min(y0, v.y);
+                x1 = std::max(x1, v.x); y1 = std::max(y1, v.y);
+            }
+            return x1 < 0 || y1 < 0 || x0 > float(outW_) || y0 > float(outH_);
+        };
+        if (quad && fan_.size() == 4) {
+            const Vertex o = fan_[0];
+            const Vertex ex{fan_[1].x - o.x, fan_[1].y - o.y, fan_[1].u - o.u, fan_[1].v - o.v};
+            const Vertex ey{fan_[3].x - o.x, fan_[3].y - o.y, fan_[3].u - o.u, fan_[3].v - o.v};
+            const float lx = length(fan_[0], fan_[1]), ly = length(fan_[0], fan_[3]);
+            int m = std::clamp(int(std::ceil(ly / side)), 1, 256);
+            int n = std::clamp(int(std::ceil(lx * (ly / float(m)) / limit)), 1, 256);
+            const bool turned = item.world.b != 0 || item.world.c != 0;
+            auto at = [&](int i, int j) {
+                float s = float(i) / float(n), t = float(j) / float(m);
+                return Vertex{o.x + ex.x * s + ey.x * t, o.y + ex.y * s + ey.y * t, o.u + ex.u * s + ey.u * t,
+                              o.v + ex.v * s + ey.v * t};
+            };
+            for (int j = 0; j < m; ++j)
+                for (int i = 0; i < n; ++i) {
+                    Vertex a = at(i, j), b = at(i + 1, j), d = at(i + 1, j + 1), e = at(i, j + 1);
+                    if (offScreen({a, b, d, e})) continue;
+                    if (!turned) {
+                        tris_.push_back({a, b, d});
+                        tris_.push_back({a, d, e});
+                        continue;
+                    }
+                    Vertex mid = lerpV(a, d, 0.5f);
+                    tris_.push_back({mid, a, b});
+                    tris_.push_back({mid, b, d});
+                    tris_.push_back({mid, d, e});
+                    tris_.push_back({mid, e, a});
+                }
+        } else {
+            // A fan: every triangle cut into k x k alike, so shared sides meet exactly.
+            float longest = 0;
+            for (std::size_t i = 1; i < fan_.size(); ++i) longest = std::max(longest, length(fan_[0], fan_[i]));
+            for (std::size_t i = 1; i + 1 < fan_.size(); ++i) longest = std::max(longest, length(fan_[i], fan_[i + 1]));
+            int k = std::clamp(int(std::ceil(longest / (side * 1.4f))), 1, 128);
+            for (std::size_t f = 1; f + 1 < fan_.size(); ++f) {
+                const Vertex a = fan_[0], b = fan_[f], d = fan_[f + 1];
+                auto at = [&](int i, int j) {
+                    float s = float(i) / float(k), t = float(j) / float(k);
+                    return Vertex{a.x + (b.x - a.x) * s + (d.x - a.x) * t, a.y + (b.y - a.y) * s + (d.y - a.y) * t,
+                                  a.u + (b.u - a.u) * s + (d.u - a.u) * t, a.v + (b.v - a.v) * s + (d.v - a.v) * t};
+                };
+                for (int j = 0; j < k; ++j)
+                    for (int i = 0; i + j < k; ++i) {
+                        Vertex p = at(i, j), q = at(i + 1, j), r = at(i, j + 1);
+                        if (!offScreen({p, q, r})) tris_.push_back({p, q, r});
+                        if (i + j + 1 < k) {
+                            Vertex w = at(i + 1, j + 1);
+                            if (!offScreen({q, w, r})) tris_.push_back({q, w, r});
+                        }
+                    }
+            }
         }
     }
-    const std::vector<Vec2> viewport{{-1, -1}, {float(outW_) + 1, -1}, {float(outW_) + 1, float(outH_) + 1},
-                                     {-1, float(outH_) + 1}};
 
     SDL_Color col = sdlColor(c);
     vertices_.clear();
@@ -416,56 +440,21 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
         v.tex_coord = {a.u, a.v};
         vertices_.push_back(v);
     };
-    std::vector<std::array<Vertex, 3>> stack;
-    auto putTriangle = [&](const Vertex& a, const Vertex& b, const Vertex& d) {
-        if (!software_) {
-            put(a); put(b); put(d);
-            return;
-        }
-        stack.push_back({a, b, d});
-        while (!stack.empty()) {
-            auto t = stack.back();
-            stack.pop_back();
-            float area2 = std::fabs(cross(Vec2{t[1].x - t[0].x, t[1].y - t[0].y}, Vec2{t[2].x - t[0].x, t[2].y - t[0].y}));
-            if (area2 <= maxArea || stack.size() > 4096) {
-                put(t[0]); put(t[1]); put(t[2]);
-                continue;
-            }
-            // Halve the longest side.
-            int k = 0;
-            float best = -1;
-            for (int i = 0; i < 3; ++i) {
-                const Vertex& p = t[std::size_t(i)];
-                const Vertex& q = t[std::size_t((i + 1) % 3)];
-                float len = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-                if (len > best) { best = len; k = i; }
-            }
-            const Vertex& p = t[std::size_t(k)];
-            const Vertex& q = t[std::size_t((k + 1) % 3)];
-            const Vertex& o = t[std::size_t((k + 2) % 3)];
-            Vertex mid{(p.x + q.x) / 2, (p.y + q.y) / 2, (p.u + q.u) / 2, (p.v + q.v) / 2};
-            stack.push_back({p, mid, o});
-            stack.push_back({mid, q, o});
-        }
-    };
-    auto putPiece = [&](std::vector<Vertex>& piece) {
-        if (software_) clipConvex(piece, viewport, scratch_);
-        for (std::size_t j = 1; j + 1 < piece.size(); ++j) putTriangle(piece[0], piece[j], piece[j + 1]);
-    };
-
-    for (std::size_t i = 1; i + 1 < fan_.size(); ++i) {
-        const Vertex tri[3] = {fan_[0], fan_[i], fan_[i + 1]};
+    for (const auto& tri : tris_) {
         if (!masked) {
-            clipped_.assign(tri, tri + 3);
-            putPiece(clipped_);
+            for (const Vertex& v : tri) put(v);
             continue;
         }
         // The pieces inside each mask together make the part inside their union
         // (where masks overlap, the common part is drawn twice).
         for (const auto& mask : masks_) {
-            clipped_.assign(tri, tri + 3);
+            clipped_.assign(tri.begin(), tri.end());
             clipConvex(clipped_, mask, scratch_);
-            putPiece(clipped_);
+            for (std::size_t j = 1; j + 1 < clipped_.size(); ++j) {
+                put(clipped_[0]);
+                put(clipped_[j]);
+                put(clipped_[j + 1]);
+            }
         }
     }
     if (vertices_.empty()) return;
@@ -536,7 +525,7 @@ void Renderer::drawFilled(const DrawItem& item) {
             break;
         }
     }
-    submit(item, fan, tex, r, item.color);
+    submit(item, fan, tex, r, item.color, item.fillMethod != FillMethod::Radial360);
 }
 
 bool Renderer::openFont() {

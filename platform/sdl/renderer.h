@@ -3,6 +3,7 @@
 // SDL_RenderGeometry, so both take the same path.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,7 +43,9 @@ public:
     void setFontPath(const std::string& path);
 
     // Clears with the list's background and draws its items in list order (sort() first)
-    // to the renderer's target at its output size. Does not present.
+    // to the renderer's target at its output size. Does not present. Items visible inside
+    // masks are cut to the union of the list's masks; items visible outside masks are drawn
+    // whole (nothing uses them yet).
     void draw(const DrawList& list);
 
     const RenderStats& stats() const { return stats_; }
@@ -74,10 +77,11 @@ private:
     void drawSprite(const DrawItem& item);
     void drawFilled(const DrawItem& item);
     void drawText(const DrawItem& item);
-    // A local fan (triangles from its first point) with texture coordinates from uvRect,
-    // clipped to the masks when the item asks for it.
-    bool copyUpright(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect, Color c);
-    void submit(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect, Color c);
+    // A local fan (triangles from its first point; `quad`: the four corners of a
+    // rectangle) with texture coordinates from uvRect, clipped to the masks when the item
+    // asks for it.
+    void submit(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect, Color c,
+                bool quad = true);
     void sweep();
     bool openFont();
     void dropTex(Tex& t);
@@ -90,6 +94,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     std::vector<std::vector<Vec2>> masks_;  // this frame's masks in screen pixels
     std::vector<Vertex> fan_, clipped_, scratch_;
+    std::vector<std::array<Vertex, 3>> tris_;
     std::vector<SDL_Vertex> vertices_;
 
     std::unordered_map<const Sprite*, SpriteEntry> sprites_;

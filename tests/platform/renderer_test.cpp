@@ -176,6 +176,31 @@ TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
     std::filesystem::remove(file);
 }
 
+TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
+    // Big textures on triangles reaching far past the screen, upright, turned and masked:
+    // every pixel is covered, with no seam between the pieces.
+    sdl::Offscreen big(640, 360);
+    ASSERT_TRUE(big.ok());
+    auto green = solid({60, 40}, {0, 1, 0, 1});
+    struct Case { float degrees; bool masked; };
+    for (Case c : {Case{0, false}, Case{30, false}, Case{90, false}, Case{-45, true}}) {
+        list.items.clear();
+        list.masks.clear();
+        DrawItem& d = sprite(green, Affine::trs({1, 0.5f}, c.degrees, {1, 1}));
+        if (c.masked) {
+            d.mask = MaskInteraction::VisibleInsideMask;
+            list.masks.push_back({{{-30, -30}, {30, -30}, {30, 30}, {-30, 30}}});
+        }
+        big.draw(list);
+        int holes = 0;
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                if (!near(big.pixel(x, y), {0, 1, 0, 1})) ++holes;
+        EXPECT_EQ(holes, 0) << c.degrees << (c.masked ? " masked" : "");
+    }
+    EXPECT_GE(big.renderer()->stats().triangles, 8);  // the last picture went in pieces
+}
+
 TEST_F(RendererTest, MaskClipsItemsThatAskForIt) {
     auto big = solid({20, 10}, {1, 0, 0, 1});
     sprite(big).mask = MaskInteraction::VisibleInsideMask;

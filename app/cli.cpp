@@ -1,0 +1,231 @@
+#include "app/cli.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+bool number(const std::string& s, double& out) {
+    if (s.empty() || s.find_first_of(" \t\n") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool time(const std::string& s, double& out) { return number(s, out) && out >= 0; }
+
+bool integer(const std::string& s, long long& out) {
+    double v = 0;
+    if (!number(s, v) || v != std::floor(v) || std::fabs(v) > 1e15) return false;
+    out = static_cast<long long>(v);
+    return true;
+}
+
+bool point(const std::string& s, eng::Vec2& out) {
+    auto comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    double x = 0, y = 0;
+    if (!number(s.substr(0, comma), x) || !number(s.substr(comma + 1), y)) return false;
+    out = {float(x), float(y)};
+    return true;
+}
+
+// "<what>@T"
+bool timed(const std::string& s, std::string& what, double& t) {
+    auto at = s.rfind('@');
+    if (at == std::string::npos) return false;
+    what = s.substr(0, at);
+    return time(s.substr(at + 1), t);
+}
+
+}  // namespace
+
+std::string languageName(const std::string& code) {
+    if (code == "ru") return "Russian";
+    if (code == "en") return "English";
+    return {};
+}
+
+ParseResult parse(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    std::vector<double> plainShotTimes;
+    std::string screenshot;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (name.rfind("--", 0) == 0) {
+            auto eq = name.find('=');
+            if (eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name = name.substr(0, eq);
+                inlineValue = true;
+            }
+        }
+        auto flag = [&]() {
+            if (inlineValue) r.error = name + " takes no value";
+            return !inlineValue;
+        };
+        auto take = [&]() {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) {
+                r.error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        auto bad = [&](const char* expected) { r.error = "bad value for " + name + ": \"" + value + "\" (" + expected + ")"; };
+
+        if (name == "--help" || name == "-h") {
+            if (flag()) o.help = true;
+        } else if (name == "--headless") {
+            if (flag()) o.headless = true;
+        } else if (name == "--verbose") {
+            if (flag()) o.verbose = true;
+        } else if (name == "--scene") {
+            if (take()) {
+                if (value.empty()) bad("a scene name");
+                else o.scene = value;
+            }
+        } else if (name == "--lang") {
+            if (take()) {
+                if (languageName(value).empty()) bad("ru or en");
+                else o.lang = value;
+            }
+        } else if (name == "--seconds") {
+            if (take() && !time(value, o.seconds)) bad("seconds, 0 or more");
+        } else if (name == "--size") {
+            if (take()) {
+                auto x = value.find_first_of("xX");
+                long long w = 0, h = 0;
+                if (x == std::string::npos || !integer(value.substr(0, x), w) || !integer(value.substr(x + 1), h)) {
+                    bad("WIDTHxHEIGHT");
+                } else {
+                    o.width = int(std::clamp<long long>(w, 1, kMaxSide));
+                    o.height = int(std::clamp<long long>(h, 1, kMaxSide));
+                }
+            }
+        } else if (name == "--tap") {
+            if (take()) {
+                Tap tap;
+                std::string what;
+                if (!timed(value, what, tap.t) || !point(what, tap.at)) bad("X,Y@T");
+                else o.taps.push_back(tap);
+            }
+        } else if (name == "--drag") {
+            if (take()) {
+                Drag d;
+                std::string what;
+                auto colon = std::string::npos;
+                bool good = timed(value, what, d.t);
+                if (good) colon = what.find(':');
+                good = good && colon != std::string::npos && point(what.substr(0, colon), d.from) &&
+                       point(what.substr(colon + 1), d.to);
+                if (!good) bad("X1,Y1:X2,Y2@T");
+                else o.drags.push_back(d);
+            }
+        } else if (name == "--back") {
+            if (take()) {
+                double t = 0;
+                if (!time(value, t)) bad("seconds, 0 or more");
+                else o.backs.push_back(t);
+            }
+        } else if (name == "--screenshot") {
+            if (take()) {
+                if (value.empty()) bad("a file name");
+                else screenshot = value;
+            }
+        } else if (name == "--shot-at") {
+            if (take()) {
+                auto colon = value.find(':');
+                Shot s;
+                if (colon == std::string::npos) {
+                    if (!time(value, s.t)) bad("T or T:FILE");
+                    else plainShotTimes.push_back(s.t);
+                } else {
+                    s.file = value.substr(colon + 1);
+                    if (!time(value.substr(0, colon), s.t) || s.file.empty()) bad("T or T:FILE");
+                    else o.shots.push_back(s);
+                }
+            }
+        } else if (name == "--sound-log") {
+            if (take()) {
+                if (value.empty()) bad("a file name");
+                else o.soundLog = value;
+            }
+        } else if (name == "--settings") {
+            if (take()) {
+                if (value.empty()) bad("a folder");
+                else o.settingsDir = value;
+            }
+        } else if (name == "--assets") {
+            if (take()) {
+                if (value.empty()) bad("a folder");
+                else o.assetsDir = value;
+            }
+        } else if (name == "--seed") {
+            long long n = 0;
+            if (take()) {
+                if (!integer(value, n) || n < 0) bad("a whole number, 0 or more");
+                else o.seed = std::uint64_t(n);
+            }
+        } else if (name.rfind("-", 0) == 0) {
+            r.error = "unknown option " + name;
+        } else {
+            r.error = "unexpected argument \"" + name + "\"";
+        }
+        if (!r.error.empty()) return r;
+    }
+
+    if (plainShotTimes.size() > 1) {
+        r.error = "--shot-at T may be given once; use --shot-at T:FILE for several pictures";
+        return r;
+    }
+    if (!plainShotTimes.empty() && screenshot.empty()) {
+        r.error = "--shot-at T needs --screenshot FILE (or give --shot-at T:FILE)";
+        return r;
+    }
+    if (!screenshot.empty()) o.shots.push_back({plainShotTimes.empty() ? -1.0 : plainShotTimes[0], screenshot});
+    return r;
+}
+
+std::string helpText() {
+    return std::string("schitalka ") + kVersion + R"( - learn to count from 1 to 10
+
+Usage: schitalka [options]
+
+  --scene NAME         start in scene NAME (default glavnaya)
+  --lang ru|en         language for this run (not stored)
+  --headless           no window and no sound device (one frame unless --seconds)
+  --seconds T          run T seconds of game time (headless: frames of 1/60 s), then exit
+  --size WxH           screen size in pixels (default 1280x720)
+  --tap X,Y@T          tap the world point X,Y at time T
+  --drag X1,Y1:X2,Y2@T press at X1,Y1 at time T, move to X2,Y2 over 0.3 s, release
+  --back T             press Back at time T
+  --screenshot FILE    save the last frame as a PNG
+  --shot-at T          with --screenshot: save the frame at time T instead
+  --shot-at T:FILE     save the frame at time T to FILE (may repeat)
+  --sound-log FILE     write every sound played to FILE at exit
+  --settings DIR       keep settings in DIR
+  --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program)
+  --seed N             fixed random seed
+  --verbose            print diagnostics to stderr
+  --help               show this text
+
+--tap, --drag and --back may repeat. Times are seconds of game time from the start.
+In a window: F11 toggles full screen, Escape is Back.
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+// The game's command line: what to start, how to run, what to record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace app {
+
+inline constexpr const char* kVersion = "0.1.0";
+
+struct Tap {
+    eng::Vec2 at;   // world point
+    double t = 0;
+};
+
+struct Drag {
+    eng::Vec2 from, to;  // world points
+    double t = 0;
+};
+
+struct Shot {
+    double t = -1;  // below zero: the last frame
+    std::string file;
+};
+
+struct Options {
+    std::string scene = "glavnaya";
+    std::string lang;          // "", "ru" or "en"
+    bool headless = false;
+    double seconds = -1;       // below zero: not given
+    int width = 1280, height = 720;
+    std::vector<Tap> taps;
+    std::vector<Drag> drags;
+    std::vector<double> backs;
+    std::vector<Shot> shots;
+    std::string soundLog;
+    std::string settingsDir;
+    std::string assetsDir;     // empty: $SCHITALKA_ASSETS, else `assets` next to the program
+    bool verbose = false;
+    std::uint64_t seed = 0;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was good
+    bool ok() const { return error.empty(); }
+};
+
+// The arguments after the program's name. Options take "--name value" or "--name=value".
+ParseResult parse(const std::vector<std::string>& args);
+
+std::string helpText();
+
+// "Russian" for ru, "English" for en, "" otherwise.
+std::string languageName(const std::string& code);
+
+}  // namespace app

@@ -1,0 +1,346 @@
+#include "platform/sdl/app_runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sdl/renderer.h"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr double kEps = 1e-4;       // a clock this close to a time has reached it
+constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
+constexpr int kAudioRate = 44100;
+constexpr double kAudioPrefill = 0.04;
+constexpr double kAudioMaxQueue = 0.08;
+
+// Pictures due at given times, and those of the last frame.
+class Shots {
+public:
+    explicit Shots(const std::vector<ScheduledShot>& shots) : shots_(shots), taken_(shots.size(), false) {}
+
+    double latest() const {
+        double t = -1;
+        for (const auto& s : shots_) t = std::max(t, s.t);
+        return t;
+    }
+    void takeDue(Engine& e) {
+        for (std::size_t i = 0; i < shots_.size(); ++i)
+            if (!taken_[i] && shots_[i].t >= 0 && e.time() + kEps >= shots_[i].t) take(e, i);
+    }
+    void takeRest(Engine& e) {
+        for (std::size_t i = 0; i < shots_.size(); ++i)
+            if (!taken_[i]) take(e, i);
+    }
+    int failures() const { return failures_; }
+
+private:
+    void take(Engine& e, std::size_t i) {
+        taken_[i] = true;
+        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file)) {
+            std::fprintf(stderr, "schitalka: cannot write the picture %s\n", shots_[i].file.c_str());
+            ++failures_;
+        }
+    }
+    std::vector<ScheduledShot> shots_;
+    std::vector<bool> taken_;
+    int failures_ = 0;
+};
+
+int finish(Engine& e, Shots& shots, const RunConfig& c) {
+    shots.takeRest(e);
+    int failures = shots.failures();
+    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog)) {
+        std::fprintf(stderr, "schitalka: cannot write the sound log %s\n", c.soundLog.c_str());
+        ++failures;
+    }
+    return failures > 0 ? 1 : 0;
+}
+
+int runHeadless(Engine& e, const RunConfig& c) {
+    e.audio().mixing = false;
+    InputScript script(c.inputs);
+    Shots shots(c.shots);
+    double end = std::max({0.0, c.seconds, shots.latest()});
+    do {
+        script.feed(e);
+        e.step(Engine::kFrameTime);
+        shots.takeDue(e);
+        if (e.quitRequested()) break;
+    } while (e.time() + kEps < end);
+    return finish(e, shots, c);
+}
+
+// The sound device: the engine's mix queued a frame at a time, the queue kept short.
+class AudioOut {
+public:
+    bool open(Engine& e) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{}, have{};
+        want.freq = kAudioRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 512;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            if (e.verbose) std::fprintf(stderr, "schitalka: no sound device (%s)\n", SDL_GetError());
+            return false;
+        }
+        e.audio().outputRate = kAudioRate;
+        e.audio().mixing = true;
+        std::vector<float> silence(std::size_t(kAudioPrefill * kAudioRate) * 2, 0.f);
+        SDL_QueueAudio(device_, silence.data(), Uint32(silence.size() * sizeof(float)));
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+    void push(Engine& e) {
+        std::vector<float> mixed = e.audio().takeMixed();
+        if (device_ == 0 || mixed.empty()) return;
+        const Uint32 frameBytes = 2 * sizeof(float);
+        const Uint32 cap = Uint32(kAudioMaxQueue * kAudioRate) * frameBytes;
+        Uint32 queued = SDL_GetQueuedAudioSize(device_);
+        Uint32 room = queued < cap ? (cap - queued) / frameBytes * frameBytes : 0;
+        Uint32 bytes = std::min(Uint32(mixed.size() * sizeof(float)) / frameBytes * frameBytes, room);
+        if (bytes > 0) SDL_QueueAudio(device_, mixed.data(), bytes);
+    }
+    ~AudioOut() {
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+private:
+    SDL_AudioDeviceID device_ = 0;
+};
+
+void syncScreen(Engine& e, SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    e.setScreenSize(w, h);
+    float dpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) e.screen().dpi = dpi;
+}
+
+bool keyFor(const SDL_Keysym& k, Key& out) {
+    if (k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_AC_BACK || k.sym == SDLK_ESCAPE) { out = Key::Back; return true; }
+    switch (k.sym) {
+        case SDLK_UP: out = Key::Up; return true;
+        case SDLK_DOWN: out = Key::Down; return true;
+        case SDLK_LEFT: out = Key::Left; return true;
+        case SDLK_RIGHT: out = Key::Right; return true;
+        case SDLK_SPACE: out = Key::Space; return true;
+        case SDLK_RETURN: case SDLK_KP_ENTER: out = Key::Enter; return true;
+        case SDLK_F11: out = Key::F11; return true;
+        default: return false;
+    }
+}
+
+int runWindow(Engine& e, const RunConfig& c) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "schitalka: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(1, c.width), std::max(1, c.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "schitalka: cannot open a window (%s)\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, 0);
+    if (!sdlRenderer) {
+        std::fprintf(stderr, "schitalka: cannot draw in the window (%s)\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    initLibraries();
+
+    int code = 0;
+    {
+        Renderer renderer(sdlRenderer);
+        renderer.setFontPath(fontFor(e));
+        AudioOut audio;
+        if (!audio.open(e)) e.audio().mixing = false;
+        InputScript script(c.inputs);
+        Shots shots(c.shots);
+        syncScreen(e, window);
+
+        bool running = true;
+        bool fingerDown = false;
+        SDL_FingerID primary = 0;
+        const double freq = double(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool first = true;
+        DrawList list;
+        auto mouse = [&](int x, int y) {
+            return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
+        };
+        auto finger = [&](float x, float y) {
+            return Vec2{x * float(e.screen().width), (1.f - y) * float(e.screen().height)};
+        };
+        while (running) {
+            Uint64 frameStart = SDL_GetPerformanceCounter();
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) {
+                switch (ev.type) {
+                    case SDL_QUIT: running = false; break;
+                    case SDL_WINDOWEVENT:
+                        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+                            syncScreen(e, window);
+                        break;
+                    case SDL_KEYDOWN: {
+                        if (ev.key.repeat) break;
+                        if (ev.key.keysym.sym == SDLK_F11) {
+                            bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        }
+                        Key k;
+                        if (keyFor(ev.key.keysym, k)) e.input().keyDown(k);
+                        break;
+                    }
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                            e.input().pointerDown(mouse(ev.button.x, ev.button.y));
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                            e.input().pointerUp(mouse(ev.button.x, ev.button.y));
+                        break;
+                    case SDL_MOUSEMOTION:
+                        if (ev.motion.which != SDL_TOUCH_MOUSEID) e.input().pointerMove(mouse(ev.motion.x, ev.motion.y));
+                        break;
+                    case SDL_FINGERDOWN:
+                        if (!fingerDown) {
+                            fingerDown = true;
+                            primary = ev.tfinger.fingerId;
+                            e.input().pointerDown(finger(ev.tfinger.x, ev.tfinger.y));
+                        }
+                        break;
+                    case SDL_FINGERMOTION:
+                        if (fingerDown && ev.tfinger.fingerId == primary)
+                            e.input().pointerMove(finger(ev.tfinger.x, ev.tfinger.y));
+                        break;
+                    case SDL_FINGERUP:
+                        if (fingerDown && ev.tfinger.fingerId == primary) {
+                            fingerDown = false;
+                            e.input().pointerUp(finger(ev.tfinger.x, ev.tfinger.y));
+                        }
+                        break;
+                    default: break;
+                }
+            }
+            if (!running) break;
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = first ? Engine::kFrameTime : double(now - last) / freq;
+            first = false;
+            last = now;
+            dt = std::clamp(dt, 0.0, kMaxFrame);
+
+            script.feed(e);
+            e.step(float(dt));
+            audio.push(e);
+            shots.takeDue(e);
+
+            e.collectDraw(list);
+            renderer.draw(list);
+            SDL_RenderPresent(sdlRenderer);
+
+            if (e.quitRequested()) running = false;
+            if (c.seconds >= 0 && e.time() + kEps >= c.seconds) running = false;
+            if (!vsync) {
+                double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+                if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
+            }
+        }
+        code = finish(e, shots, c);
+    }
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace
+
+Vec2 worldToScreen(Engine& e, Vec2 world) {
+    if (Camera* cam = e.mainCamera()) return cam->WorldToScreenPoint(Vec3(world));
+    const Screen& s = e.screen();
+    float ppu = float(s.height) / 10.f;
+    return {float(s.width) / 2 + world.x * ppu, float(s.height) / 2 + world.y * ppu};
+}
+
+InputScript::InputScript(std::vector<ScriptedInput> inputs) {
+    std::stable_sort(inputs.begin(), inputs.end(), [](const ScriptedInput& a, const ScriptedInput& b) { return a.t < b.t; });
+    for (auto& in : inputs) items_.push_back({in});
+}
+
+bool InputScript::finished() const {
+    for (const Item& it : items_)
+        if (it.state != Item::Done) return false;
+    return true;
+}
+
+void InputScript::feed(Engine& e) {
+    const double now = e.time();
+    for (Item& it : items_) {
+        const ScriptedInput& in = it.in;
+        switch (it.state) {
+            case Item::Waiting:
+                if (now + kEps < in.t) break;
+                if (in.kind == ScriptedInput::Back) {
+                    e.input().keyDown(Key::Back);
+                    it.state = Item::Done;
+                } else {
+                    e.input().pointerDown(worldToScreen(e, in.from));
+                    it.state = Item::Pressed;
+                }
+                break;
+            case Item::Pressed:
+                if (in.kind == ScriptedInput::Tap) {
+                    e.input().pointerUp(worldToScreen(e, in.from));
+                    it.state = Item::Done;
+                } else {
+                    double p = (now - in.t) / kDragSeconds;
+                    if (p + kEps >= 1) {
+                        e.input().pointerMove(worldToScreen(e, in.to));
+                        e.input().pointerUp(worldToScreen(e, in.to));
+                        it.state = Item::Done;
+                    } else {
+                        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
+                    }
+                }
+                break;
+            case Item::Done: break;
+        }
+    }
+}
+
+std::string programDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::string dir(base);
+    SDL_free(base);
+    return dir;
+}
+
+int run(Engine& engine, const RunConfig& config) {
+    return config.headless ? runHeadless(engine, config) : runWindow(engine, config);
+}
+
+}  // namespace eng::sdl

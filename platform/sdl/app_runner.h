@@ -1,0 +1,65 @@
+// Runs a started engine: in a window with sound, or headless on the virtual clock.
+// Scripted input (taps, drags, Back) and pictures are timed in game seconds either way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace eng::sdl {
+
+struct ScriptedInput {
+    enum Kind { Tap, Drag, Back } kind = Tap;
+    Vec2 from, to;   // world points
+    double t = 0;
+};
+
+struct ScheduledShot {
+    double t = -1;   // below zero: after the last frame
+    std::string file;
+};
+
+struct RunConfig {
+    bool headless = false;
+    double seconds = -1;  // below zero: until the window closes (headless: one frame)
+    int width = 1280, height = 720;
+    std::vector<ScriptedInput> inputs;
+    std::vector<ScheduledShot> shots;
+    std::string soundLog;
+    std::string title = "Schitalka";
+};
+
+// Feeds scripted input to the engine as its clock reaches each item's time. A world point
+// becomes a screen point through the main camera at that moment.
+class InputScript {
+public:
+    static constexpr double kDragSeconds = 0.3;
+    explicit InputScript(std::vector<ScriptedInput> inputs);
+    // Before each frame.
+    void feed(Engine& engine);
+    bool finished() const;
+
+private:
+    struct Item {
+        ScriptedInput in;
+        enum State { Waiting, Pressed, Done } state = Waiting;
+    };
+    std::vector<Item> items_;
+};
+
+// The screen point (pixels, origin bottom left) where the main camera shows a world point.
+Vec2 worldToScreen(Engine& engine, Vec2 world);
+
+// Runs until the time is up, the window closes or the game quits; returns the exit code
+// (0, or 1 when a picture or the sound log could not be written, or no window opened).
+int run(Engine& engine, const RunConfig& config);
+
+// The folder of the program (with a trailing slash), or "" when unknown.
+std::string programDir();
+
+}  // namespace eng::sdl

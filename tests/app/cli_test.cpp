@@ -1,0 +1,131 @@
+#include "app/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+app::ParseResult parseLine(const std::string& line) { return app::parse(split(line)); }
+
+}  // namespace
+
+TEST(Cli, Defaults) {
+    auto r = parseLine("");
+    ASSERT_TRUE(r.ok()) << r.error;
+    const app::Options& o = r.options;
+    EXPECT_EQ(o.scene, "glavnaya");
+    EXPECT_EQ(o.lang, "");
+    EXPECT_FALSE(o.headless);
+    EXPECT_LT(o.seconds, 0);
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_EQ(o.height, 720);
+    EXPECT_TRUE(o.shots.empty());
+    EXPECT_EQ(o.seed, 0u);
+}
+
+TEST(Cli, GoodCommandLines) {
+    auto r = parseLine(
+        "--scene avtobus --lang en --headless --seconds 2.5 --size 640x360 --tap 1.5,-2@0.5 --tap 0,0@1 "
+        "--drag -1,2:3,4@1.25 --back 2 --sound-log s.log --settings /tmp/s --assets /a --verbose --seed 42");
+    ASSERT_TRUE(r.ok()) << r.error;
+    const app::Options& o = r.options;
+    EXPECT_EQ(o.scene, "avtobus");
+    EXPECT_EQ(o.lang, "en");
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(o.height, 360);
+    ASSERT_EQ(o.taps.size(), 2u);
+    EXPECT_EQ(o.taps[0].at, (eng::Vec2{1.5f, -2}));
+    EXPECT_DOUBLE_EQ(o.taps[0].t, 0.5);
+    ASSERT_EQ(o.drags.size(), 1u);
+    EXPECT_EQ(o.drags[0].from, (eng::Vec2{-1, 2}));
+    EXPECT_EQ(o.drags[0].to, (eng::Vec2{3, 4}));
+    EXPECT_DOUBLE_EQ(o.drags[0].t, 1.25);
+    ASSERT_EQ(o.backs.size(), 1u);
+    EXPECT_DOUBLE_EQ(o.backs[0], 2);
+    EXPECT_EQ(o.soundLog, "s.log");
+    EXPECT_EQ(o.settingsDir, "/tmp/s");
+    EXPECT_EQ(o.assetsDir, "/a");
+    EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.seed, 42u);
+
+    auto eq = parseLine("--scene=x --size=10X20 --lang=ru");
+    ASSERT_TRUE(eq.ok()) << eq.error;
+    EXPECT_EQ(eq.options.scene, "x");
+    EXPECT_EQ(eq.options.width, 10);
+    EXPECT_EQ(eq.options.height, 20);
+    EXPECT_EQ(eq.options.lang, "ru");
+    EXPECT_TRUE(parseLine("-h").options.help);
+    EXPECT_TRUE(parseLine("--help").options.help);
+}
+
+TEST(Cli, SizesAreClampedToAPixel) {
+    struct Case { const char* size; int w, h; };
+    for (Case c : {Case{"0x0", 1, 1}, Case{"1x-5", 1, 1}, Case{"3x1", 3, 1}, Case{"100000x200", 16384, 200}}) {
+        auto r = parseLine(std::string("--size ") + c.size);
+        ASSERT_TRUE(r.ok()) << c.size << ": " << r.error;
+        EXPECT_EQ(r.options.width, c.w) << c.size;
+        EXPECT_EQ(r.options.height, c.h) << c.size;
+    }
+}
+
+TEST(Cli, Screenshots) {
+    auto last = parseLine("--screenshot out.png");
+    ASSERT_TRUE(last.ok());
+    ASSERT_EQ(last.options.shots.size(), 1u);
+    EXPECT_LT(last.options.shots[0].t, 0);
+    EXPECT_EQ(last.options.shots[0].file, "out.png");
+
+    auto at = parseLine("--shot-at 1.5 --screenshot out.png");
+    ASSERT_TRUE(at.ok()) << at.error;
+    ASSERT_EQ(at.options.shots.size(), 1u);
+    EXPECT_DOUBLE_EQ(at.options.shots[0].t, 1.5);
+
+    auto several = parseLine("--shot-at 1:a.png --shot-at 2:dir/b.png --screenshot c.png");
+    ASSERT_TRUE(several.ok()) << several.error;
+    ASSERT_EQ(several.options.shots.size(), 3u);
+    EXPECT_EQ(several.options.shots[1].file, "dir/b.png");
+    EXPECT_DOUBLE_EQ(several.options.shots[1].t, 2);
+    EXPECT_LT(several.options.shots[2].t, 0);
+}
+
+TEST(Cli, BadCommandLinesGiveAMessage) {
+    const char* bad[] = {
+        "--scene",             "--scene=",        "--lang de",          "--seconds",
+        "--seconds -1",        "--seconds abc",   "--seconds nan",      "--seconds inf",
+        "--seconds 1e999",     "--size 100",      "--size x100",        "--size 10x",
+        "--size 1.5x2",        "--tap 1,2",       "--tap 1@2",          "--tap a,b@1",
+        "--tap 1,2@-1",        "--drag 1,2@3",    "--drag 1,2:3@1",     "--drag 1,2:3,4",
+        "--back",              "--back x",        "--shot-at 1",        "--shot-at 1 --shot-at 2 --screenshot a",
+        "--shot-at 1:",        "--shot-at x:a.png", "--seed -3",        "--seed 1.5",
+        "--fly",               "-x",              "stray",              "--headless=yes",
+        "--sound-log",
+    };
+    for (const char* line : bad) {
+        auto r = parseLine(line);
+        EXPECT_FALSE(r.ok()) << line;
+        EXPECT_FALSE(r.error.empty()) << line;
+    }
+    EXPECT_NE(parseLine("--fly").error.find("--fly"), std::string::npos);
+    EXPECT_NE(parseLine("--seconds").error.find("needs a value"), std::string::npos);
+}
+
+TEST(Cli, HelpNamesEveryOption) {
+    std::string help = app::helpText();
+    for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
+                             "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
+                             "--seed", "--help"})
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    EXPECT_EQ(app::languageName("ru"), "Russian");
+    EXPECT_EQ(app::languageName("en"), "English");
+    EXPECT_EQ(app::languageName("fr"), "");
+}
