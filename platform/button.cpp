@@ -6,7 +6,13 @@
 namespace eng {
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!interactable || !pressEffect) return;
+    if (!interactable) return;
+    if (clickSound) {
+        auto* src = GetComponent<AudioSource>();
+        if (!src) src = object().AddComponent<AudioSource>();
+        src->PlayOneShot(clickSound, 0.6f);
+    }
+    if (!pressEffect) return;
     if (!haveRest_ || engine().tweens().countFor(this) == 0) {
         restScale_ = transform().localScale();
         haveRest_ = true;

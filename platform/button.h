@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/audio.h"
 #include "platform/object.h"
 
 namespace eng {
@@ -13,6 +14,7 @@ public:
     std::function<void()> onClick;
     bool pressEffect = true;
     bool interactable = true;
+    ClipPtr clickSound;  // played on the object's audio source when pressed
 
     Button() { answerPointer(kPointerClick | kPointerDown); }
     void OnPointerDown(const PointerEvent&) override;

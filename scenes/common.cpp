@@ -75,7 +75,16 @@ Object* addButton(Scene& s, const std::string& name, SpritePtr sprite, Vec3 posi
     box->size = hit;
     auto* b = o->AddComponent<Button>();
     b->onClick = std::move(onClick);
+    b->clickSound = s.engine().assets().sound("click");
     return o;
+}
+
+void Drift::Update() {
+    Vec3 p = transform().localPosition();
+    p.x += speed * engine().deltaTime();
+    if (p.x > maxX) p.x = minX;
+    if (p.x < minX) p.x = maxX;
+    transform().setLocalPosition(p);
 }
 
 void ViewAnchor::LateUpdate() {

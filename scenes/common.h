@@ -37,4 +37,12 @@ public:
     void Start() override { LateUpdate(); }
 };
 
+// Moves an object slowly sideways, wrapping between two x positions (clouds).
+class Drift : public eng::Component {
+public:
+    float speed = 0.2f;
+    float minX = -14, maxX = 14;
+    void Update() override;
+};
+
 }  // namespace scenes

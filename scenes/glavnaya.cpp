@@ -57,6 +57,14 @@ void buildGlavnaya(Scene& s) {
     addMusic(s);
     addSprite(s, "Fon", art::menuBackground(kPictureSize), {0, 3.75f, 0}, -100);
 
+    // Clouds drift across the sky of both halves.
+    struct CloudSpec { float x, y, w, speed; } clouds[] = {
+        {-9, 11.6f, 4.2f, 0.18f}, {3, 12.0f, 3.2f, 0.12f}, {10, 7.6f, 3.6f, 0.15f}, {-5, 4.2f, 3.0f, 0.1f}, {7, 3.4f, 2.6f, 0.22f}};
+    for (auto& c : clouds) {
+        Object* cloud = addSprite(s, "Oblako", art::cloud({c.w, c.w * 0.5f}), {c.x, c.y, 0}, -90);
+        cloud->AddComponent<Drift>()->speed = c.speed;
+    }
+
     Object* ctrlObj = s.CreateObject("Glavnaya");
     auto* menu = ctrlObj->AddComponent<Glavnaya>();
     menu->camTransform = &cam->transform();
