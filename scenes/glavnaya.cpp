@@ -142,12 +142,12 @@ void buildGlavnaya(Scene& s) {
     anchor->anchor = {-1, 1};
     anchor->offset = {1.0f, -1.0f};
     auto* settings = panel->AddComponent<SettingsController>();
-    Object* musicBtn = addButton(s, "Music", art::roundPlate(1.4f, Color::white(), Color::hex(0x2a9d8f)), {0, 0, 0},
+    Object* musicBtn = addButton(s, "Music", art::roundPlate(1.4f, Color::hex(0x95d5b2), Color::hex(0x2a9d8f)), {0, 0, 0},
                                  {1.4f, 1.4f}, [settings] { settings->ButtonMusicClick(); }, 60, &panel->transform());
     addSprite(s, "Speaker", art::speaker(1.0f), {0, 0, 0}, 61, &musicBtn->transform());
     Object* off = addSprite(s, "MusicOff", art::cross(1.0f), {0, 0, 0}, 62, &musicBtn->transform());
     settings->musicOffImage = off;
-    Object* langBtn = addButton(s, "Language", art::roundPlate(1.4f, Color::white(), Color::hex(0x219ebc)), {1.6f, 0, 0},
+    Object* langBtn = addButton(s, "Language", art::roundPlate(1.4f, Color::hex(0x90e0ef), Color::hex(0x219ebc)), {1.6f, 0, 0},
                                 {1.4f, 1.4f}, [settings] { settings->ButtonLanguageClick(); }, 60, &panel->transform());
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";

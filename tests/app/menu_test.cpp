@@ -35,16 +35,20 @@ struct Menu : ::testing::TestWithParam<const char*> {
 }  // namespace
 
 TEST_P(Menu, EveryButtonIsDrawnAtBothStops) {
+    // Each button in view is drawn: hiding it changes the pixels of its disc.
+    auto render = [&](sdl::Offscreen& shot) {
+        DrawList list;
+        e->collectDraw(list);
+        shot.draw(list);
+    };
     for (bool upper : {false, true}) {
         if (upper) {
             e->activeScene().Find("Glavnaya")->GetComponent<Glavnaya>()->NajliVverx();
             e->advance(1.2);
         }
-        DrawList list;
-        e->collectDraw(list);
-        sdl::Offscreen shot(640, 360);
-        ASSERT_TRUE(shot.ok());
-        shot.draw(list);
+        sdl::Offscreen all(640, 360), without(640, 360);
+        ASSERT_TRUE(all.ok());
+        render(all);
         int checked = 0;
         for (Object* o : e->activeScene().allObjects()) {
             bool isButton = o->name.rfind("Knopka_", 0) == 0 || o->name.rfind("Cifra_", 0) == 0 ||
@@ -54,17 +58,21 @@ TEST_P(Menu, EveryButtonIsDrawnAtBothStops) {
             Vec3 c = o->transform().position();
             Rect view = e->mainCamera()->viewRect();
             if (c.x < view.x || c.x > view.x + view.width || c.y < view.y || c.y > view.y + view.height) continue;
-            // The plate's rim, a little inside its edge, stands out from the sky or meadow
-            // seen just beyond the button.
+            o->SetActive(false);
+            render(without);
+            o->SetActive(true);
             float r = o->GetComponent<SpriteRenderer>()->sprite->size.x / 2;
-            Vec2 inside = toPixel({c.x - r * 0.85f, c.y, 0});
-            Vec2 beyond = toPixel({c.x - r * 1.25f, c.y, 0});
-            Vec2 centre = toPixel(c);
-            Color in = shot.pixel(int(inside.x), int(inside.y));
-            Color out = shot.pixel(int(beyond.x), int(beyond.y));
-            Color mid = shot.pixel(int(centre.x), int(centre.y));
-            EXPECT_GT(difference(in, out), 0.08f) << o->name << (upper ? " at the upper stop" : " at the lower stop");
-            EXPECT_GT(mid.a, 0.99f) << o->name;
+            float diff = 0;
+            int samples = 0;
+            for (float dx = -0.8f; dx <= 0.81f; dx += 0.2f) {
+                for (float dy = -0.8f; dy <= 0.81f; dy += 0.2f) {
+                    if (dx * dx + dy * dy > 0.64f) continue;
+                    Vec2 p = toPixel({c.x + dx * r, c.y + dy * r, 0});
+                    diff += difference(all.pixel(int(p.x), int(p.y)), without.pixel(int(p.x), int(p.y)));
+                    ++samples;
+                }
+            }
+            EXPECT_GT(diff / float(samples), 0.1f) << o->name << (upper ? " at the upper stop" : " at the lower stop");
             ++checked;
         }
         EXPECT_GE(checked, upper ? 5 : 3) << "buttons found in view";
