@@ -220,7 +220,7 @@ SpritePtr menuBackground(Vec2 size) {
         c.polygon(near, Color::hex(0x6cc04a));
         c.gradientRect({-w, -h, size.x, ground + h - 0.3f}, Color::hex(0x4f9f36), {0.42f, 0.75f, 0.29f, 0});
         // Trees on the far hills.
-        for (float x : {-w + 1.5f, -w + 3.2f, w - 2.0f, w - 4.1f}) {
+        for (float x : {-7.6f, -5.9f, 6.1f, 7.8f, -11.f, 11.f}) {
             float y = ground + 0.9f + 0.7f * std::sin(x * 0.45f) + 0.35f * std::sin(x * 1.3f + 1) - 0.2f;
             c.rect({x - 0.12f, y, 0.24f, 1.0f}, Color::hex(0x8d5a3b), 0.05f);
             c.circle({x, y + 1.35f}, 0.75f, Color::hex(0x3f8f3a));
