@@ -10,24 +10,22 @@
 
 namespace testing_support {
 
-class TempDir;
-using TestDir = TempDir;
-
-class TempDir {
-public:
+// A fresh folder, removed with everything in it at the end of the test.
+struct TempDir {
+    std::filesystem::path path;
     TempDir() {
-        char tmpl[] = "/tmp/schitalka-test-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        path_ = made ? made : "/tmp/schitalka-test";
+        std::string t = (std::filesystem::temp_directory_path() / "schitalka-test-XXXXXX").string();
+        const char* made = mkdtemp(t.data());
+        path = made ? made : t;
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(path, ec);
     }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string str() const { return path.string(); }
+    std::string file(const std::string& relative) const { return (path / relative).string(); }
 };
 
 // An engine with its own settings folder and (when built) the game's assets.
@@ -36,7 +34,7 @@ struct TestEngine {
     std::unique_ptr<eng::Engine> engine;
     explicit TestEngine(bool withAssets = false, const std::string& language = "Russian") {
         eng::EngineOptions o;
-        o.settingsDir = dir.path();
+        o.settingsDir = dir.str();
 #ifdef SCHITALKA_ASSETS_DIR
         if (withAssets) o.assetsDir = SCHITALKA_ASSETS_DIR;
 #endif

@@ -36,7 +36,7 @@ void buildWithMusic(Scene& s) {
 }
 
 struct Music : ::testing::Test {
-    testing_support::TestDir dir;
+    testing_support::TempDir dir;
     std::unique_ptr<Engine> e;
     void SetUp() override {
         FonMusic::instance = nullptr;
@@ -47,7 +47,7 @@ struct Music : ::testing::Test {
         e.reset();
         FonMusic::instance = nullptr;
         EngineOptions o;
-        o.settingsDir = dir.path();
+        o.settingsDir = dir.str();
         o.language = "Russian";
         o.storeLanguage = false;
         e = std::make_unique<Engine>(o);

@@ -12,23 +12,14 @@
 #include "platform/render.h"
 #include "platform/settings.h"
 
+#include "tests/support.h"
+
 using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "schitalka-loc-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string str() const { return path.string(); }
-};
+using testing_support::TempDir;
 
 void writeAll(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());

@@ -9,24 +9,14 @@
 
 #include "platform/settings.h"
 
+#include "tests/support.h"
+
 using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "schitalka-settings-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string str() const { return path.string(); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
+using testing_support::TempDir;
 
 std::string readAll(const std::string& path) {
     std::stringstream s;
