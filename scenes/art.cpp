@@ -89,7 +89,7 @@ SpritePtr arrow(float s, bool up) {
     });
 }
 
-static std::vector<Vec2> starPoints(float outer, float inner) {
+std::vector<Vec2> starPoints(float outer, float inner) {
     std::vector<Vec2> p;
     for (int i = 0; i < 10; ++i) {
         float a = kPi / 2 + float(i) * kPi / 5;
@@ -127,6 +127,36 @@ SpritePtr balloon(float h) {
         c.ellipse({centre.x - br * 0.06f, centre.y + br * 0.06f}, {br * 0.92f, br * 1.07f}, {1, 1, 1, 1});
         c.ellipse({centre.x - br * 0.38f, centre.y + br * 0.42f}, {br * 0.16f, br * 0.3f}, {1, 1, 1, 0.9f}, -25);
     });
+}
+
+SpritePtr starSlot(float size) {
+    return engine().assets().drawn(key("starslot", size), {size, size}, [=](Canvas& c) {
+        float r = size / 2;
+        c.polygon(starPoints(r * 0.98f, r * 0.45f), {1, 1, 1, 0.75f});
+        c.polygon(starPoints(r * 0.84f, r * 0.38f), {1, 1, 1, 0.35f});
+        c.polyline(starPoints(r * 0.95f, r * 0.44f), r * 0.07f, {0.93f, 0.72f, 0.2f, 0.8f}, true);
+    });
+}
+
+void paintTree(Canvas& c, Vec2 base, float k, Color dark, Color light) {
+    float x = base.x, y = base.y;
+    c.rect({x - 0.12f * k, y, 0.24f * k, 1.0f * k}, Color::hex(0x8d5a3b), 0.05f * k);
+    c.circle({x, y + 1.35f * k}, 0.75f * k, dark);
+    c.circle({x - 0.35f * k, y + 1.05f * k}, 0.5f * k, light);
+    c.circle({x + 0.38f * k, y + 1.1f * k}, 0.52f * k, light);
+}
+
+void paintFlower(Canvas& c, Vec2 at, float k, Color petal) {
+    for (int i = 0; i < 5; ++i) {
+        float a = float(i) * 2 * kPi / 5;
+        c.circle({at.x + 0.13f * k * std::cos(a), at.y + 0.13f * k * std::sin(a)}, 0.1f * k, petal);
+    }
+    c.circle(at, 0.07f * k, Color::hex(0xffb703));
+}
+
+Color flowerColour(int i) {
+    const Color petals[] = {Color::hex(0xff6b9a), Color::hex(0xffffff), Color::hex(0xffd23f), Color::hex(0xb388ff)};
+    return petals[((i % 4) + 4) % 4];
 }
 
 SpritePtr softDot(float s) {
@@ -222,22 +252,13 @@ SpritePtr menuBackground(Vec2 size) {
         // Trees on the far hills.
         for (float x : {-7.6f, -5.9f, 6.1f, 7.8f, -11.f, 11.f}) {
             float y = ground + 0.9f + 0.7f * std::sin(x * 0.45f) + 0.35f * std::sin(x * 1.3f + 1) - 0.2f;
-            c.rect({x - 0.12f, y, 0.24f, 1.0f}, Color::hex(0x8d5a3b), 0.05f);
-            c.circle({x, y + 1.35f}, 0.75f, Color::hex(0x3f8f3a));
-            c.circle({x - 0.35f, y + 1.05f}, 0.5f, Color::hex(0x4fa845));
-            c.circle({x + 0.38f, y + 1.1f}, 0.52f, Color::hex(0x4fa845));
+            paintTree(c, {x, y}, 1);
         }
         // Flowers in the meadow.
-        Color petals[] = {Color::hex(0xff6b9a), Color::hex(0xffffff), Color::hex(0xffd23f), Color::hex(0xb388ff)};
         for (int i = 0; i < 26; ++i) {
             float x = -w + 0.6f + std::fmod(float(i) * 2.37f, size.x - 1.2f);
             float y = -h + 0.5f + std::fmod(float(i) * 1.13f, ground + h - 1.2f);
-            Color p = petals[i % 4];
-            for (int k = 0; k < 5; ++k) {
-                float a = float(k) * 2 * kPi / 5;
-                c.circle({x + 0.13f * std::cos(a), y + 0.13f * std::sin(a)}, 0.1f, p);
-            }
-            c.circle({x, y}, 0.07f, Color::hex(0xffb703));
+            paintFlower(c, {x, y}, 1, flowerColour(i));
         }
     });
 }

@@ -86,10 +86,7 @@ SpritePtr background(Vec2 size) {
         c.polygon(far, Color::hex(0xa6dc7c));
         for (float x : {-12.f, -9.6f, -7.3f, -5.6f, 5.1f, 8.2f, 10.4f, 12.6f}) {
             float y = farHill(x) - 0.15f;
-            c.rect({x - 0.09f, y, 0.18f, 0.7f}, Color::hex(0x8d5a3b), 0.04f);
-            c.circle({x, y + 0.95f}, 0.5f, Color::hex(0x4f9f45));
-            c.circle({x - 0.25f, y + 0.75f}, 0.36f, Color::hex(0x5cb552));
-            c.circle({x + 0.27f, y + 0.78f}, 0.37f, Color::hex(0x5cb552));
+            art::paintTree(c, {x, y}, 0.7f, Color::hex(0x4f9f45), Color::hex(0x5cb552));
         }
 
         // The hill the road runs over, and the meadow.
@@ -125,7 +122,6 @@ SpritePtr background(Vec2 size) {
             c.ellipse({animalX(i), kAnimalY + 0.05f}, {0.7f, 0.16f}, {0.1f, 0.3f, 0.05f, 0.25f});
 
         // Flowers and tufts on the meadow.
-        Color petals[] = {Color::hex(0xff6b9a), Color::hex(0xffffff), Color::hex(0xffd23f), Color::hex(0xb388ff)};
         for (int i = 0; i < 40; ++i) {
             float x = -w + 0.5f + std::fmod(float(i) * 3.71f, size.x - 1.f);
             float yTop = roadSurface(x) - 1.f;
@@ -137,12 +133,7 @@ SpritePtr background(Vec2 size) {
                 c.line({x, y}, {x + 0.12f, y + 0.3f}, 0.06f, g);
                 continue;
             }
-            Color p = petals[i % 4];
-            for (int k = 0; k < 5; ++k) {
-                float a = float(k) * 2 * kPi / 5;
-                c.circle({x + 0.12f * std::cos(a), y + 0.12f * std::sin(a)}, 0.09f, p);
-            }
-            c.circle({x, y}, 0.065f, Color::hex(0xffb703));
+            art::paintFlower(c, {x, y}, 0.92f, art::flowerColour(i));
         }
     });
 }
@@ -234,25 +225,6 @@ SpritePtr frame() {
         c.polygons({outer, inner}, Color::hex(0x374151));
         c.polygon({{-w + 0.22f, h - 0.26f}, {-w + 0.48f, h - 0.1f}, {-w + 0.18f, -0.1f}, {-w + 0.1f, 0.12f}},
                   {1, 1, 1, 0.35f});
-    });
-}
-
-// The place of a star not yet won: a pale star with a soft rim.
-SpritePtr starSlot(float size) {
-    return engine().assets().drawn("avtobus:zvezdaMesto", {size, size}, [=](Canvas& c) {
-        auto points = [](float outer, float inner) {
-            std::vector<Vec2> p;
-            for (int i = 0; i < 10; ++i) {
-                float a = kPi / 2 + float(i) * kPi / 5;
-                float r = (i % 2) ? inner : outer;
-                p.push_back({r * std::cos(a), r * std::sin(a)});
-            }
-            return p;
-        };
-        float r = size / 2;
-        c.polygon(points(r * 0.98f, r * 0.45f), {1, 1, 1, 0.75f});
-        c.polygon(points(r * 0.84f, r * 0.38f), {1, 1, 1, 0.35f});
-        c.polyline(points(r * 0.95f, r * 0.44f), r * 0.07f, {0.93f, 0.72f, 0.2f, 0.8f}, true);
     });
 }
 
@@ -373,7 +345,7 @@ void buildAvtobus(Scene& s) {
     // Three stars along the top, small until they are won.
     for (int k = 0; k < 3; ++k) {
         Vec3 at{(float(k) - 1) * 1.2f, 4.43f, 0};
-        addSprite(s, "ZvezdaMesto", starSlot(0.95f), at, 59);
+        addSprite(s, "ZvezdaMesto", art::starSlot(0.95f), at, 59);
         Object* z = addSprite(s, "Zvezda", art::star(0.95f), at, 60);
         z->transform().setLocalScale({0.35f, 0.35f, 1});
         ac->zvezdochki.push_back(&z->transform());

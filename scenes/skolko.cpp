@@ -62,10 +62,7 @@ void paintBackground(Canvas& c, Vec2 size) {
     c.polygon(far, Color::hex(0xa7dc7a));
     for (float x : {-w + 1.3f, w - 1.9f}) {
         float y = ground + 0.7f + 0.55f * std::sin(x * 0.42f + 0.6f) + 0.3f * std::sin(x * 1.1f) - 0.15f;
-        c.rect({x - 0.1f, y, 0.2f, 0.8f}, Color::hex(0x8d5a3b), 0.05f);
-        c.circle({x, y + 1.1f}, 0.6f, Color::hex(0x3f8f3a));
-        c.circle({x - 0.3f, y + 0.85f}, 0.42f, Color::hex(0x4fa845));
-        c.circle({x + 0.32f, y + 0.9f}, 0.44f, Color::hex(0x4fa845));
+        art::paintTree(c, {x, y}, 0.8f);
     }
     std::vector<Vec2> near;
     for (int i = 0; i <= 64; ++i) {
@@ -77,16 +74,10 @@ void paintBackground(Canvas& c, Vec2 size) {
     c.polygon(near, Color::hex(0x74c850));
     c.gradientRect({-w, -h, size.x, ground + h - 0.2f}, Color::hex(0x56a83a), {0.45f, 0.78f, 0.31f, 0});
     // Flowers.
-    Color petals[] = {Color::hex(0xff6b9a), Color::hex(0xffffff), Color::hex(0xffd23f), Color::hex(0xb388ff)};
     for (int i = 0; i < 40; ++i) {
         float x = -w + 0.5f + std::fmod(float(i) * 3.71f, size.x - 1.f);
         float y = -h + 0.3f + std::fmod(float(i) * 1.37f, ground + h - 0.8f);
-        Color p = petals[i % 4];
-        for (int k = 0; k < 5; ++k) {
-            float a = float(k) * 2 * kPi / 5;
-            c.circle({x + 0.12f * std::cos(a), y + 0.12f * std::sin(a)}, 0.09f, p);
-        }
-        c.circle({x, y}, 0.07f, Color::hex(0xffb703));
+        art::paintFlower(c, {x, y}, 0.92f, art::flowerColour(i));
     }
 }
 
@@ -106,23 +97,6 @@ void addBackground(Scene& s, Vec2 size) {
                                                        {-x0 / tile.x, -y0 / tile.y});
             addSprite(s, "Fon" + std::to_string(j * cols + i), part, {0, 0, 0}, -100, &fon->transform());
         }
-}
-
-// The place of a star not yet won: a pale five-pointed shape.
-SpritePtr starPlace(float size) {
-    return engine().assets().drawn("skolko-star-place", {size, size}, [size](Canvas& c) {
-        float r = size / 2;
-        auto points = [](float outer, float inner) {
-            std::vector<Vec2> p;
-            for (int i = 0; i < 10; ++i) {
-                float a = kPi / 2 + float(i) * kPi / 5, k = (i % 2) ? inner : outer;
-                p.push_back({k * std::cos(a), k * std::sin(a)});
-            }
-            return p;
-        };
-        c.polygon(points(r * 0.98f, r * 0.45f), {1, 1, 1, 0.75f});
-        c.polygon(points(r * 0.8f, r * 0.37f), {0.75f, 0.88f, 1, 0.6f});
-    });
 }
 
 // Picture kinds: things a child counts easily, one object to a picture.
@@ -181,7 +155,7 @@ void buildSkolko(Scene& s) {
     SpritePtr star = art::star(1.2f);
     for (int i = 0; i < kStars; ++i) {
         float x = (float(i) - float(kStars - 1) / 2) * 1.25f;
-        addSprite(s, "Mesto" + std::to_string(i), starPlace(1.2f), {x, 4.25f, 0}, 18, &row->transform());
+        addSprite(s, "Mesto" + std::to_string(i), art::starSlot(1.2f), {x, 4.25f, 0}, 18, &row->transform());
         Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, {x, 4.25f, 0}, 20, &row->transform());
         z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
         ctrl->zvezdochki.push_back(&z->transform());
