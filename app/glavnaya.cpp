@@ -33,7 +33,7 @@ Routine Glavnaya::ShowToast() {
     toast->text = engine().localization().text("Exit");
     toast->object().SetActive(true);
     co_await Wait(2.f);
-    if (!ujeNajaliVixod) toast->object().SetActive(false);
+    toast->object().SetActive(false);
 }
 
 void Glavnaya::OpenScene(const std::string& sceneName) {

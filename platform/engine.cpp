@@ -236,7 +236,7 @@ void Engine::runRoutine(RoutineEntry& e) {
 std::uint64_t Engine::startRoutine(Component& owner, Routine r) {
     Routine::Handle h = r.release();
     if (!h) return 0;
-    if (!owner.isActiveAndEnabled() && !(owner.object().activeInHierarchy() && !owner.object().destroyed())) {
+    if (owner.object().destroyed() || !owner.object().activeInHierarchy()) {  // routines need a live, active object
         h.destroy();
         return 0;
     }

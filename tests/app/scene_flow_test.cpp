@@ -140,9 +140,13 @@ TEST_F(SceneFlow, UnknownSceneNameIsIgnored) {
 TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
     game::start(*e);
     e->step();
+    Object* toast = e->activeScene().Find("Toast");
+    ASSERT_NE(toast, nullptr);
     pressBack();
     EXPECT_FALSE(e->quitRequested());
+    EXPECT_TRUE(toast->activeSelf()) << "the exit note shows";
     e->advance(2.1);
+    EXPECT_FALSE(toast->activeSelf()) << "and goes after two seconds";
     pressBack();
     EXPECT_FALSE(e->quitRequested());
     e->advance(1.0);
