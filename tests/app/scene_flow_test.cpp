@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/analytics_off.h"
+#include "app/fon_music.h"
 #include "app/game.h"
 #include "app/glavnaya.h"
 #include "app/scene_management.h"
@@ -152,4 +154,13 @@ TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
     e->advance(1.0);
     pressBack();
     EXPECT_TRUE(e->quitRequested());
+}
+
+TEST_F(SceneFlow, StartingInAGameStillRunsTheStartUpAndHasTheMusic) {
+    AnalyticsOFF::ran = false;
+    FonMusic::instance = nullptr;
+    ASSERT_TRUE(game::start(*e, "skolko"));
+    EXPECT_TRUE(AnalyticsOFF::ran);
+    ASSERT_NE(FonMusic::instance, nullptr);
+    EXPECT_EQ(&FonMusic::instance->object().scene(), &e->persistentScene());
 }
