@@ -33,15 +33,15 @@ void FonMusic::OnDestroy() {
 }
 
 FonMusic::Loudness FonMusic::loudnessFor(const std::string& name, bool winter) {
-    if (name == "glavnaya" || name == "podarok") return {winter ? 0.f : 0.5f, 0.3f, true};
-    if (name == "alphabet") return {0.5f, 0.f, true};
-    return {0.2f, 0.f, true};
+    if (name == "glavnaya" || name == "podarok") return {winter ? 0.f : 0.5f, 0.3f};
+    if (name == "alphabet") return {0.5f, 0.f};
+    return {0.2f, 0.f};
 }
 
 void FonMusic::onLevelWasLoaded(Scene& scene, LoadSceneMode) {
     Loudness l = loudnessFor(scene.name(), winterOn);
     if (aus) DOFade(*aus, l.main, kFadeTime);
-    if (l.setsWinter && winterOn && winterAus) DOFade(*winterAus, l.winter, kFadeTime);
+    if (winterOn && winterAus) DOFade(*winterAus, l.winter, kFadeTime);
 }
 
 void FonMusic::MusicOnOff() {

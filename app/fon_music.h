@@ -20,7 +20,7 @@ public:
     void onLevelWasLoaded(eng::Scene& scene, eng::LoadSceneMode mode);
     void MusicOnOff();
 
-    struct Loudness { float main; float winter; bool setsWinter; };
+    struct Loudness { float main; float winter; };
     static Loudness loudnessFor(const std::string& sceneName, bool winterOn);
 
 private:

@@ -193,78 +193,40 @@ void borsh_ovosh::OnEndDrag(const PointerEvent&) {
 
 void borsh_ovosh::VernutSortOrder() { setOrder(sr, kPoryadokPokoya); }
 
-// ---- drag_morkov ----
+// ---- the relative scheme: drag_morkov, Tri_Kapusta ----
 
-void drag_morkov::Awake() {
+void RelativeDragPiece::Awake() {
     sr = GetComponent<SpriteRenderer>();
     aus = GetComponent<AudioSource>();
 }
 
-void drag_morkov::Start() {
+void RelativeDragPiece::Start() {
     Vec3 p = transform().position();
     startPos = {p.x, p.y};
 }
 
-void drag_morkov::OnBeginDrag(const PointerEvent& e) {
+void RelativeDragPiece::OnBeginDrag(const PointerEvent& e) {
     if (droped) return;
     landNow(vozvrat_);
     shiftOrder(sr, kSdvigPoryadka);
     follow(transform(), e, {});
 }
 
-void drag_morkov::OnDrag(const PointerEvent& e) {
+void RelativeDragPiece::OnDrag(const PointerEvent& e) {
     if (droped) return;
     follow(transform(), e, {});
 }
 
-void drag_morkov::OnEndDrag(const PointerEvent&) {
+void RelativeDragPiece::OnEndDrag(const PointerEvent&) {
     if (droped) return;
     playOwnSound(aus);
     vozvrat_ = flyHome(transform(), startPos, false, [this] { VernutSortOrder(); });
 }
 
-void drag_morkov::DropPuzzle(float x, float y) {
+void RelativeDragPiece::dropAt(float x, float y) {
     droped = true;
     shiftOrder(sr, -kSdvigPoryadka);
     DOMove(transform(), {x, y, 0}, kVremyaUstanovki);
 }
 
-void drag_morkov::VernutSortOrder() { shiftOrder(sr, -kSdvigPoryadka); }
-
-// ---- Tri_Kapusta ----
-
-void Tri_Kapusta::Awake() {
-    sr = GetComponent<SpriteRenderer>();
-    aus = GetComponent<AudioSource>();
-}
-
-void Tri_Kapusta::Start() {
-    Vec3 p = transform().position();
-    startPos = {p.x, p.y};
-}
-
-void Tri_Kapusta::OnBeginDrag(const PointerEvent& e) {
-    if (droped) return;
-    landNow(vozvrat_);
-    shiftOrder(sr, kSdvigPoryadka);
-    follow(transform(), e, {});
-}
-
-void Tri_Kapusta::OnDrag(const PointerEvent& e) {
-    if (droped) return;
-    follow(transform(), e, {});
-}
-
-void Tri_Kapusta::OnEndDrag(const PointerEvent&) {
-    if (droped) return;
-    playOwnSound(aus);
-    vozvrat_ = flyHome(transform(), startPos, false, [this] { VernutSortOrder(); });
-}
-
-void Tri_Kapusta::DropKapusta(float x, float y) {
-    droped = true;
-    shiftOrder(sr, -kSdvigPoryadka);
-    DOMove(transform(), {x, y, 0}, kVremyaUstanovki);
-}
-
-void Tri_Kapusta::VernutSortOrder() { shiftOrder(sr, -kSdvigPoryadka); }
+void RelativeDragPiece::VernutSortOrder() { shiftOrder(sr, -kSdvigPoryadka); }

@@ -112,49 +112,41 @@ private:
     eng::Tween vozvrat_;
 };
 
-// A piece of the carrot puzzle: its outline takes it when the numbers match.
-class drag_morkov : public eng::Component {
+// The relative scheme shared by the carrot piece and the cabbage: the origin goes under the
+// finger, the order is raised by 50 while dragged, and `startPos` is the world position when
+// the object is first updated.
+class RelativeDragPiece : public eng::Component {
 public:
-    int nomerPuzzle = 0;
     bool droped = false;
     eng::SpriteRenderer* sr = nullptr;
     eng::Vec2 startPos;  // world, taken when the object is first updated
     eng::AudioSource* aus = nullptr;
 
-    drag_morkov() { answerPointer(eng::kAllDrag); }
+    RelativeDragPiece() { answerPointer(eng::kAllDrag); }
     void Awake() override;
     void Start() override;
     void OnBeginDrag(const eng::PointerEvent& e) override;
     void OnDrag(const eng::PointerEvent& e) override;
     void OnEndDrag(const eng::PointerEvent& e) override;
-
-    // Taken by its outline: dropped, order lowered by 50, to (x, y, 0) over 0.2 s.
-    void DropPuzzle(float x, float y);
     void VernutSortOrder();
+
+protected:
+    // Taken by a target: dropped, order lowered by 50, to (x, y, 0) over 0.2 s.
+    void dropAt(float x, float y);
 
 private:
     eng::Tween vozvrat_;
 };
 
-// The cabbage of scene three: any free spot takes it.
-class Tri_Kapusta : public eng::Component {
+// A piece of the carrot puzzle: its outline takes it when the numbers match.
+class drag_morkov : public RelativeDragPiece {
 public:
-    bool droped = false;
-    eng::SpriteRenderer* sr = nullptr;
-    eng::Vec2 startPos;  // world, taken when the object is first updated
-    eng::AudioSource* aus = nullptr;
+    int nomerPuzzle = 0;
+    void DropPuzzle(float x, float y) { dropAt(x, y); }
+};
 
-    Tri_Kapusta() { answerPointer(eng::kAllDrag); }
-    void Awake() override;
-    void Start() override;
-    void OnBeginDrag(const eng::PointerEvent& e) override;
-    void OnDrag(const eng::PointerEvent& e) override;
-    void OnEndDrag(const eng::PointerEvent& e) override;
-
-    // Taken by a spot: dropped, order lowered by 50, to (x, y, 0) over 0.2 s.
-    void DropKapusta(float x, float y);
-    void VernutSortOrder();
-
-private:
-    eng::Tween vozvrat_;
+// The cabbage of scene three: any free spot takes it.
+class Tri_Kapusta : public RelativeDragPiece {
+public:
+    void DropKapusta(float x, float y) { dropAt(x, y); }
 };

@@ -84,22 +84,18 @@ void Engine::setScreenSize(int width, int height) {
 // ---- the frame ----
 
 void Engine::forEachComponent(const std::function<void(Component&)>& fn) {
-    std::vector<std::pair<Component*, std::uint64_t>> list;
+    std::vector<std::pair<Component*, Object*>> list;
     list.reserve(objects_.size() * 2);
     for (Scene* s : {active_.get(), persistent_.get()}) {
         for (Object* o : s->allObjects()) {
             if (o->destroyed() || !o->activeInHierarchy()) continue;
-            for (auto& c : o->components()) list.emplace_back(c.get(), o->id());
+            for (auto& c : o->components()) list.emplace_back(c.get(), o);
         }
     }
-    for (auto& [c, id] : list) {
-        Object* o = findObject(id);
-        if (!o || o->destroyed() || !o->activeInHierarchy() || !c->enabled()) continue;
-        // The component may have been removed together with its object this frame.
-        bool still = false;
-        for (auto& cc : o->components()) if (cc.get() == c) { still = true; break; }
-        if (still) fn(*c);
-    }
+    // Objects are only freed at the end of a frame, so every component listed is still there;
+    // one destroyed or switched off by an earlier call is skipped.
+    for (auto& [c, o] : list)
+        if (!o->destroyed() && o->activeInHierarchy() && c->enabled()) fn(*c);
 }
 
 void Engine::step(float dt) {

@@ -28,6 +28,25 @@ struct TempDir {
     std::string file(const std::string& relative) const { return (path / relative).string(); }
 };
 
+// Sets (or with null, clears) an environment variable for one scope.
+struct EnvVar {
+    std::string name, old;
+    bool had;
+    EnvVar(const char* n, const char* value) : name(n) {
+        const char* o = getenv(n);
+        had = o != nullptr;
+        if (o) old = o;
+        if (value) setenv(n, value, 1);
+        else unsetenv(n);
+    }
+    ~EnvVar() {
+        if (had) setenv(name.c_str(), old.c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+};
+
 // An engine with its own settings folder and (when built) the game's assets.
 struct TestEngine {
     TempDir dir;

@@ -16,6 +16,9 @@ if [ -f "$here/install-content-deps.txt" ]; then
   done < "$here/install-content-deps.txt"
 fi
 
+# Fonts for the tests' fallback text.
+packages+=(fonts-dejavu-core)
+
 # Node.js and npm may come from outside Debian's packages; take Debian's only when absent.
 filtered=()
 for p in "${packages[@]}"; do

@@ -47,22 +47,7 @@ std::string voiceWav(unsigned frames) {
     return s;
 }
 
-// Sets (or with null, clears) an environment variable for one scope.
-struct EnvVar {
-    std::string name, old;
-    bool had;
-    EnvVar(const char* n, const char* value) : name(n) {
-        const char* o = getenv(n);
-        had = o != nullptr;
-        if (o) old = o;
-        if (value) setenv(n, value, 1);
-        else unsetenv(n);
-    }
-    ~EnvVar() {
-        if (had) setenv(name.c_str(), old.c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-};
+using testing_support::EnvVar;
 
 struct LocalizationFixture : ::testing::Test {
     TempDir assets, data;

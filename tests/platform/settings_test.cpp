@@ -27,22 +27,7 @@ std::string readAll(const std::string& path) {
 void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Sets an environment variable for one scope.
-struct EnvVar {
-    std::string name;
-    std::string old;
-    bool had;
-    EnvVar(const char* n, const char* value) : name(n) {
-        const char* o = getenv(n);
-        had = o != nullptr;
-        if (o) old = o;
-        if (value) setenv(n, value, 1);
-        else unsetenv(n);
-    }
-    ~EnvVar() {
-        if (had) setenv(name.c_str(), old.c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-};
+using testing_support::EnvVar;
 
 }  // namespace
 
