@@ -144,6 +144,7 @@ std::string SoundEvent::line() const {
 }
 
 void AudioSystem::record(const AudioSource& s, const char* kind, const AudioClip* clip, float volume) {
+    if (!keepLog) return;
     SoundEvent e;
     e.t = engine_.time();
     e.source = s.object().name;

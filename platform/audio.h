@@ -94,6 +94,7 @@ public:
     void record(const AudioSource& s, const char* kind, const AudioClip* clip, float volume);
 
     std::vector<SoundEvent>& log() { return log_; }
+    bool keepLog = true;  // off, nothing is recorded: a long run asked for no log
     bool writeLog(const std::string& path) const;  // false when the file cannot be written
     int sourceCount() const { return int(sources_.size()); }
 

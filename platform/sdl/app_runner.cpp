@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/monkey.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -63,17 +65,39 @@ int finish(Engine& e, Shots& shots, const RunConfig& c) {
     return failures > 0 ? 1 : 0;
 }
 
+std::optional<Monkey> monkeyFor(const RunConfig& c, bool resize) {
+    if (!c.monkey) return std::nullopt;
+    Monkey::Options o;
+    o.seed = c.monkeySeed;
+    o.home = c.monkeyHome;
+    o.resize = resize;
+    return Monkey(o);
+}
+
+void monkeyReport(Engine& e, const std::optional<Monkey>& m) {
+    if (!m) return;
+    const Monkey::Counts& n = m->counts();
+    std::printf("monkey: t=%.1f taps=%ld drags=%ld holds=%ld two-fingers=%ld backs=%ld resizes=%ld homes=%ld scene=%s\n",
+                e.time(), n.taps, n.drags, n.holds, n.twoFingers, n.backs, n.resizes, n.homes,
+                e.activeSceneName().c_str());
+    std::fflush(stdout);
+}
+
 int runHeadless(Engine& e, const RunConfig& c) {
     e.audio().mixing = false;
+    e.audio().keepLog = !c.soundLog.empty();
+    std::optional<Monkey> monkey = monkeyFor(c, true);
     InputScript script(c.inputs);
     Shots shots(c.shots);
     double end = std::max({0.0, c.seconds, shots.latest()});
     do {
         script.feed(e);
+        if (monkey) monkey->feed(e);
         e.step(Engine::kFrameTime);
         shots.takeDue(e);
         if (e.quitRequested()) break;
     } while (e.time() + kEps < end);
+    monkeyReport(e, monkey);
     return finish(e, shots, c);
 }
 
@@ -176,7 +200,9 @@ int runWindow(Engine& e, const RunConfig& c) {
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
         if (!audio.open(e)) e.audio().mixing = false;
+        e.audio().keepLog = !c.soundLog.empty();  // an hour of play would keep every sound
         InputScript script(c.inputs);
+        std::optional<Monkey> monkey = monkeyFor(c, false);
         Shots shots(c.shots);
         syncScreen(e, window);
 
@@ -253,6 +279,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             dt = std::clamp(dt, 0.0, kMaxFrame);
 
             script.feed(e);
+            if (monkey) monkey->feed(e);
             e.step(float(dt));
             audio.push(e);
             shots.takeDue(e);

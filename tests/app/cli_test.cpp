@@ -57,6 +57,12 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_FALSE(o.monkey);
+
+    auto monkey = parseLine("--headless --monkey 7 --seconds 60");
+    ASSERT_TRUE(monkey.ok()) << monkey.error;
+    EXPECT_TRUE(monkey.options.monkey);
+    EXPECT_EQ(monkey.options.monkeySeed, 7u);
 
     auto eq = parseLine("--scene=x --size=10X20 --lang=ru");
     ASSERT_TRUE(eq.ok()) << eq.error;
@@ -108,7 +114,7 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
         "--back",              "--back x",        "--shot-at 1",        "--shot-at 1 --shot-at 2 --screenshot a",
         "--shot-at 1:",        "--shot-at x:a.png", "--seed -3",        "--seed 1.5",
         "--fly",               "-x",              "stray",              "--headless=yes",
-        "--sound-log",
+        "--sound-log",         "--monkey",        "--monkey -2",        "--monkey 3 --headless",
     };
     for (const char* line : bad) {
         auto r = parseLine(line);
@@ -123,7 +129,7 @@ TEST(Cli, HelpNamesEveryOption) {
     std::string help = app::helpText();
     for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
                              "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
-                             "--seed", "--help"})
+                             "--seed", "--monkey", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     EXPECT_EQ(app::languageName("ru"), "Russian");
     EXPECT_EQ(app::languageName("en"), "English");
