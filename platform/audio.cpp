@@ -229,6 +229,12 @@ void AudioSource::Stop() {
     log("stop", clip.get(), volume);
 }
 
+bool AudioSystem::anyPlaying() const {
+    for (const AudioSource* s : sources_)
+        if (s->isPlaying()) return true;
+    return false;
+}
+
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
 
 float AudioSource::spatialGain() const {

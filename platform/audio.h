@@ -97,6 +97,7 @@ public:
     bool keepLog = true;  // off, nothing is recorded: a long run asked for no log
     bool writeLog(const std::string& path) const;  // false when the file cannot be written
     int sourceCount() const { return int(sources_.size()); }
+    bool anyPlaying() const;  // some source plays its clip or a one-shot
 
     bool mixing = false;
     int outputRate = 44100;

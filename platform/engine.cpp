@@ -192,6 +192,21 @@ void Engine::advanceTo(double t, float dt) {
     while (time_ + kTimeEpsilon < t && !quit_) step(dt);
 }
 
+double Engine::idleFor() const {
+    if (unstarted_ || !pendingLoad_.empty() || !asyncLoads_.empty() || !toDestroy_.empty()) return 0;
+    double due = tweens_->idleFor();
+    for (const auto& r : routines_) {
+        if (r->dead || r->stack.empty()) continue;
+        const WaitState& w = r->stack.back().promise().wait;
+        if (w.kind != WaitState::Seconds) return 0;
+        due = std::min(due, w.wakeTime - time_);
+    }
+    for (const auto& inv : invokes_)
+        if (!inv.dead) due = std::min(due, inv.due - time_);
+    for (const auto& td : timedDestroys_) due = std::min(due, td.due - time_);
+    return std::max(0.0, due);
+}
+
 // ---- routines ----
 
 bool Engine::ready(const WaitState& w) const {

@@ -84,6 +84,11 @@ public:
     void advance(double seconds, float dt = kFrameTime);
     // Runs frames until the clock reaches `t`.
     void advanceTo(double t, float dt = kFrameTime);
+    // Seconds until timed work falls due (a routine's wait, a delayed call or destroy, a
+    // tween's delay); 0 when the next frame has work (a frame wait, a playing tween, a load,
+    // a component to start). What Update does is not known here: a window that idles for
+    // this long should still look again now and then.
+    double idleFor() const;
 
     // Scenes.
     void registerScene(const std::string& name, SceneBuilder builder);

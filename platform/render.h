@@ -119,6 +119,8 @@ public:
     float halfWidth = 5;
     void sort();
     void clear() { items.clear(); masks.clear(); }
+    // The same picture: every item, mask and camera value equal (pictures by identity).
+    bool sameAs(const DrawList& other) const;
 };
 
 }  // namespace eng

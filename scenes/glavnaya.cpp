@@ -30,7 +30,7 @@ public:
     }
 };
 
-// A soft bob so the buttons look alive.
+// A soft bob so the buttons look alive; it settles when nobody touches the screen.
 class Bob : public Component {
 public:
     float phase = 0;
@@ -38,12 +38,14 @@ public:
     void Update() override {
         Vec3 p = transform().localPosition();
         if (!based_) { base_ = p.y; based_ = true; }
-        p.y = base_ + amplitude * std::sin(float(engine().time()) * 1.6f + phase);
+        float level = settling_.level(engine());
+        p.y = level > 0 ? base_ + amplitude * level * std::sin(float(engine().time()) * 1.6f + phase) : base_;
         transform().setLocalPosition(p);
     }
 private:
     float base_ = 0;
     bool based_ = false;
+    Settling settling_;
 };
 
 const Vec2 kPictureSize{26, 17.5f};

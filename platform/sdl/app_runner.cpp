@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kEps = 1e-4;       // a clock this close to a time has reached it
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
+constexpr double kMaxIdle = 0.25;   // a still window looks again at least this often
+constexpr double kAudioWake = 0.03; // and feeds the sound device this often while it plays
 constexpr int kAudioRate = 44100;
 constexpr double kAudioPrefill = 0.04;
 constexpr double kAudioMaxQueue = 0.08;
@@ -212,7 +214,9 @@ int runWindow(Engine& e, const RunConfig& c) {
         const double freq = double(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
-        DrawList list;
+        DrawList list, shown;  // this frame's picture and the one on screen
+        bool redraw = true;    // nothing shown yet, or the window was uncovered or changed
+        double maxStep = kMaxFrame;
         auto mouse = [&](int x, int y) {
             return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
         };
@@ -228,6 +232,7 @@ int runWindow(Engine& e, const RunConfig& c) {
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
                             syncScreen(e, window);
+                        redraw = true;
                         break;
                     case SDL_KEYDOWN: {
                         if (ev.key.repeat) break;
@@ -276,7 +281,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             double dt = first ? Engine::kFrameTime : double(now - last) / freq;
             first = false;
             last = now;
-            dt = std::clamp(dt, 0.0, kMaxFrame);
+            dt = std::clamp(dt, 0.0, maxStep);
 
             script.feed(e);
             if (monkey) monkey->feed(e);
@@ -284,15 +289,30 @@ int runWindow(Engine& e, const RunConfig& c) {
             audio.push(e);
             shots.takeDue(e);
 
+            // A frame is drawn only when the picture changed.
             e.collectDraw(list);
-            renderer.draw(list);
-            SDL_RenderPresent(sdlRenderer);
+            const bool drew = redraw || !list.sameAs(shown);
+            if (drew) {
+                renderer.draw(list);
+                SDL_RenderPresent(sdlRenderer);
+                std::swap(list, shown);
+                redraw = false;
+            }
 
             if (e.quitRequested()) running = false;
             if (c.seconds >= 0 && e.time() + kEps >= c.seconds) running = false;
-            if (!vsync) {
-                double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
-                if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
+            double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+            maxStep = kMaxFrame;
+            if (!drew) {
+                // Still: sleep until input comes or the engine has timed work, instead of
+                // spinning at the display's rate.
+                double wait = std::min(e.idleFor(), kMaxIdle);
+                if (e.audio().mixing && e.audio().anyPlaying()) wait = std::min(wait, kAudioWake);
+                wait = std::max(wait, Engine::kFrameTime - spent);
+                if (running && wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000.0));
+                maxStep = wait + kMaxFrame;
+            } else if (!vsync && spent < Engine::kFrameTime) {
+                SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
             }
         }
         code = finish(e, shots, c);
