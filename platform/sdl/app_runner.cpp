@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -52,6 +56,24 @@ private:
     std::vector<bool> taken_;
     int failures_ = 0;
 };
+
+// Calls frame() until it returns false. In a browser the page's frame callback calls it and
+// this never returns: the stack stays as it is while the page lives.
+template <class Frame>
+void loop(Frame& frame) {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_main_loop_arg([](void* f) { if (!(*static_cast<Frame*>(f))()) emscripten_cancel_main_loop(); },
+                                 &frame, 0, 1);
+#else
+    while (frame()) {}
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;   // paced by the browser's frames; a page is never quit
+#else
+constexpr bool kInBrowser = false;
+#endif
 
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
@@ -167,7 +189,7 @@ int runWindow(Engine& e, const RunConfig& c) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool vsync = kInBrowser || (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     initLibraries();
 
     int code = 0;
@@ -193,7 +215,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto finger = [&](float x, float y) {
             return Vec2{x * float(e.screen().width), (1.f - y) * float(e.screen().height)};
         };
-        while (running) {
+        auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
@@ -244,7 +266,7 @@ int runWindow(Engine& e, const RunConfig& c) {
                     default: break;
                 }
             }
-            if (!running) break;
+            if (!running) return false;
 
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = first ? Engine::kFrameTime : double(now - last) / freq;
@@ -261,13 +283,15 @@ int runWindow(Engine& e, const RunConfig& c) {
             renderer.draw(list);
             SDL_RenderPresent(sdlRenderer);
 
-            if (e.quitRequested()) running = false;
+            if (e.quitRequested() && !kInBrowser) running = false;
             if (c.seconds >= 0 && e.time() + kEps >= c.seconds) running = false;
             if (!vsync) {
                 double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
             }
-        }
+            return running;
+        };
+        loop(frame);
         code = finish(e, shots, c);
     }
     SDL_DestroyRenderer(sdlRenderer);
