@@ -27,6 +27,7 @@ if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHITALKA_TESTS=OFF -DSCHITALKA_BENCH=OFF > /dev/null
 fi
 cmake --build build --target content -j"$jobs" > "$out/content.log" 2>&1 || { cat "$out/content.log" >&2; exit 1; }
+JOBS="$jobs" web/stage-assets.sh build/assets "$out/assets"
 
 # SDL2, SDL2_image, SDL2_ttf, FreeType and Box2D for wasm, from Debian's sources.
 JOBS="$jobs" web/build-deps.sh "$out/deps"
@@ -49,7 +50,7 @@ site="$out/site"
 rm -rf "$site.new"
 mkdir -p "$site.new"
 python3 /usr/share/emscripten/tools/file_packager.py "$site.new/schitalka.data" \
-  --preload "$root/build/assets@/assets" --js-output="$site.new/schitalka-data.js" 2>&1 \
+  --preload "$out/assets@/assets" --js-output="$site.new/schitalka-data.js" 2>&1 \
   | { grep -v "Remember to build the main file" || true; } >&2
 cp "$out/game/schitalka.js" "$out/game/schitalka.wasm" "$site.new/"
 build_id="$(cat "$site.new"/schitalka* | sha256sum | cut -c1-12)"

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sdl/app_runner.h"
+#include "tests/support.h"
 
 using namespace eng;
 
@@ -390,7 +391,8 @@ public:
 };
 
 struct AppRunnerTest : ::testing::Test {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_runner_test").string();
+    testing_support::TempDir tmp;  // its own: these tests run side by side
+    std::string dir = tmp.str();
     std::unique_ptr<Engine> e;
     Touchable* box = nullptr;
 
@@ -410,10 +412,7 @@ struct AppRunnerTest : ::testing::Test {
         });
         e->startWith("one");
     }
-    void TearDown() override {
-        e.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { e.reset(); }
 };
 
 }  // namespace
