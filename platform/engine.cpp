@@ -17,7 +17,6 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
 constexpr float kDragThresholdPx = 10.f;
 }  // namespace
 
@@ -115,7 +114,7 @@ void Engine::step(float dt) {
     startPending();
 
     fixedAccumulator_ += dt;
-    while (fixedAccumulator_ + kTimeEpsilon >= kFixedDeltaTime) {
+    while (timeReached(fixedAccumulator_, kFixedDeltaTime)) {
         fixedAccumulator_ -= kFixedDeltaTime;
         inFixedStep_ = true;
         deltaTime_ = kFixedDeltaTime;
@@ -146,7 +145,7 @@ void Engine::step(float dt) {
     for (;;) {
         InvokeEntry* next = nullptr;
         for (auto& inv : invokes_)
-            if (!inv.dead && inv.due <= time_ + kTimeEpsilon && (!next || inv.due < next->due)) next = &inv;
+            if (!inv.dead && timeReached(time_, inv.due) && (!next || inv.due < next->due)) next = &inv;
         if (!next) break;
         next->dead = true;
         Component* owner = next->owner;
@@ -161,7 +160,7 @@ void Engine::step(float dt) {
     audio_->advance(dt);
 
     for (auto& td : timedDestroys_) {
-        if (td.due <= time_ + kTimeEpsilon) {
+        if (timeReached(time_, td.due)) {
             if (Object* o = findObject(td.id)) Destroy(o);
             td.id = 0;
         }
@@ -189,14 +188,14 @@ void Engine::step(float dt) {
 void Engine::advance(double seconds, float dt) { advanceTo(time_ + seconds, dt); }
 
 void Engine::advanceTo(double t, float dt) {
-    while (time_ + kTimeEpsilon < t && !quit_) step(dt);
+    while (!timeReached(time_, t) && !quit_) step(dt);
 }
 
 // ---- routines ----
 
 bool Engine::ready(const WaitState& w) const {
     switch (w.kind) {
-        case WaitState::Seconds: return time_ + kTimeEpsilon >= w.wakeTime;
+        case WaitState::Seconds: return timeReached(time_, w.wakeTime);
         case WaitState::Frame: return frame_ >= w.wakeFrame;
         case WaitState::Until: return !w.until || w.until();
         case WaitState::Child: return false;

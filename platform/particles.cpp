@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 constexpr float kGravity = 9.81f;
-constexpr float kTwoPi = 6.28318530717959f;
+constexpr float kTwoPi = 2 * kPi;
 constexpr int kMaxCyclesPerStep = 1000;  // a tiny looping duration must not stall a frame
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kDeg = 3.14159265358979f / 180.f;
+constexpr float kDeg = kDegToRad;
 constexpr float kMinExtent = 1e-3f;  // smaller shapes are left out of the world
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;

@@ -44,7 +44,7 @@ Rect SpriteRenderer::worldBounds() const {
 
 std::vector<Vec2> SpriteMask::localOutline() const {
     std::vector<Vec2> pts;
-    const float pi = 3.14159265358979f;
+    const float pi = kPi;
     float hw = size.x / 2, hh = size.y / 2;
     if (ellipse) {
         for (int i = 0; i < 48; ++i) {

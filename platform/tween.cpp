@@ -9,13 +9,6 @@
 
 namespace eng {
 
-namespace {
-
-constexpr double kTimeEpsilon = 1e-6;
-constexpr float kPi = 3.14159265358979f;
-
-}  // namespace
-
 // ---- easing ----
 
 float evaluate(Ease ease, float t) {
@@ -336,12 +329,12 @@ void TweenEngine::update(float dt) {
         }
         d.elapsed += dt;
         if (!d.started) {
-            if (d.elapsed + kTimeEpsilon < d.delay) continue;
+            if (!timeReached(d.elapsed, d.delay)) continue;
             begin(d);
             if (d.dead) continue;
         }
         double s = std::max(0.0, d.elapsed - d.delay);
-        if (d.loops > 0 && s + kTimeEpsilon >= double(d.duration) * d.loops) {
+        if (d.loops > 0 && timeReached(s, double(d.duration) * d.loops)) {
             finish(d);
             continue;
         }

@@ -22,8 +22,6 @@ using namespace eng;
 namespace scenes {
 namespace {
 
-const float kPi = 3.14159265358979f;
-
 // Sky, sun, clouds and a meadow, painted in full-picture coordinates centred on (0, 0).
 void paintBackground(Canvas& c, Vec2 size) {
     float w = size.x / 2, h = size.y / 2;

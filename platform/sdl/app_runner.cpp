@@ -14,7 +14,6 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr double kEps = 1e-4;       // a clock this close to a time has reached it
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
 constexpr int kAudioRate = 44100;
 constexpr double kAudioPrefill = 0.04;
@@ -32,7 +31,7 @@ public:
     }
     void takeDue(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
-            if (!taken_[i] && shots_[i].t >= 0 && e.time() + kEps >= shots_[i].t) take(e, i);
+            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.time(), shots_[i].t)) take(e, i);
     }
     void takeRest(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
@@ -73,7 +72,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
         e.step(Engine::kFrameTime);
         shots.takeDue(e);
         if (e.quitRequested()) break;
-    } while (e.time() + kEps < end);
+    } while (!timeReached(e.time(), end));
     return finish(e, shots, c);
 }
 
@@ -262,7 +261,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             SDL_RenderPresent(sdlRenderer);
 
             if (e.quitRequested()) running = false;
-            if (c.seconds >= 0 && e.time() + kEps >= c.seconds) running = false;
+            if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             if (!vsync) {
                 double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
@@ -302,7 +301,7 @@ void InputScript::feed(Engine& e) {
         const ScriptedInput& in = it.in;
         switch (it.state) {
             case Item::Waiting:
-                if (now + kEps < in.t) break;
+                if (!timeReached(now, in.t)) break;
                 if (in.kind == ScriptedInput::Back) {
                     e.input().keyDown(Key::Back);
                     it.state = Item::Done;
@@ -317,7 +316,7 @@ void InputScript::feed(Engine& e) {
                     it.state = Item::Done;
                 } else {
                     double p = (now - in.t) / kDragSeconds;
-                    if (p + kEps >= 1) {
+                    if (timeReached(now, in.t + kDragSeconds)) {
                         e.input().pointerMove(worldToScreen(e, in.to));
                         e.input().pointerUp(worldToScreen(e, in.to));
                         it.state = Item::Done;

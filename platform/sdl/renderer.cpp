@@ -17,7 +17,6 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxBucket = 2048;
 constexpr int kMaxTextPt = 400;
 constexpr long kSweepEvery = 120;

@@ -32,7 +32,7 @@ struct RunAt : Component {
     std::function<void()> fn;
     RunAt(double a, std::function<void()> f) : at(a), fn(std::move(f)) {}
     void Update() override {
-        if (fn && Now() + 1e-6 >= at) std::exchange(fn, nullptr)();
+        if (fn && timeReached(Now(), at)) std::exchange(fn, nullptr)();
     }
 };
 
