@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
 
 class FonMusic : public eng::Component {
@@ -10,7 +11,7 @@ public:
 
     eng::AudioSource* aus = nullptr;        // the main track, on this object
     bool winterOn = false;                  // the winter track plays beside the main one
-    eng::AudioSource* winterAus = nullptr;  // set by the scene
+    eng::Ref<eng::AudioSource> winterAus;   // set by the scene
     bool musicOn = true;                    // mirrors the stored "musicOn"
 
     static constexpr float kFadeTime = 0.5f;

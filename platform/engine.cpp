@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 #include "platform/settings.h"
 #include "platform/tween.h"
@@ -277,6 +278,15 @@ bool Engine::isInvoking(const Component& owner, const std::string& name) const {
 
 void Engine::registerObject(Object& o) { objects_[o.id()] = &o; }
 void Engine::unregisterObject(Object& o) { objects_.erase(o.id()); }
+
+std::uint64_t Engine::nextObjectId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+bool objectAlive(const Object* object, std::uint64_t id) {
+    return object && Engine::hasCurrent() && Engine::current().alive(object, id);
+}
 
 Object* Engine::findObject(std::uint64_t id) const {
     auto it = objects_.find(id);

@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/object.h"
 #include "platform/random.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
 
 namespace eng {
@@ -152,7 +153,8 @@ public:
     void objectActivated(Object& o);
     void markUnstarted() { unstarted_ = true; }
     void objectDeactivated(Object& o);
-    std::uint64_t nextObjectId() { return ++lastObjectId_; }
+    // Ids are unique in the process, across engines, and never given twice.
+    static std::uint64_t nextObjectId();
     void registerObject(Object& o);
     void unregisterObject(Object& o);
 
@@ -200,7 +202,6 @@ private:
     int nextListener_ = 0;
 
     std::unordered_map<std::uint64_t, Object*> objects_;
-    std::uint64_t lastObjectId_ = 0;
     std::vector<std::pair<Object*, std::uint64_t>> toDestroy_;
     std::vector<TimedDestroy> timedDestroys_;
 

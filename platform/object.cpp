@@ -137,7 +137,7 @@ bool Component::IsInvoking(const std::string& name) const { return engine().isIn
 // ---- Object ----
 
 Object::Object(Scene& scene, std::string n)
-    : name(std::move(n)), scene_(&scene), id_(scene.engine().nextObjectId()), transform_(*this) {
+    : name(std::move(n)), scene_(&scene), id_(Engine::nextObjectId()), transform_(*this) {
     scene.engine().registerObject(*this);
 }
 

@@ -413,7 +413,7 @@ TEST(SkolkoPlaythrough, WinEveryStarBurstABalloonAndGoBack) {
     ASSERT_NE(balloon, nullptr);
     for (auto* z : c->zvezdochki) EXPECT_FLOAT_EQ(z->localScale().x, 1) << "every star lit";
     std::uint64_t id = balloon->id();
-    Object* boom = balloon->GetComponent<Sharik>()->explosion;
+    Object* boom = balloon->GetComponent<Sharik>()->explosion.get();
     tap(centreOf(balloon));
     EXPECT_EQ(e->findObject(id), nullptr) << "burst";
     EXPECT_TRUE(boom->activeSelf());
