@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/signal.h"
 
 class FonMusic : public eng::Component {
 public:
@@ -25,5 +26,5 @@ public:
     static Loudness loudnessFor(const std::string& sceneName, bool winterOn);
 
 private:
-    int listener_ = 0;
+    eng::ScopedConnection listener_;
 };

@@ -470,17 +470,6 @@ void Engine::startWith(const std::string& name) {
     switchScene(name);
 }
 
-int Engine::addSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> fn) {
-    sceneLoaded_.emplace_back(++nextListener_, std::move(fn));
-    return nextListener_;
-}
-
-void Engine::removeSceneLoadedListener(int handle) {
-    sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(),
-                                      [&](auto& p) { return p.first == handle; }),
-                       sceneLoaded_.end());
-}
-
 void Engine::switchScene(const std::string& name) {
     auto roots = active_->roots();
     for (Object* r : roots) destroyNow(r);
@@ -494,8 +483,7 @@ void Engine::switchScene(const std::string& name) {
     catalogue_[name](s);
     --s.building_;
     awakeAll(s, 0);
-    auto listeners = sceneLoaded_;
-    for (auto& [h, fn] : listeners) fn(s, LoadSceneMode::Single);
+    sceneLoaded_.emit(s, LoadSceneMode::Single);
 }
 
 // ---- cameras and drawing ----

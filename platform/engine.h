@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/signal.h"
 
 namespace eng {
 
@@ -95,9 +96,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     Scene& activeScene() { return *active_; }
     const std::string& activeSceneName() const { return active_->name(); }
-    // Listeners run after each new scene's objects are awake. Returns a handle for removal.
-    int addSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> fn);
-    void removeSceneLoadedListener(int handle);
+    // Emitted after each new scene's objects are awake.
+    Signal<Scene&, LoadSceneMode>& sceneLoaded() { return sceneLoaded_; }
     void DontDestroyOnLoad(Object& root);
     Scene& persistentScene() { return *persistent_; }
     // Builds the starting scene right away (used once, before the first frame).
@@ -198,8 +198,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
     std::vector<std::pair<std::shared_ptr<AsyncOperation>, long long>> asyncLoads_;  // with its ready frame
-    std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> sceneLoaded_;
-    int nextListener_ = 0;
+    Signal<Scene&, LoadSceneMode> sceneLoaded_;
 
     std::unordered_map<std::uint64_t, Object*> objects_;
     std::vector<std::pair<Object*, std::uint64_t>> toDestroy_;

@@ -96,7 +96,7 @@ struct TweenData {
 
     std::function<void()> begin;
     std::function<void(float)> apply;
-    std::function<void()> onComplete;
+    Signal<> completed;
 };
 
 namespace {
@@ -213,17 +213,15 @@ void finish(TweenData& d) {
     apply(d, backAtStart ? 0.f : 1.f);
     if (d.dead) return;
     d.dead = true;
-    if (d.onComplete) {
-        auto fn = std::move(d.onComplete);
-        d.onComplete = nullptr;
-        fn();
-    }
+    Signal<> done = std::move(d.completed);  // called once, and let go after
+    d.completed = Signal<>();
+    done.emit();
 }
 
 void release(TweenData& d) {
     d.begin = nullptr;
     d.apply = nullptr;
-    d.onComplete = nullptr;
+    d.completed = Signal<>();
 }
 
 bool matches(const TweenData& d, const void* targetOrId) {
@@ -258,8 +256,12 @@ Tween& Tween::SetId(const void* id) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (active()) d_->onComplete = std::move(fn);
+    if (active()) d_->completed.connect(std::move(fn));
     return *this;
+}
+
+Connection Tween::connectComplete(std::function<void()> fn) {
+    return active() ? d_->completed.connect(std::move(fn)) : Connection();
 }
 
 Tween& Tween::Pause() {

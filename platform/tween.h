@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/signal.h"
 
 namespace eng {
 
@@ -41,7 +42,11 @@ public:
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
     Tween& SetId(const void* id);
+    // Adds a listener to the tween's completion; several parties may each add one, and
+    // they run in the order they were added.
     Tween& OnComplete(std::function<void()> fn);
+    // The same, for a party that may go away first: it disconnects to stop listening.
+    Connection connectComplete(std::function<void()> fn);
     Tween& Pause();  // right after creation: waits until Play
     Tween& Play();
     // Stops the tween; with `complete` it first jumps to the end value and calls OnComplete.

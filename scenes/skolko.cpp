@@ -142,7 +142,7 @@ void buildSkolko(Scene& s) {
         auto* otvet = b->AddComponent<Skolko_Otvet>();
         auto* button = b->AddComponent<Button>();
         button->pressEffect = false;  // the game squeezes the plate itself
-        button->onClick = [ctrl, otvet] { ctrl->NajliNaCifru(otvet); };
+        button->onClick.connect([ctrl, otvet] { ctrl->NajliNaCifru(otvet); });
         ctrl->massivOtvetov.push_back(otvet);
     }
     ctrl->massivCvetov = {Color::hex(0xff595e), Color::hex(0xff924c), Color::hex(0x8ac926), Color::hex(0x1982c4),

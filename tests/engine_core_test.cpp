@@ -113,7 +113,7 @@ TEST_F(Core, SurvivorsKeepLivingAndHearEverySceneLoad) {
     keeper->AddComponent<Recorder>(&log);
     e->DontDestroyOnLoad(*keeper);
     std::vector<std::string> loaded;
-    e->addSceneLoadedListener([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
+    e->sceneLoaded().connect([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
     e->LoadScene("b");
     e->step();
     e->LoadScene("a");

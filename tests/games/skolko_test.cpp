@@ -64,7 +64,7 @@ void buildIgra(Scene& s) {
         b->AddComponent<BoxCollider2D>()->size = {1.5f, 1.5f};
         scenes::addLabel(s, "Cifra", "", {0, 0, 0}, 1, Color::white(), 11, &b->transform());
         auto* o = b->AddComponent<Skolko_Otvet>();
-        b->AddComponent<Button>()->onClick = [c, o] { c->NajliNaCifru(o); };
+        b->AddComponent<Button>()->onClick.connect([c, o] { c->NajliNaCifru(o); });
         c->massivOtvetov.push_back(o);
         c->massivCvetov.push_back(Color{float(i) / 10.f, 0.5f, 1, 1});
     }
