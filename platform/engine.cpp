@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <unordered_set>
 
 #include "platform/assets.h"
@@ -209,6 +211,10 @@ void Engine::runRoutine(RoutineEntry& e) {
     while (!e.dead && !e.stack.empty()) {
         Routine::Handle top = e.stack.back();
         top.resume();
+        if (auto error = std::exchange(top.promise().error, nullptr)) {
+            routineFailed(e, error);
+            return;
+        }
         if (e.dead) return;
         if (top.done()) {
             top.destroy();
@@ -227,6 +233,21 @@ void Engine::runRoutine(RoutineEntry& e) {
         if (w.kind == WaitState::Until && ready(w)) { w.kind = WaitState::None; continue; }
         return;
     }
+}
+
+void Engine::routineFailed(RoutineEntry& e, std::exception_ptr error) {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {
+    }
+    const std::string owner = e.owner ? e.owner->object().name : std::string("?");
+    std::fprintf(stderr, "schitalka: a routine of \"%s\" threw: %s\n", owner.c_str(), what.c_str());
+    std::fflush(stderr);
+    if (options_.abortOnRoutineError) std::abort();
+    e.dead = true;  // freed with the other dead routines at the end of the frame
 }
 
 std::uint64_t Engine::startRoutine(Component& owner, Routine r) {

@@ -59,6 +59,11 @@ struct EngineOptions {
     std::string language;     // empty: the stored language (or the system's on first launch)
     bool storeLanguage = true;
     std::uint64_t seed = 0;   // 0: an unpredictable seed
+#ifdef NDEBUG
+    bool abortOnRoutineError = false;  // a routine that throws is logged and ends
+#else
+    bool abortOnRoutineError = true;   // a routine that throws is logged and stops the program
+#endif
 };
 
 class Engine {
@@ -177,6 +182,7 @@ private:
     };
 
     void runRoutine(RoutineEntry& e);
+    void routineFailed(RoutineEntry& e, std::exception_ptr error);
     bool ready(const WaitState& w) const;
     void destroyNow(Object* o);
     void awakeAll(Scene& s, size_t from);

@@ -243,3 +243,67 @@ TEST(Pointer, TapsGoToTheTopmostAndDropsReachTheTargetBeforeTheEndOfDrag) {
     e->step();
     EXPECT_EQ(log, (std::vector<std::string>{"front:begin", "target:drop<front>", "front:end"}));
 }
+
+namespace {
+
+struct Thrower : Component {
+    int steps = 0;
+    Routine Inner() {
+        co_await Wait(0.1f);
+        ++steps;
+        throw std::runtime_error("the stroke list is empty");
+    }
+    Routine Outer() {
+        co_await Inner();
+        ++steps;  // never reached
+    }
+    Routine Ticks() {
+        for (;;) {
+            co_await NextFrame();
+            ++steps;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(RoutineErrors, AreLoggedWithTheOwnerAndEndOnlyThatRoutineWhenNotStopping) {
+    testing_support::TempDir dir;
+    EngineOptions options;
+    options.settingsDir = dir.str();
+    options.abortOnRoutineError = false;  // as in a release build
+    auto e = std::make_unique<Engine>(options);
+    e->registerScene("s", [](Scene&) {});
+    e->startWith("s");
+    Object* o = e->CreateObject("Tracer");
+    auto* t = o->AddComponent<Thrower>();
+    Object* other = e->CreateObject("Clock");
+    auto* ticker = other->AddComponent<Thrower>();
+    e->step();
+    ticker->StartCoroutine(ticker->Ticks());
+    t->StartCoroutine(t->Outer());
+    testing::internal::CaptureStderr();
+    e->advance(0.5);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"Tracer\""), std::string::npos) << err;
+    EXPECT_NE(err.find("the stroke list is empty"), std::string::npos) << err;
+    EXPECT_EQ(t->steps, 1) << "the routine that waited on the thrower ends with it";
+    EXPECT_GT(ticker->steps, 20) << "other routines go on";
+    e->advance(0.5);
+    EXPECT_EQ(t->steps, 1);
+}
+
+TEST(RoutineErrorsDeathTest, StopTheProgramInDebugBuildsAndTests) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            testing_support::TestEngine e;
+            e->registerScene("s", [](Scene&) {});
+            e->startWith("s");
+            auto* t = e->CreateObject("Tracer")->AddComponent<Thrower>();
+            e->step();
+            t->StartCoroutine(t->Outer());
+            e->advance(0.5);
+        },
+        "a routine of \"Tracer\" threw: the stroke list is empty");
+}
