@@ -85,6 +85,16 @@ private:
     bool updating_ = false;
 };
 
+// A value read through `getter` when the tween starts (after its delay) and written through
+// `setter` on the way to `end`. The tween is killed with `target` (null: it belongs to no
+// object and runs until it ends, so what the functions touch must outlive it). An empty
+// getter or setter makes no tween. Every DO function below is one of these.
+//
+//   To(obj, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, 0.f, 0.5f);
+Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+Tween To(Object* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration);
+Tween To(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+
 // Transform tweens.
 Tween DOMove(Transform& t, Vec3 to, float duration);
 Tween DOMoveX(Transform& t, float to, float duration);
