@@ -546,11 +546,14 @@ void Engine::collectDraw(DrawList& out) {
 
 namespace {
 
-// The drawing key of an object for picking: its own renderer's order, else its children's.
+// The drawing key of an object for picking: the topmost of its own renderers, else of its
+// children's.
 int drawOrderOf(const Object* o) {
-    if (auto* s = o->GetComponent<SpriteRenderer>()) return s->sortingOrder;
-    if (auto* i = o->GetComponent<Image>()) return i->sortingOrder;
-    if (auto* t = o->GetComponent<TextLabel>()) return t->sortingOrder;
+    std::optional<int> own;
+    for (const auto& c : o->components())
+        if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+            if (auto d = r->drawOrder(); d && (!own || *d > *own)) own = d;
+    if (own) return *own;
     int best = -1000000;
     for (Object* c : o->children()) best = std::max(best, drawOrderOf(c));
     return best;

@@ -28,10 +28,8 @@ void SpriteRenderer::collectDraw(DrawList& out, int hierarchyIndex) {
     out.items.push_back(std::move(d));
 }
 
-Rect SpriteRenderer::worldBounds() const {
-    if (!sprite) return {};
+Rect Renderer::worldBoxOf(Rect b) const {
     Affine m = transform().worldMatrix();
-    Rect b = sprite->bounds();
     Vec2 pts[4] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec2 p : pts) {
@@ -40,6 +38,21 @@ Rect SpriteRenderer::worldBounds() const {
         x1 = std::max(x1, w.x); y1 = std::max(y1, w.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect SpriteRenderer::worldBounds() const { return sprite ? worldBoxOf(sprite->bounds()) : Rect{}; }
+
+Rect Image::worldBounds() const { return worldBoxOf({-size.x / 2, -size.y / 2, size.x, size.y}); }
+
+Rect SpriteMask::worldBounds() const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    Affine w = transform().worldMatrix();
+    for (Vec2 p : localOutline()) {
+        Vec2 q = w.apply(p);
+        x0 = std::min(x0, q.x); y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x); y1 = std::max(y1, q.y);
+    }
+    return x1 >= x0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
 
 std::vector<Vec2> SpriteMask::localOutline() const {

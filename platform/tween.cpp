@@ -495,27 +495,14 @@ Tween DOLocalRotate(Transform& t, Vec3 euler, float duration) {
                                  [p](Vec3 v) { p->setLocalEulerAngles(v); }, euler, duration);
 }
 
-namespace {
-
-template <class R>
-Tween colorOf(R& r, Color to, float duration) {
-    R* p = &r;
+Tween DOColor(Renderer& r, Color to, float duration) {
+    Renderer* p = &r;
     return drive(&r.object(), [p] { return p->color; }, [p](Color c) { p->color = c; }, to, duration);
 }
-template <class R>
-Tween alphaOf(R& r, float alpha, float duration) {
-    R* p = &r;
+Tween DOFade(Renderer& r, float alpha, float duration) {
+    Renderer* p = &r;
     return drive(&r.object(), [p] { return p->color.a; }, [p](float a) { p->color.a = a; }, alpha, duration);
 }
-
-}  // namespace
-
-Tween DOColor(SpriteRenderer& s, Color to, float duration) { return colorOf(s, to, duration); }
-Tween DOFade(SpriteRenderer& s, float alpha, float duration) { return alphaOf(s, alpha, duration); }
-Tween DOColor(Image& i, Color to, float duration) { return colorOf(i, to, duration); }
-Tween DOFade(Image& i, float alpha, float duration) { return alphaOf(i, alpha, duration); }
-Tween DOColor(TextLabel& l, Color to, float duration) { return colorOf(l, to, duration); }
-Tween DOFade(TextLabel& l, float alpha, float duration) { return alphaOf(l, alpha, duration); }
 Tween DOFillAmount(Image& i, float to, float duration) {
     Image* p = &i;
     return drive(&i.object(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, to, duration);

@@ -20,10 +20,9 @@
 
 namespace eng {
 
-class SpriteRenderer;
+class Renderer;
 class Image;
 class AudioSource;
-class TextLabel;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack, InOutBack, InSine, OutSine, InOutSine, InCubic, OutCubic, OutBounce, OutElastic };
 enum class LoopType { Restart, Yoyo };
@@ -106,14 +105,10 @@ Tween DOScale(Transform& t, Vec3 to, float duration);
 Tween DOScale(Transform& t, float to, float duration);
 Tween DORotate(Transform& t, Vec3 euler, float duration);  // world, the shortest way
 Tween DOLocalRotate(Transform& t, Vec3 euler, float duration);
-// Sprites, filled images, labels, audio.
-Tween DOColor(SpriteRenderer& s, Color to, float duration);
-Tween DOFade(SpriteRenderer& s, float alpha, float duration);
+// Anything drawn (sprites, images, labels, particles...), filled images, audio.
+Tween DOColor(Renderer& r, Color to, float duration);
+Tween DOFade(Renderer& r, float alpha, float duration);
 Tween DOFillAmount(Image& i, float to, float duration);
-Tween DOColor(Image& i, Color to, float duration);
-Tween DOFade(Image& i, float alpha, float duration);
-Tween DOColor(TextLabel& l, Color to, float duration);
-Tween DOFade(TextLabel& l, float alpha, float duration);
 Tween DOFade(AudioSource& a, float volume, float duration);
 // A plain value: the setter gets the eased value from `from` to `to`.
 Tween DOValue(Object* target, float from, float to, float duration, std::function<void(float)> set);

@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/tween.h"
@@ -306,4 +307,82 @@ TEST(RoutineErrorsDeathTest, StopTheProgramInDebugBuildsAndTests) {
             e->advance(0.5);
         },
         "a routine of \"Tracer\" threw: the stroke list is empty");
+}
+
+namespace {
+
+// A kind of drawn thing the engine has never heard of: a coloured dot.
+struct Dot : Renderer {
+    void collectDraw(DrawList& out, int hierarchyIndex) override {
+        DrawItem d;
+        d.kind = DrawItem::ColorQuad;
+        d.sortingOrder = sortingOrder;
+        d.hierarchy = hierarchyIndex;
+        d.world = transform().worldMatrix();
+        d.local = {-0.5f, -0.5f, 1, 1};
+        d.color = color;
+        out.items.push_back(d);
+    }
+    Rect worldBounds() const override { return worldBoxOf({-0.5f, -0.5f, 1, 1}); }
+};
+
+}  // namespace
+
+TEST(Renderers, ANewKindIsPickedByItsOrderAndFadedWithoutEngineChanges) {
+    testing_support::TestEngine e;
+    Dot* dot = nullptr;
+    e->registerScene("s", [&](Scene& s) {
+        s.CreateObject("Main Camera")->AddComponent<Camera>();
+        Object* sprite = s.CreateObject("sprite");
+        sprite->AddComponent<SpriteRenderer>()->sortingOrder = 5;
+        sprite->AddComponent<BoxCollider2D>()->size = {2, 2};
+        Object* d = s.CreateObject("dot");
+        dot = d->AddComponent<Dot>();
+        dot->sortingOrder = 3;
+        d->AddComponent<BoxCollider2D>()->size = {2, 2};
+        // A mask draws no picture: the object counts at its child's order, under "other".
+        Object* other = s.CreateObject("other");
+        other->transform().setPosition({5, 0, 0});
+        other->AddComponent<SpriteRenderer>()->sortingOrder = -2;
+        other->AddComponent<BoxCollider2D>();
+        Object* masked = s.CreateObject("masked");
+        masked->transform().setPosition({5, 0, 0});
+        masked->AddComponent<SpriteMask>();
+        masked->AddComponent<BoxCollider2D>();
+        Object* under = s.CreateObject("under", &masked->transform());
+        under->AddComponent<SpriteRenderer>()->sortingOrder = -4;
+    });
+    e->startWith("s");
+    e->step();
+    Camera* cam = e->mainCamera();
+    auto pick = [&](float x) { return e->pickObject(cam->WorldToScreenPoint({x, 0, 0})); };
+    EXPECT_EQ(pick(0)->name, "sprite");
+    dot->sortingOrder = 9;
+    EXPECT_EQ(pick(0)->name, "dot");
+    EXPECT_EQ(pick(5)->name, "other");
+
+    DOFade(*dot, 0.f, 0.5f);
+    e->advance(1);
+    EXPECT_EQ(dot->color.a, 0.f);
+    DrawList list;
+    e->collectDraw(list);
+    bool drawn = false;
+    for (const DrawItem& d : list.items) drawn |= d.kind == DrawItem::ColorQuad && d.sortingOrder == 9;
+    EXPECT_TRUE(drawn) << "its item is in the draw list";
+    Rect b = dot->worldBounds();
+    EXPECT_FLOAT_EQ(b.width, 1);
+
+    // Particles take the renderer's colour as a tint over their own.
+    auto* puff = e->CreateObject("puff")->AddComponent<ParticleSystem>();
+    puff->fadeOut = false;
+    puff->startColor = {1, 0.5f, 0, 1};
+    puff->burstCount = 3;
+    puff->color.a = 0.5f;
+    puff->Play();
+    list = DrawList();
+    e->collectDraw(list);
+    int puffs = 0;
+    for (const DrawItem& d : list.items)
+        if (d.color == Color{1, 0.5f, 0, 0.5f}) ++puffs;
+    EXPECT_EQ(puffs, 3);
 }
