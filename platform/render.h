@@ -6,6 +6,7 @@
 // fill in collectDraw (with the item kinds below) and, when it has a shape, worldBounds.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,15 @@ namespace eng {
 
 class Canvas;
 
+// The opacity of a picture, for hit tests: width x height alpha bytes, row 0 at the top.
+struct AlphaMask {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+    // The alpha (0..1) at uv from the picture's bottom left, each 0..1; 0 outside.
+    float at(Vec2 uv) const;
+};
+using AlphaMaskPtr = std::shared_ptr<const AlphaMask>;
+
 // A picture: a file of the art set or one drawn by our code, with its size in world units
 // and its pivot (0..1 from the bottom left).
 struct Sprite {
@@ -28,8 +38,22 @@ struct Sprite {
     std::function<void(Canvas&)> paint;   // draws the picture in local units
     // The local rectangle the picture covers, relative to its pivot.
     Rect bounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+
+    // Made by alphaMaskOf on first use.
+    mutable AlphaMaskPtr hitMask{};
+    mutable bool hitMaskMade = false;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+// The longer side, in pixels, of the mask of a painted or drawn-to-size picture.
+constexpr int kAlphaMaskSide = 128;
+// Reads a picture file's alpha at about `longSide` pixels for its longer side; installed
+// by the backend that can read files (headless too). Null result: the file cannot be read.
+using AlphaMaskLoader = std::function<AlphaMaskPtr(const std::string& file, Vec2 size, int longSide)>;
+void setAlphaMaskLoader(AlphaMaskLoader loader);
+// The alpha mask of a sprite, made once and kept with it: a painted sprite is painted on a
+// Canvas here; a file goes through the installed loader. Null when neither can tell.
+AlphaMaskPtr alphaMaskOf(const Sprite& sprite);
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
@@ -44,6 +68,9 @@ public:
     virtual std::optional<int> drawOrder() const { return sortingOrder; }
     // What it covers in the world, axis-aligned; empty when that is not known or nothing.
     virtual Rect worldBounds() const { return {}; }
+    // The opacity of its picture at a world point (0..1), for hit tests; none when it cannot
+    // tell (no mask of the picture, or a kind without one).
+    virtual std::optional<float> alphaAt(Vec2 /*world*/) const { return std::nullopt; }
 
 protected:
     // The axis-aligned world box of a local rectangle under this object's transform.
@@ -57,6 +84,8 @@ public:
     bool flipX = false;
     void collectDraw(DrawList& out, int hierarchyIndex) override;
     Rect worldBounds() const override;  // empty without a sprite
+    // The sprite's own alpha (the colour's is left out, so a fading picture stays tappable).
+    std::optional<float> alphaAt(Vec2 world) const override;
 };
 
 // A mask shape: a rectangle with rounded corners, or an ellipse, in local units.
@@ -86,6 +115,8 @@ public:
     float fillAmount = 1;
     void collectDraw(DrawList& out, int hierarchyIndex) override;
     Rect worldBounds() const override;
+    // The sprite's alpha stretched over the rectangle; a plain rectangle is opaque.
+    std::optional<float> alphaAt(Vec2 world) const override;
 };
 
 enum class TextAlign { Left, Center, Right };

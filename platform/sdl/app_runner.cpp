@@ -339,6 +339,7 @@ std::string programDir() {
 }
 
 int run(Engine& engine, const RunConfig& config) {
+    installAlphaMaskLoader();
     return config.headless ? runHeadless(engine, config) : runWindow(engine, config);
 }
 
