@@ -608,11 +608,36 @@ Object* Engine::pickObject(Vec2 screenPoint, const Object* skip, unsigned layerM
     return best;
 }
 
+void Engine::releasePointer(Vec2 at, bool mayClick) {
+    PointerState& p = pointer_;
+    if (!p.down) return;
+    PointerState was = std::exchange(p, PointerState{});  // ended before any handler runs
+    Object* press = was.press && alive(was.press, was.pressId) ? was.press : nullptr;
+    Object* drag = was.drag && alive(was.drag, was.dragId) ? was.drag : nullptr;
+    PointerEvent pe;
+    pe.position = at;
+    pe.pressPosition = was.pressPos;
+    pe.camera = mainCamera();
+    pe.pointerPress = press;
+    pe.pointerDrag = drag;
+    if (was.dragging && drag) {
+        Object* target = handlerFor(pickObject(at, drag), kDrop);
+        sendTo(target, kDrop, [&](Component& c) { c.OnDrop(pe); });
+        if (alive(drag, was.dragId)) sendTo(drag, kEndDrag, [&](Component& c) { c.OnEndDrag(pe); });
+    } else if (mayClick && was.eligibleForClick && press) {
+        Object* over = handlerFor(pickObject(at), kPointerClick);
+        if (over == press) sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
+    }
+}
+
 void Engine::dispatchPointer() {
     auto events = input_.takeEvents();
     Camera* cam = mainCamera();
     for (auto& ev : events) {
         PointerState& p = pointer_;
+        // A press while one is held: the lift of the old one was lost. It ends first, as a
+        // release where the pointer was last seen (a drag gets its drop and its end).
+        if (ev.kind == Input::Ev::Down && p.down) releasePointer(p.lastPos, false);
         Object* press = p.press && alive(p.press, p.pressId) ? p.press : nullptr;
         Object* drag = p.drag && alive(p.drag, p.dragId) ? p.drag : nullptr;
         PointerEvent pe;
@@ -627,6 +652,7 @@ void Engine::dispatchPointer() {
                 p = PointerState{};
                 p.down = true;
                 p.pressPos = ev.pos;
+                p.lastPos = ev.pos;
                 p.eligibleForClick = true;
                 pe.pressPosition = ev.pos;
                 if (Object* h = handlerFor(hit, kPointerDown)) {
@@ -638,6 +664,7 @@ void Engine::dispatchPointer() {
                 break;
             }
             case Input::Ev::Move: {
+                if (p.down) p.lastPos = ev.pos;
                 if (!p.down || !drag) break;
                 if (!p.dragging) {
                     if ((ev.pos - p.pressPos).length() < kDragThresholdPx) break;
@@ -648,19 +675,8 @@ void Engine::dispatchPointer() {
                 if (alive(drag, p.dragId)) sendTo(drag, kDrag, [&](Component& c) { c.OnDrag(pe); });
                 break;
             }
-            case Input::Ev::Up: {
-                if (!p.down) break;
-                if (p.dragging && drag) {
-                    Object* target = handlerFor(pickObject(ev.pos, drag), kDrop);
-                    sendTo(target, kDrop, [&](Component& c) { c.OnDrop(pe); });
-                    if (alive(drag, p.dragId)) sendTo(drag, kEndDrag, [&](Component& c) { c.OnEndDrag(pe); });
-                } else if (p.eligibleForClick && press) {
-                    Object* over = handlerFor(pickObject(ev.pos), kPointerClick);
-                    if (over == press) sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
-                }
-                p = PointerState{};
-                break;
-            }
+            case Input::Ev::Up: releasePointer(ev.pos, true); break;
+            case Input::Ev::Cancel: releasePointer(p.lastPos, false); break;
         }
     }
 }

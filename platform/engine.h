@@ -189,6 +189,9 @@ private:
     void flushDestroyed();
     void switchScene(const std::string& name);
     void dispatchPointer();
+    // Ends the press as a release at `at`: the drop and the end of a drag, or the click
+    // when `mayClick` and the press is still over what it pressed.
+    void releasePointer(Vec2 at, bool mayClick);
     void forEachComponent(const std::function<void(Component&)>& fn);
 
     EngineOptions options_;
@@ -232,6 +235,7 @@ private:
     struct PointerState {
         bool down = false;
         Vec2 pressPos;
+        Vec2 lastPos;  // where the pointer was last seen during this press
         Object* press = nullptr;
         std::uint64_t pressId = 0;
         Object* drag = nullptr;

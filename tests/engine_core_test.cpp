@@ -386,3 +386,80 @@ TEST(Renderers, ANewKindIsPickedByItsOrderAndFadedWithoutEngineChanges) {
         if (d.color == Color{1, 0.5f, 0, 0.5f}) ++puffs;
     EXPECT_EQ(puffs, 3);
 }
+
+// A press during a drag (its lift was lost) and a cancelled pointer (the window lost focus)
+// end the drag as a release where the pointer was last: the drop, then the end of the drag,
+// each once; nothing more comes of the old press.
+TEST(Pointer, ANewPressOrACancelEndsADragAsAReleaseDoes) {
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "new press");
+        std::vector<std::string> log;
+        testing_support::TestEngine e;
+        e->registerScene("s", [&](Scene& s) {
+            s.CreateObject("Main Camera")->AddComponent<Camera>();
+            auto make = [&](const std::string& n, Vec3 p, int order) {
+                Object* o = s.CreateObject(n);
+                o->transform().setPosition(p);
+                o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+                o->AddComponent<BoxCollider2D>()->size = {2, 2};
+                o->AddComponent<Tap>(&log, n);
+            };
+            make("piece", {0, 0, 0}, 5);
+            make("target", {5, 0, 0}, 0);
+            make("button", {-5, 3, 0}, 0);
+        });
+        e->startWith("s");
+        e->step();
+        Camera* cam = e->mainCamera();
+        auto at = [&](float x, float y) { return cam->WorldToScreenPoint({x, y, 0}); };
+        e->input().pointerDown(at(0, 0));
+        e->step();
+        for (int i = 1; i <= 10; ++i) {
+            e->input().pointerMove(at(0.5f * float(i), 0));
+            e->step();
+        }
+        if (cancel) {
+            e->input().pointerCancel();
+            e->step();
+            EXPECT_FALSE(e->input().pointerHeld());
+            EXPECT_EQ(log, (std::vector<std::string>{"piece:begin", "target:drop<piece>", "piece:end"}));
+        } else {
+            e->input().pointerDown(at(-5, 3));  // the old lift never came
+            e->step();
+            e->input().pointerUp(at(-5, 3));
+            e->step();
+            EXPECT_EQ(log, (std::vector<std::string>{"piece:begin", "target:drop<piece>", "piece:end", "button:click"}));
+        }
+        // The lost lift arriving late, or another cancel, changes nothing.
+        size_t before = log.size();
+        e->input().pointerUp(at(5, 0));
+        e->input().pointerCancel();
+        e->step();
+        EXPECT_EQ(log.size(), before);
+    }
+}
+
+TEST(Pointer, APressWhoseLiftIsLostIsNoClick) {
+    std::vector<std::string> log;
+    testing_support::TestEngine e;
+    e->registerScene("s", [&](Scene& s) {
+        s.CreateObject("Main Camera")->AddComponent<Camera>();
+        Object* o = s.CreateObject("button");
+        o->AddComponent<BoxCollider2D>()->size = {2, 2};
+        o->AddComponent<Tap>(&log, "button");
+    });
+    e->startWith("s");
+    e->step();
+    Vec2 at = e->mainCamera()->WorldToScreenPoint({0, 0, 0});
+    e->input().pointerDown(at);
+    e->step();
+    e->input().pointerCancel();
+    e->step();
+    e->input().pointerDown(at);
+    e->step();
+    e->input().pointerDown(at);  // and a press whose lift was lost
+    e->step();
+    e->input().pointerUp(at);
+    e->step();
+    EXPECT_EQ(log, (std::vector<std::string>{"button:click"})) << "only the press that was lifted";
+}

@@ -180,8 +180,20 @@ int runWindow(Engine& e, const RunConfig& c) {
         syncScreen(e, window);
 
         bool running = true;
-        bool fingerDown = false;
+        bool fingerDown = false;  // the primary finger is down
+        SDL_TouchID primaryTouch = 0;
         SDL_FingerID primary = 0;
+        // The first finger's lift can be lost (a gesture the system took over): then a new
+        // touch would be ignored for good. A finger the device no longer reports is up.
+        auto primaryStillDown = [&] {
+            for (int i = 0, n = SDL_GetNumTouchFingers(primaryTouch); i < n; ++i)
+                if (SDL_Finger* f = SDL_GetTouchFinger(primaryTouch, i); f && f->id == primary) return true;
+            return false;
+        };
+        auto lose = [&] {  // the press ends without its lift
+            fingerDown = false;
+            e.input().pointerCancel();
+        };
         const double freq = double(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
@@ -201,7 +213,10 @@ int runWindow(Engine& e, const RunConfig& c) {
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
                             syncScreen(e, window);
+                        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
+                            lose();
                         break;
+                    case SDL_APP_WILLENTERBACKGROUND: lose(); break;
                     case SDL_KEYDOWN: {
                         if (ev.key.repeat) break;
                         if (ev.key.keysym.sym == SDLK_F11) {
@@ -224,8 +239,10 @@ int runWindow(Engine& e, const RunConfig& c) {
                         if (ev.motion.which != SDL_TOUCH_MOUSEID) e.input().pointerMove(mouse(ev.motion.x, ev.motion.y));
                         break;
                     case SDL_FINGERDOWN:
+                        if (fingerDown && !primaryStillDown()) lose();
                         if (!fingerDown) {
                             fingerDown = true;
+                            primaryTouch = ev.tfinger.touchId;
                             primary = ev.tfinger.fingerId;
                             e.input().pointerDown(finger(ev.tfinger.x, ev.tfinger.y));
                         }
