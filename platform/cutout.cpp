@@ -31,18 +31,23 @@ Object* BuildCutout(Scene& scene, const std::string& name, const std::vector<Cut
 }
 
 Rect FigureBounds(Object& root) {
+    Affine toRoot = root.transform().worldMatrix().inverse();
     bool any = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (SpriteRenderer* sr : root.GetComponentsInChildren<SpriteRenderer>(true)) {
-        Rect r = sr->worldBounds();
-        if (r.width <= 0 && r.height <= 0) continue;
-        if (!any) {
-            x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-            any = true;
-            continue;
+        if (!sr->sprite) continue;
+        Affine m = toRoot * sr->transform().worldMatrix();
+        Rect b = sr->sprite->bounds();
+        for (Vec2 corner : {Vec2{b.x, b.y}, Vec2{b.x + b.width, b.y}, Vec2{b.x, b.y + b.height},
+                            Vec2{b.x + b.width, b.y + b.height}}) {
+            Vec2 p = m.apply(corner);
+            if (!any) {
+                x0 = x1 = p.x, y0 = y1 = p.y;
+                any = true;
+            }
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
     }
     return any ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }

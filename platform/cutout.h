@@ -37,8 +37,8 @@ struct CutoutPart {
 Object* BuildCutout(Scene& scene, const std::string& name, const std::vector<CutoutPart>& parts, Vec3 position,
                     Transform* parent = nullptr);
 
-// The world rectangle covering every picture of an object and its children (for a hit area);
-// empty when there is none.
+// The rectangle, in the root's own space, covering every picture of the root and its children
+// (for a hit area); empty when there is none.
 Rect FigureBounds(Object& root);
 
 }  // namespace eng

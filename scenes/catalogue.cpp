@@ -18,6 +18,7 @@ void registerAll(eng::Engine& engine) {
     engine.registerScene("alphabet", buildAlphabet);
     engine.registerScene("skolko", buildSkolko);
     engine.registerScene("avtobus", buildAvtobus);
+    engine.registerScene("test_character", buildTestCharacter);
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@ void buildPodarok(eng::Scene& s);
 void buildAlphabet(eng::Scene& s);
 void buildSkolko(eng::Scene& s);
 void buildAvtobus(eng::Scene& s);
+void buildTestCharacter(eng::Scene& s);  // hidden: a character at work
 
 // A menu button: the scene it opens and the picture on it.
 struct MenuEntry {

@@ -251,11 +251,12 @@ TEST_F(Figure, CodePosesStillRunAfterTheClip) {
 }
 
 TEST_F(Figure, BoundsCoverEveryPart) {
+    root->transform().setLocalScale({2, 2, 1});  // the bounds are in the root's own space
     Rect r = FigureBounds(*root);
-    // The body spans x 4..6; the head at (6.2, 1.4) reaches x 6.7 and y 1.9; the leg hangs
+    // The body spans x -1..1; the head at (1.2, 1.4) reaches x 1.7 and y 1.9; the leg hangs
     // from its joint at y 0.7 down to -0.1.
-    EXPECT_NEAR(r.x, 4, 1e-5f);
-    EXPECT_NEAR(r.x + r.width, 6.7f, 1e-5f);
+    EXPECT_NEAR(r.x, -1, 1e-5f);
+    EXPECT_NEAR(r.x + r.width, 1.7f, 1e-5f);
     EXPECT_NEAR(r.y + r.height, 1.9f, 1e-5f);
     EXPECT_NEAR(r.y, -0.1f, 1e-5f);
 }
