@@ -36,8 +36,7 @@ void Animator::addState(const std::string& name, std::shared_ptr<const AnimClip>
         engine().warn("animator: state \"" + name + "\" has no clip");
         return;
     }
-    AnimState s{name, clip->length, clip->loops(), nullptr, clip->events, next, nullptr};
-    s.clip = std::move(clip);
+    AnimState s{name, clip->length, clip->loops(), nullptr, clip->events, next, clip};
     addState(std::move(s));
 }
 
