@@ -4,8 +4,8 @@
 #include "kit/reacting.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
-#include "scenes/art.h"
-#include "scenes/catalogue.h"
+#include "art/art.h"
+#include "scenes/builders.h"
 #include "scenes/characters.h"
 #include "scenes/common.h"
 

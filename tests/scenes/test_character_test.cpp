@@ -2,7 +2,7 @@
 // then a tap gives one grunt and one hop however fast the taps come.
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "platform/anim_clip.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
