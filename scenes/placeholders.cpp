@@ -2,19 +2,14 @@
 #include "app/scene_management.h"
 #include "platform/assets.h"
 #include "platform/localized_text.h"
-#include "scenes/art.h"
-#include "scenes/catalogue.h"
+#include "art/art.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;
 
 namespace scenes {
 namespace {
-
-class BackKeyToMenu : public Component {
-public:
-    void Update() override { ReturnToMenuOnBackKey(); }
-};
 
 // The picture bobs gently so the scene does not look frozen.
 class Sway : public Component {
@@ -27,7 +22,7 @@ public:
     }
 };
 
-void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase, bool backKey) {
+void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase) {
     addCamera(s, {0, 0, -10}, Color::hex(0xbde0fe));
     addMusic(s);
     addSprite(s, "Cloud1", art::cloud({5, 2.4f}), {-5, 3, 0}, -10);
@@ -47,12 +42,11 @@ void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phra
     auto* anchor = back->AddComponent<ViewAnchor>();
     anchor->anchor = {-1, 1};
     anchor->offset = {1.1f, -1.1f};
-    if (backKey) nav->AddComponent<BackKeyToMenu>();
 }
 
 }  // namespace
 
-void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title", true); }
-void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title", false); }
+void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title"); }
+void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title"); }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-#include "scenes/art.h"
+#include "art/art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,6 @@ using namespace eng;
 
 namespace art {
 namespace {
-
-const float kPi = 3.14159265358979f;
 
 std::string key(const char* base, float a, float b = 0, unsigned c = 0, unsigned d = 0) {
     char buf[128];
