@@ -4,11 +4,12 @@
 #   ./web.sh            build it
 #   ./web.sh --serve    build it and serve it at http://127.0.0.1:8000/ (PORT=N for another)
 #   ./web.sh --test     build it and test it in headless Chromium
+# JOBS=N limits the build jobs (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
 out="$root/build-web"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 # The toolchain's optimising link runs its JavaScript tools on Debian's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
@@ -44,8 +45,8 @@ if ! { emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release \
 fi
 grep -E "warning:" "$log" >&2 || true
 
-# The folder: the page, the program and the content package, named with the build's hash so
-# a browser never mixes an old part with a new one.
+# The folder: the page, the program and the content package. The page asks for the others
+# with the build's hash in their addresses, so a browser never mixes an old part with a new one.
 site="$out/site"
 rm -rf "$site.new"
 mkdir -p "$site.new"

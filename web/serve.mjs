@@ -22,8 +22,9 @@ export function serve(folder, port = 8000, host = '127.0.0.1') {
   const root = path.resolve(folder);
   const server = createServer(async (req, res) => {
     let file;
+    let url;
     try {
-      const url = new URL(req.url, 'http://localhost');
+      url = new URL(req.url, 'http://localhost');
       const rel = decodeURIComponent(url.pathname);
       file = path.join(root, path.normalize(rel));
       if (file !== root && !file.startsWith(root + path.sep)) throw new Error('outside');
@@ -39,7 +40,8 @@ export function serve(folder, port = 8000, host = '127.0.0.1') {
       res.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Content-Length': stat.size,
-        'Cache-Control': 'no-cache',
+        // The page asks for its parts with the build's hash (?v=...): those never change.
+        'Cache-Control': url.searchParams.has('v') ? 'max-age=31536000, immutable' : 'no-cache',
       });
       if (req.method === 'HEAD') res.end();
       else createReadStream(file).pipe(res);
