@@ -2,16 +2,18 @@
 // browser's storage, sound that starts with the first tap or key, and a frame count.
 (function () {
   var dir = '/settings';
-  var file = dir + '/settings.txt';
   Module['arguments'] = ['--settings', dir].concat(Module['arguments'] || []);
 
   // The settings are read from the browser's storage before the game starts, and written
-  // back after every change of the file (the game replaces it whole on each write).
+  // back after every change in their folder (the game replaces its file whole on each write).
   var seen = '', syncing = false, again = false;
   Module['schitalkaStored'] = 0;  // writes that reached the browser's storage
   function version() {
-    var node = FS.findObject(file);
-    return node ? node.id + ':' + node.timestamp : '';
+    return FS.readdir(dir).filter(function (name) { return name !== '.' && name !== '..'; })
+      .map(function (name) {
+        var s = FS.stat(dir + '/' + name);
+        return name + ':' + s.ino + ':' + s.size + ':' + s.mtime.getTime();
+      }).join('/');
   }
   function store() {
     if (syncing) { again = true; return; }
