@@ -24,7 +24,7 @@ std::vector<SpritePtr> background(Vec2 size) {
     g.top = rolling(ground, {{0.25f, 0.7f, 2}});
     g.colour = Color::hex(0x6cc04a);
     g.deep = Color::hex(0x4f9f36);
-    g.flowers = 0.26f;
+    g.flowers = 0.34f;
     g.tufts = 0.08f;
     g.clear = 0.7f;
     l.ground = g;
