@@ -96,23 +96,26 @@ void paintRainbow(Canvas& c, const Rainbow& r) {
     }
 }
 
+void paintTrees(Canvas& c, const Trees& trees, const Height& line) {
+    for (float x : trees.at) {
+        if (trees.crest > 0) {
+            float best = x;
+            for (int i = -12; i <= 12; ++i) {
+                float t = x + trees.crest * float(i) / 12.f;
+                if (line(t) > line(best)) best = t;
+            }
+            x = best;
+        }
+        paintTree(c, {x, line(x) - trees.sink}, trees.scale, trees.kind, trees.dark, trees.light);
+    }
+}
+
 void paintHill(Canvas& c, const Hill& hill, float w, float h) {
     if (!hill.top) return;
     c.polygon(areaBelow(hill.top, w, h, stepsFor(2 * w)), hill.colour);
     // A lighter crest line gives the hill a soft edge against the sky.
     c.polyline(along(hill.top, -w, w, -0.04f, stepsFor(2 * w)), 0.08f, withAlpha(lighter(hill.colour, 0.35f), 0.7f));
-    for (float x : hill.trees.at) {
-        if (hill.trees.crest > 0) {
-            float best = x;
-            for (int i = -12; i <= 12; ++i) {
-                float t = x + hill.trees.crest * float(i) / 12.f;
-                if (hill.top(t) > hill.top(best)) best = t;
-            }
-            x = best;
-        }
-        paintTree(c, {x, hill.top(x) - hill.trees.sink}, hill.trees.scale, hill.trees.kind, hill.trees.dark,
-                  hill.trees.light);
-    }
+    paintTrees(c, hill.trees, hill.top);
 }
 
 void paintWater(Canvas& c, const Water& water, float w, float h) {
@@ -154,6 +157,7 @@ void paintGround(Canvas& c, const Ground& g, float w, float h) {
     }
     if (g.cover != Cover::Grass)
         c.polyline(along(g.top, -w, w, -0.03f, steps), 0.07f, withAlpha(lighter(g.colour, 0.3f), 0.6f));
+    paintTrees(c, g.trees, g.top);
 }
 
 void paintRoad(Canvas& c, const Road& r, float w) {

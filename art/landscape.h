@@ -9,7 +9,7 @@
 //   clouds    still clouds painted in (drifting ones are sprites: art::cloud)
 //   hills     far to near, each a height function with its own trees
 //   water     a sea or lake from its level down, with wave lines
-//   ground    meadow, sand, floor or table top, from its height function down
+//   ground    meadow, sand, floor or table top, from its height function down, its trees
 //   road      a band along a height function, kerbs and a dashed middle line
 //   fence     posts and rails along a height function
 //   flowers and grass tufts scattered on the ground, below the road
@@ -111,6 +111,7 @@ struct Ground {
     float tufts = 0.1f;     // per square unit of ground
     float flowerScale = 0.92f;
     float clear = 0.6f;     // flowers keep this far below the top line (or the road)
+    Trees trees;            // standing on the top line, in front of the hills
 };
 
 struct Road {

@@ -41,16 +41,22 @@ const Vec3 kSeats[10] = {{0, -0.75f, 0}, {0, -0.75f, 0}, {0, -0.55f, 0}, {0, -0.
 
 // ---- the bus's moves ----
 
-void addAnimator(Object* bus, Transform* kuzov, Transform* w0, Transform* w1) {
+// Running: the wheels turn once in 0.9 s and the body bobs twice on its springs.
+const AnimClip kRun{"run", 0.9f, AnimWrap::Loop,
+                    {OffsetTrack("Kuzov", {{0, {0, 0}},
+                                           {0.225f, {0, 0.07f}, Ease::InOutSine},
+                                           {0.45f, {0, 0}, Ease::InOutSine},
+                                           {0.675f, {0, 0.07f}, Ease::InOutSine},
+                                           {0.9f, {0, 0}, Ease::InOutSine}}),
+                     RotateTrack("Koleso_L", {{0, 0}, {0.9f, -360}}),
+                     RotateTrack("Koleso_R", {{0, 0}, {0.9f, -360}})}};
+// Standing: the body rests on its springs, the wheels stay as they stopped.
+const AnimClip kStop{"stop", 1, AnimWrap::Loop, {OffsetTrack("Kuzov", {{0, {0, 0}}})}};
+
+void addAnimator(Object* bus) {
     auto* anim = bus->AddComponent<Animator>();
-    // Running: the wheels turn once in 0.9 s and the body bobs twice on its springs.
-    anim->addState({"run", 0.9f, true, [=](Object&, float t) {
-                        float bob = 0.07f * (0.5f - 0.5f * std::cos(2 * art::kPi * t / 0.45f));
-                        kuzov->setLocalPosition({0, bob, 0});
-                        w0->setLocalEulerAngles({0, 0, -400 * t});
-                        w1->setLocalEulerAngles({0, 0, -400 * t});
-                    }});
-    anim->addState({"stop", 1.f, true, [=](Object&, float) { kuzov->setLocalPosition({0, 0, 0}); }});
+    anim->addState("run", kRun);
+    anim->addState("stop", kStop);
     anim->addTransition("run", "run");
     anim->addTransition("stop", "stop");
 }
@@ -79,9 +85,9 @@ void buildAvtobus(Scene& s) {
     busAus->playOnAwake = true;
     addSprite(s, "Ten", shadow(), {0.1f, kWheelY - kWheelR + 0.05f, 0}, 1, &bus->transform());
     Object* kuzov = addSprite(s, "Kuzov", body(), {0, 0, 0}, 2, &bus->transform());
-    Object* w0 = addSprite(s, "Koleso", wheel(), {kWheelX[0], kWheelY, 0}, 4, &bus->transform());
-    Object* w1 = addSprite(s, "Koleso", wheel(), {kWheelX[1], kWheelY, 0}, 4, &bus->transform());
-    addAnimator(bus, &kuzov->transform(), &w0->transform(), &w1->transform());
+    addSprite(s, "Koleso_L", wheel(), {kWheelX[0], kWheelY, 0}, 4, &bus->transform());
+    addSprite(s, "Koleso_R", wheel(), {kWheelX[1], kWheelY, 0}, 4, &bus->transform());
+    addAnimator(bus);
 
     Object* ctrlObj = s.CreateObject("AutobusController");
     ctrlObj->AddComponent<AudioSource>();
