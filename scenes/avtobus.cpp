@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "games/avtobus/avtobus.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
@@ -116,10 +118,6 @@ SpritePtr background(Vec2 size) {
             float x1 = x + 0.6f;
             c.line({x, roadSurface(x) - 0.2f}, {x1, roadSurface(x1) - 0.2f}, 0.09f, Color::hex(0xfff3b0));
         }
-
-        // Soft shadows where the animals stand.
-        for (int i = 0; i < AutobusController::KolichestvoJivotnix; ++i)
-            c.ellipse({animalX(i), kAnimalY + 0.05f}, {0.7f, 0.16f}, {0.1f, 0.3f, 0.05f, 0.25f});
 
         // Flowers and tufts on the meadow.
         for (int i = 0; i < 40; ++i) {
@@ -234,6 +232,13 @@ SpritePtr shadow() {
     });
 }
 
+// A soft shadow where an animal stands.
+SpritePtr animalShadow() {
+    return engine().assets().drawn("avtobus:ten-jivotnogo", {1.6f, 0.4f}, [](Canvas& c) {
+        c.ellipse({0, 0}, {0.7f, 0.16f}, {0.1f, 0.3f, 0.05f, 0.25f});
+    });
+}
+
 // ---- the bus's moves ----
 
 // Clouds drift slowly and come back round from the left.
@@ -268,7 +273,8 @@ void buildAvtobus(Scene& s) {
     Engine& e = s.engine();
     addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
     addMusic(s);
-    addSprite(s, "Fon", background({30, 10}), {0, 0, 0}, -100);
+    const Vec2 fonSize{30, 10};
+    coverView(addSprite(s, "Fon", background(fonSize), {0, 0, 0}, -100), fonSize);
     const Vec3 clouds[3] = {{-6.8f, 3.1f, 0}, {-0.5f, 2.9f, 0}, {5.2f, 3.2f, 0}};
     for (int i = 0; i < 3; ++i) {
         Object* cl = addSprite(s, "Oblako", art::cloud({3.4f - 0.5f * float(i % 2), 1.5f}), clouds[i], -90);
@@ -283,13 +289,32 @@ void buildAvtobus(Scene& s) {
     busAus->loop = true;
     busAus->volume = 0.45f;
     busAus->playOnAwake = true;
-    addSprite(s, "Ten", shadow(), {0.1f, kWheelY - kWheelR + 0.05f, 0}, 1, &bus->transform());
-    Object* kuzov = addSprite(s, "Kuzov", busBody(), {0, 0, 0}, 2, &bus->transform());
-    Object* w0 = addSprite(s, "Koleso", wheel(), {kWheelX[0], kWheelY, 0}, 4, &bus->transform());
-    Object* w1 = addSprite(s, "Koleso", wheel(), {kWheelX[1], kWheelY, 0}, 4, &bus->transform());
+    // A narrow screen makes the bus smaller about the point where its wheels touch the road.
+    const float ground = kWheelY - kWheelR;
+    Object* korpus = s.CreateObject("Korpus", &bus->transform());
+    korpus->transform().setLocalPosition({0, ground, 0});
+    auto* fit = korpus->AddComponent<SafeAreaFit>();
+    fit->content = {kBusL - 0.2f, 0, kBusR - kBusL + 0.4f, kBusT - ground};
+    fit->keepParked = false;  // the bus itself drives in and out of view
+    Transform* body = &s.CreateObject("Centr", &korpus->transform())->transform();
+    body->setLocalPosition({0, -ground, 0});
+    addSprite(s, "Ten", shadow(), {0.1f, kWheelY - kWheelR + 0.05f, 0}, 1, body);
+    Object* kuzov = addSprite(s, "Kuzov", busBody(), {0, 0, 0}, 2, body);
+    Object* w0 = addSprite(s, "Koleso", wheel(), {kWheelX[0], kWheelY, 0}, 4, body);
+    Object* w1 = addSprite(s, "Koleso", wheel(), {kWheelX[1], kWheelY, 0}, 4, body);
     addAnimator(bus, &kuzov->transform(), &w0->transform(), &w1->transform());
 
+    // The controller's object holds the row of animals on the meadow, smaller on a narrow
+    // screen, with their shadows in a row of the same size.
+    const Rect animalRow{animalX(0) - 0.65f, 0, animalX(5) - animalX(0) + 1.3f, kAnimalSize};
+    Object* teni = s.CreateObject("Teni");
+    teni->transform().setPosition({0, kAnimalY, 0});
+    teni->AddComponent<SafeAreaFit>()->content = animalRow;
+    for (int i = 0; i < AutobusController::KolichestvoJivotnix; ++i)
+        addSprite(s, "Ten", animalShadow(), {animalX(i), 0.05f, 0}, -50, &teni->transform());
     Object* ctrlObj = s.CreateObject("AutobusController");
+    ctrlObj->transform().setPosition({0, kAnimalY, 0});
+    ctrlObj->AddComponent<SafeAreaFit>()->content = animalRow;
     ctrlObj->AddComponent<AudioSource>();
     auto* ac = ctrlObj->AddComponent<AutobusController>();
     ac->autobus = &bus->transform();
@@ -334,7 +359,7 @@ void buildAvtobus(Scene& s) {
     for (int i = 0; i < AutobusController::KolichestvoJivotnix; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "Jivotnoe%d", i + 1);
-        Object* a = addSprite(s, name, ac->massivSpritov[size_t(i)], {animalX(i), kAnimalY, 0}, 5, &ctrlObj->transform());
+        Object* a = addSprite(s, name, ac->massivSpritov[size_t(i)], {animalX(i), 0, 0}, 5, &ctrlObj->transform());
         a->transform().setLocalScale({0, 0, 0});
         a->AddComponent<BoxCollider2D>();
         auto* say = a->AddComponent<AudioSource>();
@@ -342,11 +367,14 @@ void buildAvtobus(Scene& s) {
         ac->massivJivotnix.push_back(a->AddComponent<Autobus_Jivotnoe>());
     }
 
-    // Three stars along the top, small until they are won.
+    // Three stars along the top of the safe area, small until they are won.
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    row->AddComponent<PanelRect>()->Pin({0.5f, 1}, {0, -0.57f});
     for (int k = 0; k < 3; ++k) {
-        Vec3 at{(float(k) - 1) * 1.2f, 4.43f, 0};
-        addSprite(s, "ZvezdaMesto", art::starSlot(0.95f), at, 59);
-        Object* z = addSprite(s, "Zvezda", art::star(0.95f), at, 60);
+        Vec3 at{(float(k) - 1) * 1.2f, 0, 0};
+        addSprite(s, "ZvezdaMesto", art::starSlot(0.95f), at, 59, &row->transform());
+        Object* z = addSprite(s, "Zvezda", art::star(0.95f), at, 60, &row->transform());
         z->transform().setLocalScale({0.35f, 0.35f, 1});
         ac->zvezdochki.push_back(&z->transform());
     }

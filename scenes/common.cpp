@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "app/fon_music.h"
+#include "app/screen_canvas.h"
+#include "app/screen_responsive.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -87,13 +89,21 @@ void Drift::Update() {
     transform().setLocalPosition(p);
 }
 
-void ViewAnchor::LateUpdate() {
-    Camera* cam = engine().mainCamera();
-    if (!cam) return;
-    Vec3 c = cam->transform().position();
-    Vec3 p{c.x + anchor.x * cam->halfWidth() + offset.x, c.y + anchor.y * cam->orthographicSize + offset.y,
-           transform().position().z};
-    transform().setPosition(p);
+Object* addSafeArea(Scene& s) {
+    Object* safe = s.CreateObject("SafeArea");
+    safe->AddComponent<PanelRect>();
+    safe->AddComponent<SetCanvasBounds>();
+    return safe;
+}
+
+void coverView(Object* background, Vec2 size) {
+    auto* r = background->AddComponent<Responsive>();
+    r->scaleType = Responsive::ScaleType::ASPECT_RATIO;
+    r->responsiveMode = Responsive::ResponsiveMode::UPDATE;
+    r->doTranslate = false;
+    // The view is 10 units high (addCamera), 10 * aspect wide: scale 1 where it matches the picture.
+    r->aspectfrac = 10.f / size.x;
+    r->minMaxScale = {1, 100};
 }
 
 }  // namespace scenes

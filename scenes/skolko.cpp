@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
 #include "platform/assets.h"
@@ -82,8 +84,12 @@ void paintBackground(Canvas& c, Vec2 size) {
 }
 
 // The background in tiles: large single pictures strain the software renderer, and small
-// tiles are cheap to paint at any screen size.
-void addBackground(Scene& s, Vec2 size) {
+// tiles are cheap to paint at any screen size. It is painted for a 16:9 view and covers wider
+// ones scaled up.
+const Vec2 kFon{18.f, 10.2f};
+
+void addBackground(Scene& s) {
+    const Vec2 size = kFon;
     const int cols = std::max(1, int(std::ceil(size.x / 5.f))), rows = 2;
     Vec2 tile{size.x / float(cols), size.y / float(rows)};
     Object* fon = s.CreateObject("Fon");
@@ -97,6 +103,7 @@ void addBackground(Scene& s, Vec2 size) {
                                                        {-x0 / tile.x, -y0 / tile.y});
             addSprite(s, "Fon" + std::to_string(j * cols + i), part, {0, 0, 0}, -100, &fon->transform());
         }
+    coverView(fon, size);
 }
 
 // Picture kinds: things a child counts easily, one object to a picture.
@@ -108,15 +115,15 @@ constexpr int kStars = 10;
 constexpr int kButtons = 5;
 const Vec2 kPlate{2.3f, 2.0f};
 constexpr float kPicture = 2.1f;
+constexpr float kSpacing = 2.6f;  // between the plates, as between the pictures
 
 }  // namespace
 
 void buildSkolko(Scene& s) {
     Engine& e = s.engine();
-    Object* cam = addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
-    float halfWidth = cam->GetComponent<Camera>()->halfWidth();
+    addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
     addMusic(s);
-    addBackground(s, {2 * halfWidth + 0.2f, 10.2f});
+    addBackground(s);
 
     Object* ctrlObj = s.CreateObject("SkolkoController");
     ctrlObj->AddComponent<AudioSource>();
@@ -124,18 +131,25 @@ void buildSkolko(Scene& s) {
 
     for (const char* k : kKinds) ctrl->massivSpritov.push_back(e.assets().icon(k, kPicture));
 
+    // The pictures stand where the controller puts them, the group made smaller on a narrow
+    // screen; those waiting above the view stay there.
     Object* kartinki = s.CreateObject("Kartinki");
+    kartinki->AddComponent<SafeAreaFit>()->content = {-6.35f, -1.9f, 12.7f, 4.5f};
     for (int i = 0; i < 10; ++i) {
         Object* slot = addSprite(s, "Kartinka" + std::to_string(i), nullptr, {0, 7, 0}, 5, &kartinki->transform());
         ctrl->massivKartinok.push_back(slot);
     }
 
-    // Plates spread across the meadow; narrower screens bring them closer.
-    float spacing = std::min(3.3f, (2 * halfWidth - kPlate.x - 0.6f) / float(kButtons - 1));
+    // Plates in a row across the meadow. The controller raises them to y = -3 and lowers
+    // them out of view; their row stands there so a smaller row keeps that height.
+    Object* otvety = s.CreateObject("Otvety");
+    otvety->transform().setPosition({0, -3, 0});
+    otvety->AddComponent<SafeAreaFit>()->content = {-(2 * kSpacing + kPlate.x / 2), -kPlate.y / 2,
+                                                    4 * kSpacing + kPlate.x, kPlate.y};
     SpritePtr plate = art::plate(kPlate, Color::white(), {0.8f, 0.8f, 0.8f, 1});
     for (int i = 0; i < kButtons; ++i) {
-        float x = (float(i) - float(kButtons - 1) / 2) * spacing;
-        Object* b = addSprite(s, "Otvet" + std::to_string(i), plate, {x, -7, 0}, 10);
+        float x = (float(i) - float(kButtons - 1) / 2) * kSpacing;
+        Object* b = addSprite(s, "Otvet" + std::to_string(i), plate, {x, -4, 0}, 10, &otvety->transform());
         b->AddComponent<BoxCollider2D>()->size = kPlate;
         Object* text = addLabel(s, "Cifra", "", {0, 0.05f, 0}, 1.45f, Color::white(), 11, &b->transform());
         auto* label = text->GetComponent<TextLabel>();
@@ -150,13 +164,17 @@ void buildSkolko(Scene& s) {
     ctrl->massivCvetov = {Color::hex(0xff595e), Color::hex(0xff924c), Color::hex(0x8ac926), Color::hex(0x1982c4),
                           Color::hex(0x6a4c93), Color::hex(0xff70a6), Color::hex(0x00b4d8), Color::hex(0xf4a300)};
 
-    // Stars along the top, each over a pale outline that shows how many are left.
-    Object* row = s.CreateObject("Zvezdochki");
+    // Stars along the top of the safe area, each over a pale outline that shows how many
+    // are left; a narrow screen makes the row smaller.
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    row->AddComponent<PanelRect>()->Pin({0.5f, 1}, {0, -0.75f});
+    row->AddComponent<SafeAreaFit>()->content = {-6.3f, -0.6f, 12.6f, 1.2f};
     SpritePtr star = art::star(1.2f);
     for (int i = 0; i < kStars; ++i) {
         float x = (float(i) - float(kStars - 1) / 2) * 1.25f;
-        addSprite(s, "Mesto" + std::to_string(i), art::starSlot(1.2f), {x, 4.25f, 0}, 18, &row->transform());
-        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, {x, 4.25f, 0}, 20, &row->transform());
+        addSprite(s, "Mesto" + std::to_string(i), art::starSlot(1.2f), {x, 0, 0}, 18, &row->transform());
+        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, {x, 0, 0}, 20, &row->transform());
         z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
         ctrl->zvezdochki.push_back(&z->transform());
     }

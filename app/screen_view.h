@@ -1,0 +1,35 @@
+// What the screen adaptation components measure with: a camera that is checked before each
+// use, and the view and the safe area in world units.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/camera.h"
+
+namespace app {
+
+// A camera kept by a component; get() is null once the camera's object is gone.
+class CameraHandle {
+public:
+    CameraHandle() = default;
+    CameraHandle(eng::Camera* c) { *this = c; }  // NOLINT: assigned like a pointer
+    CameraHandle& operator=(eng::Camera* c);
+    eng::Camera* get() const;
+    bool empty() const { return camera_ == nullptr; }
+
+private:
+    eng::Camera* camera_ = nullptr;
+    eng::Object* object_ = nullptr;
+    std::uint64_t id_ = 0;
+};
+
+// The rectangle of screen pixels `pixels` (origin bottom left) in world units, through `cam`.
+eng::Rect pixelsToWorld(const eng::Camera& cam, eng::Rect pixels);
+// The whole view, and the part of it the screen's safe area covers.
+eng::Rect viewInWorld(const eng::Camera& cam);
+eng::Rect safeAreaInWorld(const eng::Camera& cam);
+// The distance from the camera's x to the nearer side of the safe area (0 when the camera
+// stands outside it): what a row centred on the camera may reach on either side.
+float safeHalfWidth(const eng::Camera& cam);
+
+}  // namespace app
