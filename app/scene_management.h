@@ -21,3 +21,9 @@ public:
 // The games' back key: when it went down this frame, set Glavnaya::izZadaniya and load the
 // menu asynchronously. Nothing waits and nothing else changes. Returns whether it did.
 bool ReturnToMenuOnBackKey();
+
+// Takes the child back to the menu when the back key goes down (scenes whose table row says so).
+class BackKeyToMenu : public eng::Component {
+public:
+    void Update() override { ReturnToMenuOnBackKey(); }
+};

@@ -11,9 +11,9 @@
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/physics.h"
-#include "scenes/art.h"
+#include "art/art.h"
 #include "scenes/balloon.h"
-#include "scenes/catalogue.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;

@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
-#include "scenes/art.h"
+#include "art/art.h"
 
 using namespace eng;
 

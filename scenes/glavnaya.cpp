@@ -11,8 +11,8 @@
 #include "platform/camera.h"
 #include "platform/localized_text.h"
 #include "platform/tween.h"
-#include "scenes/art.h"
-#include "scenes/catalogue.h"
+#include "art/art.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;
@@ -91,12 +91,12 @@ void buildGlavnaya(Scene& s) {
     // smaller where the screen is narrow.
     Object* igry = s.CreateObject("Igry");
     igry->transform().setPosition({0, 7.8f, 0});
-    std::vector<const MenuEntry*> games;
-    for (auto& g : menuGames())
-        if (e.hasScene(g.scene)) games.push_back(&g);
+    std::vector<const app::SceneInfo*> games;
+    for (const app::SceneInfo& g : app::SceneTable())
+        if (g.menu == app::MenuPlace::Games && e.hasScene(g.name)) games.push_back(&g);
     for (size_t i = 0; i < games.size(); ++i) {
-        const MenuEntry& g = *games[i];
-        std::string scene = g.scene;
+        const app::SceneInfo& g = *games[i];
+        std::string scene = g.name;
         Object* place = s.CreateObject("Mesto", &igry->transform());
         Object* b = addButton(s, "Knopka_" + scene, art::roundPlate(kButton, Color::white(), Color::hex(g.colour)),
                               {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
@@ -118,7 +118,8 @@ void buildGlavnaya(Scene& s) {
     int shown = 0;
     for (int n = 1; n <= 10; ++n) {
         std::string scene = std::to_string(n);
-        if (!e.hasScene(scene)) continue;
+        const app::SceneInfo* info = app::FindScene(scene);
+        if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
         ++shown;
         Object* place = s.CreateObject("Mesto", &cifry->transform());
         Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(numberColours[n - 1]), Color::white()),

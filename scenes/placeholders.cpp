@@ -5,19 +5,14 @@
 #include "app/screen_position.h"
 #include "platform/assets.h"
 #include "platform/localized_text.h"
-#include "scenes/art.h"
-#include "scenes/catalogue.h"
+#include "art/art.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;
 
 namespace scenes {
 namespace {
-
-class BackKeyToMenu : public Component {
-public:
-    void Update() override { ReturnToMenuOnBackKey(); }
-};
 
 // The picture bobs gently so the scene does not look frozen.
 class Sway : public Component {
@@ -30,7 +25,7 @@ public:
     }
 };
 
-void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase, bool backKey) {
+void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase) {
     addCamera(s, {0, 0, -10}, Color::hex(0xbde0fe));
     addMusic(s);
     // The clouds keep to the sides of the view.
@@ -63,12 +58,11 @@ void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phra
                              [sm] { sm->OpenSceneIzZadaniya("glavnaya"); }, 50, &safe->transform());
     back->transform().setLocalEulerAngles({0, 0, -90});
     back->AddComponent<PanelRect>()->Pin({0, 1}, {1.1f, -1.1f});
-    if (backKey) nav->AddComponent<BackKeyToMenu>();
 }
 
 }  // namespace
 
-void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title", true); }
-void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title", false); }
+void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title"); }
+void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title"); }
 
 }  // namespace scenes

@@ -14,9 +14,9 @@
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/physics.h"
-#include "scenes/art.h"
+#include "art/art.h"
 #include "scenes/balloon.h"
-#include "scenes/catalogue.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;

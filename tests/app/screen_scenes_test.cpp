@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "app/glavnaya.h"
 #include "app/screen_view.h"
 #include "games/avtobus/avtobus.h"
@@ -40,6 +41,8 @@ const Shape kShapes[] = {
     {"notched phone", 2340, 1080, {130, 0, 60, 40}},
     {"notched phone upright", 1080, 2340, {0, 130, 0, 60}},
 };
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 void apply(Engine& e, const Shape& s) { sdl::applyScreen(e, s.w, s.h, s.cut); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "app/glavnaya.h"
 #include "games/avtobus/avtobus.h"
 #include "platform/animator.h"

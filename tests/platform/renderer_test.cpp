@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sdl/app_runner.h"
+#include "tests/support.h"
 
 using namespace eng;
 
@@ -133,7 +134,8 @@ TEST_F(RendererTest, TexturesAreCachedBySizeBucket) {
 }
 
 TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
-    std::string bad = (std::filesystem::temp_directory_path() / "schitalka_bad_picture.svg").string();
+    testing_support::TempDir temp;
+    std::string bad = temp.file("bad_picture.svg");
     {
         std::FILE* f = std::fopen(bad.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -153,11 +155,11 @@ TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
     off.draw(list);
     EXPECT_EQ(countNot(kBlue), 0);
     EXPECT_EQ(off.renderer()->stats().failures, 5);
-    std::filesystem::remove(bad);
 }
 
 TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
-    std::string file = (std::filesystem::temp_directory_path() / "schitalka_square.svg").string();
+    testing_support::TempDir temp;
+    std::string file = temp.file("square.svg");
     {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -173,7 +175,6 @@ TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
     EXPECT_TRUE(near(at(0, 0), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(1.8f, 1.8f), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(2.5f, 0), kBlue));
-    std::filesystem::remove(file);
 }
 
 TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
@@ -335,8 +336,8 @@ TEST_F(RendererTest, TextDrawsAlignedAndOutlined) {
 }
 
 TEST(RenderToPng, WritesTheEnginePicture) {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_png_test").string();
-    std::filesystem::create_directories(dir);
+    testing_support::TempDir temp;
+    std::string dir = temp.str();
     EngineOptions o;
     o.settingsDir = dir;
     Engine e(o);
@@ -364,7 +365,6 @@ TEST(RenderToPng, WritesTheEnginePicture) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
     EXPECT_FALSE(sdl::renderToPng(e, 0, 0, "/nonexistent/dir/shot.png"));
-    std::filesystem::remove_all(dir);
 }
 
 namespace {
@@ -390,12 +390,12 @@ public:
 };
 
 struct AppRunnerTest : ::testing::Test {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_runner_test").string();
+    testing_support::TempDir temp;  // each test its own folder, so parallel runs never share one
+    std::string dir = temp.str();
     std::unique_ptr<Engine> e;
     Touchable* box = nullptr;
 
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         EngineOptions o;
         o.settingsDir = dir;
         e = std::make_unique<Engine>(o);
@@ -410,10 +410,7 @@ struct AppRunnerTest : ::testing::Test {
         });
         e->startWith("one");
     }
-    void TearDown() override {
-        e.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { e.reset(); }
 };
 
 }  // namespace

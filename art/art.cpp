@@ -1,4 +1,4 @@
-#include "scenes/art.h"
+#include "art/art.h"
 
 #include <algorithm>
 #include <cmath>
