@@ -253,16 +253,22 @@ public:
     }
 };
 
-void addAnimator(Object* bus, Transform* kuzov, Transform* w0, Transform* w1) {
+// Running: the wheels turn once in 0.9 s and the body bobs twice on its springs.
+const AnimClip kRun{"run", 0.9f, AnimWrap::Loop,
+                    {OffsetTrack("Kuzov", {{0, {0, 0}},
+                                           {0.225f, {0, 0.07f}, Ease::InOutSine},
+                                           {0.45f, {0, 0}, Ease::InOutSine},
+                                           {0.675f, {0, 0.07f}, Ease::InOutSine},
+                                           {0.9f, {0, 0}, Ease::InOutSine}}),
+                     RotateTrack("Koleso_L", {{0, 0}, {0.9f, -360}}),
+                     RotateTrack("Koleso_R", {{0, 0}, {0.9f, -360}})}};
+// Standing: the body rests on its springs, the wheels stay as they stopped.
+const AnimClip kStop{"stop", 1, AnimWrap::Loop, {OffsetTrack("Kuzov", {{0, {0, 0}}})}};
+
+void addAnimator(Object* bus) {
     auto* anim = bus->AddComponent<Animator>();
-    // Running: the wheels turn once in 0.9 s and the body bobs twice on its springs.
-    anim->addState({"run", 0.9f, true, [=](Object&, float t) {
-                        float bob = 0.07f * (0.5f - 0.5f * std::cos(2 * kPi * t / 0.45f));
-                        kuzov->setLocalPosition({0, bob, 0});
-                        w0->setLocalEulerAngles({0, 0, -400 * t});
-                        w1->setLocalEulerAngles({0, 0, -400 * t});
-                    }});
-    anim->addState({"stop", 1.f, true, [=](Object&, float) { kuzov->setLocalPosition({0, 0, 0}); }});
+    anim->addState("run", kRun);
+    anim->addState("stop", kStop);
     anim->addTransition("run", "run");
     anim->addTransition("stop", "stop");
 }
@@ -290,19 +296,21 @@ void buildAvtobus(Scene& s) {
     busAus->volume = 0.45f;
     busAus->playOnAwake = true;
     // A narrow screen makes the bus smaller about the point where its wheels touch the road.
+    // Its parts and their animator sit on a centre inside that pivot.
     const float ground = kWheelY - kWheelR;
     Object* korpus = s.CreateObject("Korpus", &bus->transform());
     korpus->transform().setLocalPosition({0, ground, 0});
     auto* fit = korpus->AddComponent<SafeAreaFit>();
     fit->content = {kBusL - 0.2f, 0, kBusR - kBusL + 0.4f, kBusT - ground};
     fit->keepParked = false;  // the bus itself drives in and out of view
-    Transform* body = &s.CreateObject("Centr", &korpus->transform())->transform();
-    body->setLocalPosition({0, -ground, 0});
+    Object* centr = s.CreateObject("Centr", &korpus->transform());
+    centr->transform().setLocalPosition({0, -ground, 0});
+    Transform* body = &centr->transform();
     addSprite(s, "Ten", shadow(), {0.1f, kWheelY - kWheelR + 0.05f, 0}, 1, body);
     Object* kuzov = addSprite(s, "Kuzov", busBody(), {0, 0, 0}, 2, body);
-    Object* w0 = addSprite(s, "Koleso", wheel(), {kWheelX[0], kWheelY, 0}, 4, body);
-    Object* w1 = addSprite(s, "Koleso", wheel(), {kWheelX[1], kWheelY, 0}, 4, body);
-    addAnimator(bus, &kuzov->transform(), &w0->transform(), &w1->transform());
+    addSprite(s, "Koleso_L", wheel(), {kWheelX[0], kWheelY, 0}, 4, body);
+    addSprite(s, "Koleso_R", wheel(), {kWheelX[1], kWheelY, 0}, 4, body);
+    addAnimator(centr);
 
     // The controller's object holds the row of animals on the meadow, smaller on a narrow
     // screen, with their shadows in a row of the same size.
@@ -319,7 +327,7 @@ void buildAvtobus(Scene& s) {
     auto* ac = ctrlObj->AddComponent<AutobusController>();
     ac->autobus = &bus->transform();
     ac->busAus = busAus;
-    ac->avtobusAnim = bus->GetComponent<Animator>();
+    ac->avtobusAnim = centr->GetComponent<Animator>();
     ac->popClip = e.assets().sound("pop");
     ac->magicClip = e.assets().sound("magic");
     ac->yeeClip = e.assets().sound("yee");

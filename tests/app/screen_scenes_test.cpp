@@ -181,7 +181,7 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
         }));
         EXPECT_EQ(checkControls(g, "bus game"), 12);
     }
-    for (const char* scene : {"podarok", "alphabet"}) {
+    for (const char* scene : {"podarok", "alphabet", "test_character"}) {
         Game g(scene, shape);
         g.e->advance(0.3);
         EXPECT_EQ(checkControls(g, scene), 1);

@@ -1,0 +1,192 @@
+// The pig: painted parts, the figure they make, and its clips.
+#include "platform/animator.h"
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/cutout.h"
+#include "platform/physics.h"
+#include "scenes/characters.h"
+
+using namespace eng;
+
+namespace scenes {
+namespace {
+
+const Color kPink = Color::hex(0xf6a5b8);
+const Color kPinkLight = Color::hex(0xfcc9d4);
+const Color kPinkDeep = Color::hex(0xe98aa2);   // the far side, in shade
+const Color kLine = Color::hex(0xc9607e);
+const Color kSnout = Color::hex(0xf58ca6);
+const Color kHoof = Color::hex(0x8a4b5c);
+const Color kEye = Color::hex(0x2b1d22);
+
+const float kPigHeight = 2.6f;  // as painted; the root's scale makes any other height
+
+// Painted parts. Each picture's pivot is its joint; coordinates are relative to it.
+
+SpritePtr bodySprite() {
+    return engine().assets().drawn("svinya:body", {2.5f, 1.65f}, [](Canvas& c) {
+        c.ellipse({0, 0}, {1.17f, 0.76f}, kLine);
+        c.ellipse({0, 0}, {1.12f, 0.71f}, kPink);
+        c.ellipse({0.05f, -0.32f}, {0.78f, 0.3f}, kPinkLight);
+        c.ellipse({-0.25f, 0.38f}, {0.5f, 0.14f}, {1, 1, 1, 0.35f}, 8);
+    });
+}
+
+SpritePtr headSprite() {
+    // The joint is the neck, low on the head's left.
+    return engine().assets().drawn("svinya:head", {1.5f, 1.3f}, [](Canvas& c) {
+        c.circle({0.28f, 0.18f}, 0.56f, kLine);
+        c.circle({0.28f, 0.18f}, 0.52f, kPink);
+        c.ellipse({0.42f, -0.12f}, {0.15f, 0.09f}, Color::hex(0xff7f9f, 0.55f));  // cheek
+        c.ellipse({0.8f, 0.08f}, {0.23f, 0.22f}, kLine);                       // snout
+        c.ellipse({0.8f, 0.08f}, {0.19f, 0.18f}, kSnout);
+        c.ellipse({0.75f, 0.09f}, {0.035f, 0.06f}, kHoof);
+        c.ellipse({0.87f, 0.09f}, {0.035f, 0.06f}, kHoof);
+        c.arc({0.56f, -0.12f}, 0.13f, 0.035f, 200, 320, kLine);  // smile
+    }, {0.3f, 0.3f});
+}
+
+SpritePtr earSprite() {
+    return engine().assets().drawn("svinya:ear", {0.5f, 0.55f}, [](Canvas& c) {
+        c.polygon({{-0.2f, 0}, {0.2f, 0}, {0.04f, 0.48f}}, kLine);
+        c.polygon({{-0.15f, 0.03f}, {0.15f, 0.03f}, {0.035f, 0.4f}}, kPink);
+        c.polygon({{-0.07f, 0.06f}, {0.08f, 0.06f}, {0.03f, 0.28f}}, kSnout);
+    }, {0.5f, 0.1f});
+}
+
+SpritePtr eyeOpen() {
+    return engine().assets().drawn("svinya:eye", {0.26f, 0.26f}, [](Canvas& c) {
+        c.circle({0, 0}, 0.085f, kEye);
+        c.circle({0.03f, 0.03f}, 0.028f, Color::white());
+    });
+}
+
+SpritePtr eyeShut() {  // a happy closed eye
+    return engine().assets().drawn("svinya:eye_shut", {0.26f, 0.26f}, [](Canvas& c) {
+        c.arc({0, -0.04f}, 0.075f, 0.035f, 20, 160, kEye);
+    });
+}
+
+SpritePtr legSprite(bool far) {
+    return engine().assets().drawn(far ? "svinya:leg_far" : "svinya:leg", {0.4f, 0.85f}, [far](Canvas& c) {
+        Color skin = far ? kPinkDeep : kPink;
+        c.rect({-0.17f, -0.76f, 0.34f, 0.84f}, kLine, 0.14f);
+        c.rect({-0.13f, -0.72f, 0.26f, 0.8f}, skin, 0.11f);
+        c.rect({-0.15f, -0.76f, 0.3f, 0.17f}, kHoof, 0.07f);
+    }, {0.5f, 0.9f});
+}
+
+SpritePtr tailSprite() {
+    return engine().assets().drawn("svinya:tail", {0.6f, 0.6f}, [](Canvas& c) {
+        c.line({0, 0}, {-0.18f, 0.05f}, 0.09f, kLine);
+        c.arc({-0.3f, 0.1f}, 0.12f, 0.09f, -20, 300, kLine);
+        c.line({0, 0}, {-0.18f, 0.05f}, 0.05f, kPink);
+        c.arc({-0.3f, 0.1f}, 0.12f, 0.05f, -20, 300, kPink);
+    }, {0.95f, 0.45f});
+}
+
+SpritePtr shadowSprite() {
+    return engine().assets().drawn("svinya:shadow", {2.6f, 0.4f}, [](Canvas& c) {
+        c.ellipse({0, 0}, {1.25f, 0.17f}, {0, 0, 0, 0.18f});
+    });
+}
+
+// Clips. Times in seconds; parts by path.
+
+AnimClip idleClip() {
+    return {"idle", 2.4f, AnimWrap::Loop,
+            {OffsetTrack("body", {{0, {0, 0}}, {1.2f, {0, 0.035f}, Ease::InOutSine}, {2.4f, {0, 0}, Ease::InOutSine}}),
+             RotateTrack("body/head", {{0, -2}, {1.2f, 4, Ease::InOutSine}, {2.4f, -2, Ease::InOutSine}}),
+             RotateTrack("body/tail", {{0, 0}, {0.3f, 25, Ease::InOutSine}, {0.6f, 0, Ease::InOutSine},
+                                       {0.9f, 25, Ease::InOutSine}, {1.2f, 0, Ease::InOutSine}}),
+             RotateTrack("body/head/ear", {{0, -15}, {1.6f, -15}, {1.75f, -35, Ease::OutQuad}, {1.95f, -15, Ease::InOutSine}}),
+             SpriteTrack("body/head/eye", {{0, eyeOpen()}, {2.1f, eyeShut()}, {2.25f, eyeOpen()}})}};
+}
+
+// A tap: the pig hops with its legs tucked, its ears flapping and its eyes shut with joy.
+AnimClip hopClip() {
+    return {"on", 1.1f, AnimWrap::Once,
+            {OffsetTrack("body", {{0, {0, 0}}, {0.12f, {0, -0.08f}, Ease::OutQuad}, {0.42f, {0, 0.55f}, Ease::OutQuad},
+                                  {0.72f, {0, 0}, Ease::InQuad}, {0.82f, {0, -0.06f}, Ease::OutQuad},
+                                  {0.95f, {0, 0}, Ease::InOutSine}}),
+             RotateTrack("body", {{0, 0}, {0.42f, 6, Ease::OutQuad}, {0.72f, 0, Ease::InQuad}}),
+             RotateTrack("body/leg_fl", {{0.12f, 0}, {0.42f, 35, Ease::OutQuad}, {0.72f, 0, Ease::InQuad}}),
+             RotateTrack("body/leg_fr", {{0.12f, 0}, {0.42f, 30, Ease::OutQuad}, {0.72f, 0, Ease::InQuad}}),
+             RotateTrack("body/leg_bl", {{0.12f, 0}, {0.42f, -35, Ease::OutQuad}, {0.72f, 0, Ease::InQuad}}),
+             RotateTrack("body/leg_br", {{0.12f, 0}, {0.42f, -30, Ease::OutQuad}, {0.72f, 0, Ease::InQuad}}),
+             RotateTrack("body/head", {{0, 0}, {0.42f, 12, Ease::OutQuad}, {0.8f, 0, Ease::InOutSine}}),
+             RotateTrack("body/head/ear", {{0, -15}, {0.25f, -50, Ease::OutQuad}, {0.5f, 5, Ease::InOutSine},
+                                           {0.75f, -40, Ease::InOutSine}, {1.0f, -15, Ease::InOutSine}}),
+             ScaleTrack("shadow", {{0.12f, 1}, {0.42f, {0.7f, 0.8f}, Ease::OutQuad}, {0.72f, 1, Ease::InQuad}}),
+             SpriteTrack("body/head/eye", {{0, eyeOpen()}, {0.1f, eyeShut()}, {0.9f, eyeOpen()}})},
+            {{1.1f, "MojnoNajat"}}};
+}
+
+// The dance: four beats of a sway and a bounce, each leg kicking in turn; on the second beat
+// the near front leg steps behind the body and comes back in front on the last.
+AnimClip danceClip() {
+    std::vector<FloatKey> sway, kickL, kickR, head;
+    std::vector<Vec2Key> bounce;
+    for (int beat = 0; beat < 4; ++beat) {
+        float t = 0.8f * float(beat), side = beat % 2 ? -1.f : 1.f;
+        sway.push_back({t + 0.4f, 9 * side, Ease::InOutSine});
+        sway.push_back({t + 0.8f, 0, Ease::InOutSine});
+        bounce.push_back({t + 0.2f, {0, 0.22f}, Ease::OutQuad});
+        bounce.push_back({t + 0.4f, {0, 0}, Ease::InQuad});
+        bounce.push_back({t + 0.6f, {0, 0.12f}, Ease::OutQuad});
+        bounce.push_back({t + 0.8f, {0, 0}, Ease::InQuad});
+        (beat % 2 ? kickR : kickL).push_back({t + 0.3f, 40, Ease::OutBack});
+        (beat % 2 ? kickR : kickL).push_back({t + 0.7f, 0, Ease::InOutSine});
+        head.push_back({t + 0.4f, -10 * side, Ease::InOutSine});
+        head.push_back({t + 0.8f, 0, Ease::InOutSine});
+    }
+    for (auto* keys : {&sway, &kickL, &kickR, &head}) keys->insert(keys->begin(), {0, 0});
+    bounce.insert(bounce.begin(), {0, {0, 0}});
+    return {"dance", 3.2f, AnimWrap::Once,
+            {RotateTrack("body", sway),
+             OffsetTrack("body", bounce),
+             RotateTrack("body/leg_fl", kickL),
+             RotateTrack("body/leg_bl", kickR),
+             RotateTrack("body/head", head),
+             RotateTrack("body/tail", {{0, 0}, {3.2f, 720}}),
+             OrderTrack("body/leg_fl", {{0, 3}, {0.8f, 1}, {2.4f, 3}}),
+             SpriteTrack("body/head/eye", {{0, eyeShut()}, {3.1f, eyeOpen()}})},
+            {{0, "NachatTanec"}, {3.2f, "MojnoNajat"}}};
+}
+
+}  // namespace
+
+Object* addSvinya(Scene& s, Vec3 position, float height, Transform* parent) {
+    Object* pig = BuildCutout(s, "Svinya",
+                              {{"shadow", "", shadowSprite(), {0.1f, 0.02f}, 0},
+                               {"body", "", bodySprite(), {0, 1.2f}, 2},
+                               {"leg_fr", "body", legSprite(true), {0.78f, -0.42f}, 1},
+                               {"leg_br", "body", legSprite(true), {-0.45f, -0.42f}, 1},
+                               {"leg_fl", "body", legSprite(false), {0.52f, -0.5f}, 3},
+                               {"leg_bl", "body", legSprite(false), {-0.7f, -0.5f}, 3},
+                               {"tail", "body", tailSprite(), {-1.1f, 0.22f}, 1},
+                               {"head", "body", headSprite(), {0.86f, 0.22f}, 4},
+                               {"ear", "body/head", earSprite(), {0.08f, 0.56f}, 5, -15},
+                               {"eye", "body/head", eyeOpen(), {0.36f, 0.36f}, 6}},
+                              position, parent);
+    float k = height / kPigHeight;
+    pig->transform().setLocalScale({k, k, 1});
+
+    Rect r = FigureBounds(*pig);
+    auto* hit = pig->AddComponent<BoxCollider2D>();
+    hit->size = {r.width, r.height};
+    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
+    pig->AddComponent<AudioSource>();
+
+    // The clips hold this engine's pictures, so they are made with the pig.
+    auto* anim = pig->AddComponent<Animator>();
+    anim->addState("idle", idleClip());
+    anim->addState("on", hopClip(), "idle");
+    anim->addState("dance", danceClip(), "idle");
+    anim->addTransition("on", "on", "idle");
+    anim->addTransition("yee", "dance");
+    return pig;
+}
+
+}  // namespace scenes
