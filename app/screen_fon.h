@@ -3,12 +3,13 @@
 // the camera stands at x = 0. The y and z scales stay. Applied when created and every frame.
 #pragma once
 
-#include "app/screen_view.h"
+#include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/ref.h"
 
 class PercentageFon : public eng::Component {
 public:
-    app::CameraHandle cam;  // the main camera, taken when the object is created
+    eng::Ref<eng::Camera> cam;  // the main camera, taken when the object is created
 
     void Awake() override;
     void LateUpdate() override { PercentageScaling(); }

@@ -5,7 +5,7 @@
 using namespace eng;
 
 void Responsive::Awake() {
-    if (cam.empty()) cam = engine().mainCamera();
+    if (!cam) cam = engine().mainCamera();
     if (responsiveMode == ResponsiveMode::CREATE) SetPositionAndScale();
 }
 

@@ -12,8 +12,9 @@
 
 #include <cstdint>
 
-#include "app/screen_view.h"
+#include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/ref.h"
 
 class Responsive : public eng::Component {
 public:
@@ -32,7 +33,7 @@ public:
     bool doTranslate = true;
     bool isEnabled = true;
     bool localPosition = true;
-    app::CameraHandle cam;    // empty: the main camera, taken when the object is created
+    eng::Ref<eng::Camera> cam;    // empty: the main camera, taken when the object is created
     eng::Vec2 minMaxScale{0.8f, 1.2f};  // (min, max); the zero vector: no limits
 
     void Awake() override;

@@ -8,18 +8,6 @@ using namespace eng;
 
 namespace app {
 
-CameraHandle& CameraHandle::operator=(Camera* c) {
-    camera_ = c;
-    object_ = c ? &c->object() : nullptr;
-    id_ = c ? c->object().id() : 0;
-    return *this;
-}
-
-Camera* CameraHandle::get() const {
-    if (!camera_ || !Engine::hasCurrent() || !engine().alive(object_, id_)) return nullptr;
-    return camera_;
-}
-
 Rect pixelsToWorld(const Camera& cam, Rect pixels) {
     Vec3 a = cam.ScreenToWorldPoint({pixels.x, pixels.y, 0});
     Vec3 b = cam.ScreenToWorldPoint({pixels.x + pixels.width, pixels.y + pixels.height, 0});

@@ -1,27 +1,10 @@
-// What the screen adaptation components measure with: a camera that is checked before each
-// use, and the view and the safe area in world units.
+// What the screen adaptation components measure with: the view and the safe area in world
+// units.
 #pragma once
-
-#include <cstdint>
 
 #include "platform/camera.h"
 
 namespace app {
-
-// A camera kept by a component; get() is null once the camera's object is gone.
-class CameraHandle {
-public:
-    CameraHandle() = default;
-    CameraHandle(eng::Camera* c) { *this = c; }  // NOLINT: assigned like a pointer
-    CameraHandle& operator=(eng::Camera* c);
-    eng::Camera* get() const;
-    bool empty() const { return camera_ == nullptr; }
-
-private:
-    eng::Camera* camera_ = nullptr;
-    eng::Object* object_ = nullptr;
-    std::uint64_t id_ = 0;
-};
 
 // The rectangle of screen pixels `pixels` (origin bottom left) in world units, through `cam`.
 eng::Rect pixelsToWorld(const eng::Camera& cam, eng::Rect pixels);

@@ -13,8 +13,6 @@ using namespace eng;
 namespace art {
 namespace {
 
-const float kPi = 3.14159265358979f;
-
 std::string key(const char* base, float a, float b = 0, unsigned c = 0, unsigned d = 0) {
     char buf[128];
     std::snprintf(buf, sizeof buf, "%s:%.3f:%.3f:%x:%x", base, a, b, c, d);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);
     if (o.verbose)
-        engine.addSceneLoadedListener([&engine](eng::Scene& s, eng::LoadSceneMode) {
+        engine.sceneLoaded().connect([&engine](eng::Scene& s, eng::LoadSceneMode) {
             std::printf("t=%.3f loaded %s\n", engine.time(), s.name().c_str());
             std::fflush(stdout);
         });

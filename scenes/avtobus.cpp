@@ -21,8 +21,6 @@ using namespace eng;
 namespace scenes {
 namespace {
 
-const float kPi = 3.14159265358979f;
-
 // The bus fits within 5 units either side of its origin even when turned by 15 degrees, so
 // that it starts and ends its drives wholly out of view.
 const float kBusL = -4.55f, kBusR = 4.55f, kBusB = -1.3f, kBusT = 1.75f;

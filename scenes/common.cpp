@@ -76,7 +76,7 @@ Object* addButton(Scene& s, const std::string& name, SpritePtr sprite, Vec3 posi
     auto* box = o->AddComponent<BoxCollider2D>();
     box->size = hit;
     auto* b = o->AddComponent<Button>();
-    b->onClick = std::move(onClick);
+    b->onClick.connect(std::move(onClick));
     b->clickSound = s.engine().assets().sound("click");
     return o;
 }

@@ -24,8 +24,6 @@ using namespace eng;
 namespace scenes {
 namespace {
 
-const float kPi = 3.14159265358979f;
-
 // Sky, sun, clouds and a meadow, painted in full-picture coordinates centred on (0, 0).
 void paintBackground(Canvas& c, Vec2 size) {
     float w = size.x / 2, h = size.y / 2;
@@ -158,7 +156,7 @@ void buildSkolko(Scene& s) {
         auto* otvet = b->AddComponent<Skolko_Otvet>();
         auto* button = b->AddComponent<Button>();
         button->pressEffect = false;  // the game squeezes the plate itself
-        button->onClick = [ctrl, otvet] { ctrl->NajliNaCifru(otvet); };
+        button->onClick.connect([ctrl, otvet] { ctrl->NajliNaCifru(otvet); });
         ctrl->massivOtvetov.push_back(otvet);
     }
     ctrl->massivCvetov = {Color::hex(0xff595e), Color::hex(0xff924c), Color::hex(0x8ac926), Color::hex(0x1982c4),

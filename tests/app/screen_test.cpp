@@ -9,6 +9,7 @@
 #include "app/screen_fon.h"
 #include "app/screen_position.h"
 #include "app/screen_responsive.h"
+#include "app/screen_view.h"
 #include "platform/camera.h"
 #include "platform/sdl/app_runner.h"
 #include "platform/sdl/renderer.h"
