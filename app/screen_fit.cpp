@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/screen_canvas.h"
 #include "app/screen_view.h"
 #include "platform/engine.h"
 
@@ -14,21 +15,50 @@ bool aboveOrBelow(const Rect& view, float y) { return y < view.y || y > view.y +
 
 }  // namespace
 
-float SafeAreaFit::FitScale() const {
+SafeAreaFit::Fit SafeAreaFit::compute() const {
+    Fit f{maxScale, false};
     Camera* cam = engine().mainCamera();
-    if (!cam) return maxScale;
-    const float room = app::safeHalfWidth(*cam) - margin;
+    if (!cam) return f;
     const float right = content.x + content.width, left = -content.x;
-    float s = maxScale;
-    if (right > 0) s = std::min(s, room / right);
-    if (left > 0) s = std::min(s, room / left);
-    return std::max(s, minScale);
+    auto scaleFor = [&](float roomLeft, float roomRight) {
+        float s = maxScale;
+        if (right > 0) s = std::min(s, (roomRight - margin) / right);
+        if (left > 0) s = std::min(s, (roomLeft - margin) / left);
+        return std::max(s, minScale);
+    };
+    // Within its own panel when that spans a width (a panel pinned to a point has none), else
+    // within the safe area about the camera's x.
+    auto* panel = GetComponent<PanelRect>();
+    Rect r = panel ? panel->worldRect() : Rect{};
+    if (r.width <= 0) {
+        float room = app::safeHalfWidth(*cam);
+        f.scale = scaleFor(room, room);
+        return f;
+    }
+    const float cx = cam->transform().position().x;
+    if (centreWhenRoom && cx > r.x && cx < r.x + r.width && scaleFor(cx - r.x, r.x + r.width - cx) >= maxScale) {
+        f.centred = true;
+        return f;
+    }
+    const float at = r.x + panel->pivot.x * r.width;
+    f.scale = scaleFor(at - r.x, r.x + r.width - at);
+    return f;
 }
+
+float SafeAreaFit::FitScale() const { return compute().scale; }
 
 void SafeAreaFit::Apply() {
     Camera* cam = engine().mainCamera();
     if (!cam) return;
-    const float s = FitScale();
+    const Fit f = compute();
+    if (centreWhenRoom) {
+        if (auto* panel = GetComponent<PanelRect>()) panel->Place();
+        if (f.centred) {
+            Vec3 p = transform().position();
+            transform().setPosition({cam->transform().position().x, p.y, p.z});
+        }
+    }
+    const float s = f.scale;
     Vec3 old = transform().localScale();
     if (old.x == s && old.y == s) return;
 

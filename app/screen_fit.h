@@ -5,9 +5,11 @@
 #include "platform/object.h"
 
 // Scales an object uniformly so that its content, a rectangle in its own units around its
-// origin, reaches no nearer than `margin` world units to either side of the safe area, never
-// above maxScale and never below minScale. Only the scale is written: whoever places the
-// object (a scene, a controller, a panel) keeps doing so.
+// origin, reaches no nearer than `margin` world units to either side of the safe area (taken
+// about the camera's x), never above maxScale and never below minScale. An object with a
+// PanelRect of its own that spans a width fits within that panel instead, about its pivot
+// (a panel pinned to a point fits to the safe area as above). Only the scale is written:
+// whoever places the object (a scene, a controller, a panel) keeps doing so.
 //
 // With keepParked, a child waiting above or below the view when the scale changes keeps its
 // world height, so pictures parked above the view stay hidden when the group shrinks.
@@ -18,12 +20,22 @@ public:
     float minScale = 0.3f;
     float maxScale = 1;
     bool keepParked = true;
+    // With a panel that spans a width: stand at the camera's x instead of the panel's pivot
+    // while the content fits there at maxScale (add this after the PanelRect).
+    bool centreWhenRoom = false;
 
     // The scale the current screen asks for.
     float FitScale() const;
     void Awake() override { Apply(); }
     void LateUpdate() override { Apply(); }
     void Apply();
+
+private:
+    struct Fit {
+        float scale;
+        bool centred;
+    };
+    Fit compute() const;
 };
 
 // Lays out its object's children, in order, in rows of equal cells: up to maxColumns to a

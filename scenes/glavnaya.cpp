@@ -12,6 +12,8 @@
 #include "platform/localized_text.h"
 #include "platform/tween.h"
 #include "art/art.h"
+#include "art/glavnaya.h"
+#include "art/picture.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
 
@@ -59,8 +61,7 @@ void buildGlavnaya(Scene& s) {
     Engine& e = s.engine();
     Object* cam = addCamera(s, Glavnaya::kLowerStop);
     addMusic(s);
-    Object* fon = addSprite(s, "Fon", art::menuBackground(kPictureSize), {0, 3.75f, 0}, -100);
-    coverView(fon, kPictureSize);
+    coverView(addPicture(s, "Fon", art::glavnaya::background(kPictureSize), {0, 3.75f, 0}, -100), kPictureSize);
 
     // Clouds drift across the sky of both halves.
     struct CloudSpec { float x, y, w, speed; } clouds[] = {
@@ -101,7 +102,7 @@ void buildGlavnaya(Scene& s) {
         Object* b = addButton(s, "Knopka_" + scene, art::roundPlate(kButton, Color::white(), Color::hex(g.colour)),
                               {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
                               &place->transform());
-        addSprite(s, "Icon", e.assets().icon(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
+        addSprite(s, "Icon", art::picture(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
         auto* bob = b->AddComponent<Bob>();
         bob->phase = float(i) * 0.9f;
     }

@@ -1,11 +1,9 @@
 // Small scenes that stand in until their games come: a picture, a word and a way back.
-#include "app/scene_management.h"
-#include "app/screen_canvas.h"
 #include "app/screen_fit.h"
 #include "app/screen_position.h"
-#include "platform/assets.h"
 #include "platform/localized_text.h"
 #include "art/art.h"
+#include "art/picture.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
 
@@ -43,21 +41,14 @@ void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phra
     // The picture and its word, made smaller on a narrow screen.
     Object* middle = s.CreateObject("Middle");
     middle->AddComponent<SafeAreaFit>()->content = {-2.8f, -3.9f, 5.6f, 6.6f};
-    Object* pic = addSprite(s, "Picture", s.engine().assets().icon(icon, 4.5f), {0, 0.4f, 0}, 5, &middle->transform());
+    Object* pic = addSprite(s, "Picture", art::picture(icon, 4.5f), {0, 0.4f, 0}, 5, &middle->transform());
     pic->AddComponent<Sway>();
     Object* word = addLabel(s, "Word", "", {0, -3.3f, 0}, 1.0f, Color::white(), 6, &middle->transform());
     auto* label = word->GetComponent<TextLabel>();
     label->outlineColor = Color::hex(0x1d3557);
     label->outlineWidth = 0.08f;
     word->AddComponent<LocalizedText>()->phrase = phrase;
-    Object* nav = s.CreateObject("SceneManagement");
-    auto* sm = nav->AddComponent<SceneManagement>();
-    // The way back, in the top-left corner of the safe area.
-    Object* safe = addSafeArea(s);
-    Object* back = addButton(s, "Back", art::arrow(1.5f, false), {0, 0, 0}, {1.6f, 1.6f},
-                             [sm] { sm->OpenSceneIzZadaniya("glavnaya"); }, 50, &safe->transform());
-    back->transform().setLocalEulerAngles({0, 0, -90});
-    back->AddComponent<PanelRect>()->Pin({0, 1}, {1.1f, -1.1f});
+    addHomeButton(s);
 }
 
 }  // namespace

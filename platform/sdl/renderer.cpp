@@ -382,9 +382,10 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
     fan_.clear();
     for (Vec2 p : localFan) {
         Vec2 s = toScreen(item.world.apply(p));
-        float u = (p.x - uvRect.x) * invW;
+        // Kept within 0..1: SDL refuses a whole batch when one coordinate rounds past an end.
+        float u = std::clamp((p.x - uvRect.x) * invW, 0.f, 1.f);
         if (item.flipX) u = 1.f - u;
-        float v = 1.f - (p.y - uvRect.y) * invH;
+        float v = std::clamp(1.f - (p.y - uvRect.y) * invH, 0.f, 1.f);
         fan_.push_back({s.x, s.y, u, v});
     }
 

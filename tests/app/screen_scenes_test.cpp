@@ -164,7 +164,7 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
                 if (!g.inView(b->transform().position()) || g.e->tweens().countFor(&b->object())) return false;
             return !c->ujeNajali;
         }));
-        EXPECT_EQ(checkControls(g, "how-many game"), 5);
+        EXPECT_EQ(checkControls(g, "how-many game"), 6) << "five plates and the home button";
         for (int i = 0; i < c->tekCount(); ++i) {
             Rect r = c->massivKartinok[size_t(i)]->GetComponent<SpriteRenderer>()->worldBounds();
             EXPECT_TRUE(within(r, g.safe())) << "picture " << i << " at " << describe(r);
@@ -179,12 +179,12 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
                 if (!t || t->localScale() != Vec3{1, 1, 0}) return false;
             return true;
         }));
-        EXPECT_EQ(checkControls(g, "bus game"), 12);
+        EXPECT_EQ(checkControls(g, "bus game"), 13) << "six windows, six animals and the home button";
     }
     for (const char* scene : {"podarok", "alphabet", "test_character"}) {
         Game g(scene, shape);
         g.e->advance(0.3);
-        EXPECT_EQ(checkControls(g, scene), 1);
+        EXPECT_EQ(checkControls(g, scene), 1) << "the home button";
     }
 }
 

@@ -246,10 +246,36 @@ TEST(Screen, SafeAreaFitShrinksAGroupToTheSafeWidthAndLeavesParkedChildrenHidden
         {"a notch narrows both sides alike", 1600, 900, {320, 0, 0, 0}, (5.f * 16 / 9 - 2 * 5.f * 16 / 9 * 0.2f - m) / 7},
         {"never below the minimum", 200, 1600, {}, 0.3f},
     };
-    Object *group = nullptr, *parked = nullptr, *shown = nullptr;
+    Object *group = nullptr, *parked = nullptr, *shown = nullptr, *strip = nullptr, *pinned = nullptr,
+           *centred = nullptr;
     sc.start(1600, 900, [&](Scene& s) {
         group = s.CreateObject("Group");
         group->AddComponent<SafeAreaFit>()->content = content;
+        // A row in a strip of the safe area's top that leaves 2 units free on the left fits the
+        // strip; one pinned to a point fits the safe area like the group.
+        Object* safe = s.CreateObject("Safe");
+        safe->AddComponent<PanelRect>();
+        safe->AddComponent<SetCanvasBounds>();
+        strip = s.CreateObject("Strip", &safe->transform());
+        auto* p = strip->AddComponent<PanelRect>();
+        p->anchorMin = {0, 1};
+        p->offsetMin = {2, -1};
+        p->offsetMax = {0, -1};
+        auto* f = strip->AddComponent<SafeAreaFit>();
+        f->content = content;
+        f->margin = 0;
+        centred = s.CreateObject("Centred", &safe->transform());
+        auto* cp = centred->AddComponent<PanelRect>();
+        cp->anchorMin = {0, 1};
+        cp->offsetMin = {1, -1};
+        cp->offsetMax = {0, -1};
+        auto* cf = centred->AddComponent<SafeAreaFit>();
+        cf->content = content;
+        cf->margin = 0;
+        cf->centreWhenRoom = true;
+        pinned = s.CreateObject("Pinned", &safe->transform());
+        pinned->AddComponent<PanelRect>()->Pin({0, 1}, {1, -1});
+        pinned->AddComponent<SafeAreaFit>()->content = content;
         shown = s.CreateObject("Shown", &group->transform());
         shown->transform().setLocalPosition({4, 1, 0});
         parked = s.CreateObject("Parked", &group->transform());
@@ -265,6 +291,18 @@ TEST(Screen, SafeAreaFitShrinksAGroupToTheSafeWidthAndLeavesParkedChildrenHidden
         expectNear(shown->transform().position(), {4 * c.scale, c.scale, 0}, c.name);
         EXPECT_NEAR(parked->transform().position().y, 7, kEps) << c.name << ": still above the view";
         EXPECT_NEAR(parked->transform().position().x, 4 * c.scale, kEps) << c.name;
+        Rect safe = app::safeAreaInWorld(*e->mainCamera());
+        float inStrip = std::clamp((safe.width - 2) / 2 / 7, 0.3f, 1.f);
+        EXPECT_NEAR(strip->transform().localScale().x, inStrip, kEps) << c.name;
+        EXPECT_NEAR(strip->transform().position().x, safe.x + 2 + (safe.width - 2) / 2, kEps) << c.name;
+        // Told to keep to the middle while there is room, it does so at full size only.
+        float cx = e->mainCamera()->transform().position().x;
+        bool room = safe.x + safe.width - cx >= 7 && cx - (safe.x + 1) >= 7;
+        EXPECT_EQ(room, c.name == std::string("wide enough: full size")) << c.name;
+        EXPECT_NEAR(centred->transform().position().x, room ? cx : safe.x + 1 + (safe.width - 1) / 2, kEps) << c.name;
+        EXPECT_NEAR(centred->transform().localScale().x, room ? 1 : std::clamp((safe.width - 1) / 2 / 7, 0.3f, 1.f), kEps)
+            << c.name;
+        EXPECT_NEAR(pinned->transform().localScale().x, c.scale, kEps) << c.name;
     }
 }
 
