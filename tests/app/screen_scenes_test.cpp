@@ -271,8 +271,15 @@ TEST(ResizeMidGame, BusGameSeatsEveryAnimalAndEnds) {
         ASSERT_TRUE(g.until(allUp));
         int seated = 0;
         for (Transform* t : ac->massivTransformJivotnix) {
-            if (seated == 3) g.turn(kShapes[++shape % std::size(kShapes)]);
             auto* a = t->object().GetComponent<Autobus_Jivotnoe>();
+            if (seated == 3) {
+                // The animals still on the meadow keep their shadows on a row of another size.
+                auto* shadow = a->object().transform().find("Ten")->object().GetComponent<SpriteRenderer>();
+                float before = shadow->color.a;
+                ASSERT_GT(before, 0.f);
+                g.turn(kShapes[++shape % std::size(kShapes)]);
+                EXPECT_FLOAT_EQ(shadow->color.a, before);
+            }
             Avtobus_Okno* window = nullptr;
             for (size_t j = 0; j < ac->massivOkon.size(); ++j)
                 if (ac->massivOkon[j]->tecCifra == a->tekCifra) window = ac->massivOkon[j];
