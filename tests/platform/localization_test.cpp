@@ -148,10 +148,12 @@ TEST_F(LocalizationFixture, SwitchingLanguageStoresAndTellsListeners) {
     l->setLanguage("English");
     l->setLanguage("Klingon");  // ignored
     EXPECT_EQ(l->currentLanguage(), "English");
+    s.flush();
     EXPECT_EQ(SettingsStore(data.str()).language(), "English");
     l->removeListener(a);
     l->setLanguage("Russian");
     EXPECT_EQ(heard, (std::vector<std::string>{"a:English", "b:1Common", "b:1Общий"}));
+    s.flush();
     EXPECT_EQ(SettingsStore(data.str()).language(), "Russian");
     EXPECT_EQ(languageCode("Russian"), "ru");
     EXPECT_EQ(languageCode("English"), "en");
@@ -160,6 +162,7 @@ TEST_F(LocalizationFixture, SwitchingLanguageStoresAndTellsListeners) {
     auto quiet = make(s, "English", false);
     EXPECT_EQ(quiet->currentLanguage(), "English");
     quiet->setLanguage("English");
+    s.flush();
     EXPECT_EQ(SettingsStore(data.str()).language(), "Russian");
 }
 
