@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -41,14 +42,22 @@ bool fileReadable(const std::string& path) {
     return f.good();
 }
 
-// An SVG names its root element near the start; anything else is not handed to the
-// SVG reader (which leaks on input it cannot parse).
-bool looksLikeSvg(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::string head(4096, '\0');
-    f.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(f.gcount()));
-    return head.find("<svg") != std::string::npos;
+// The SVG file's text, or nothing when it is larger than an SVG may be (said once a file).
+bool readSvg(const std::string& path, std::string& text) {
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    if (!f) return false;
+    std::streamoff size = f.tellg();
+    if (size < 0) return false;
+    if (std::uint64_t(size) > kMaxSvgBytes) {
+        static std::set<std::string> told;
+        if (told.insert(path).second)
+            std::fprintf(stderr, "schitalka: the picture %s is not drawn: %lld bytes, more than the %zu an SVG may have\n",
+                         path.c_str(), (long long)size, kMaxSvgBytes);
+        return false;
+    }
+    text.assign(std::size_t(size), '\0');
+    f.seekg(0);
+    return bool(f.read(text.data(), size));
 }
 
 // The point where a ray from the centre of a box at `angle` leaves it.
@@ -81,6 +90,23 @@ SDL_Texture* textureFrom(SDL_Renderer* r, SDL_Surface* s) {
 }
 
 }  // namespace
+
+SDL_Surface* rasteriseSvg(const std::string& text, int w, int h) {
+    if (text.size() > kMaxSvgBytes || w < 1 || h < 1) return nullptr;
+    // An SVG names its root element near the start; anything else is not handed to the
+    // SVG reader (which leaks on input it cannot parse).
+    if (text.substr(0, 4096).find("<svg") == std::string::npos) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    if (!rw) return nullptr;
+    // Both sides given: the picture fits the box whatever width and height the file claims.
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::min(w, kMaxBucket), std::min(h, kMaxBucket));
+    SDL_RWclose(rw);
+    if (s && (s->w <= 0 || s->h <= 0)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
 
 bool initLibraries() {
     static bool imageDone = false;
@@ -272,11 +298,8 @@ Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, float widthPx, floa
     } else if (fileReadable(sp->file)) {
         SDL_Surface* s = nullptr;
         if (svg) {
-            SDL_RWops* rw = looksLikeSvg(sp->file) ? SDL_RWFromFile(sp->file.c_str(), "rb") : nullptr;
-            if (rw) {
-                s = aspect >= 1 ? IMG_LoadSizedSVG_RW(rw, texW, 0) : IMG_LoadSizedSVG_RW(rw, 0, texH);
-                SDL_RWclose(rw);
-            }
+            std::string text;
+            if (readSvg(sp->file, text)) s = rasteriseSvg(text, texW, texH);
         } else {
             s = IMG_Load(sp->file.c_str());
         }

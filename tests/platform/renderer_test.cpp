@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -173,6 +174,59 @@ TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
     EXPECT_TRUE(near(at(0, 0), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(1.8f, 1.8f), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(2.5f, 0), kBlue));
+    std::filesystem::remove(file);
+}
+
+TEST(SvgPictures, FitTheAskedBoxAndTooLargeOnesAreRefused) {
+    const std::string rect = "<rect width='5' height='5' fill='#00ff00'/></svg>";
+    std::string huge = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><!--";
+    huge.resize(sdl::kMaxSvgBytes, '-');
+    huge += "-->" + rect;
+    struct Case { const char* what; std::string text; int w, h; int wantW, wantH; };
+    const Case cases[] = {
+        {"its own proportions", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>" + rect, 64, 64, 64, 32},
+        {"claims to be tall", "<svg width='1' height='100000' viewBox='0 0 10 10'>" + rect, 64, 64, 1, 64},
+        {"claims to be wide", "<svg width='100000' height='1'>" + rect, 2048, 2048, 2048, 1},
+        {"claims no size", "<svg width='0' height='0'>" + rect, 48, 48, 48, 48},
+        {"asks past the largest texture", "<svg width='10' height='10'>" + rect, 100000, 100000, 2048, 2048},
+        {"no box", "<svg width='10' height='10'>" + rect, 0, 64, 0, 0},
+        {"not an SVG", "<html>" + rect, 64, 64, 0, 0},
+        {"over the size limit", huge, 64, 64, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* s = sdl::rasteriseSvg(c.text, c.w, c.h);
+        EXPECT_EQ(s ? s->w : 0, c.wantW);
+        EXPECT_EQ(s ? s->h : 0, c.wantH);
+        if (s) SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(RendererTest, AnSvgFileOverTheLimitIsRefusedByName) {
+    std::string file = (std::filesystem::temp_directory_path() / "schitalka_huge_picture.svg").string();
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::string text = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>";
+        while (text.size() < 1000000) text += "<rect x='1' y='1' width='8' height='8' fill='#00ff00'/>";
+        std::fputs((text + "</svg>").c_str(), f);
+        std::fclose(f);
+    }
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {  // two sprites of one file: said once
+        auto s = std::make_shared<Sprite>();
+        s->size = {4, 4};
+        s->file = file;
+        sprite(s);
+    }
+    off.draw(list);
+    off.draw(list);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countNot(kBlue), 0);
+    EXPECT_EQ(off.renderer()->stats().failures, 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(file), std::string::npos) << err;
+    EXPECT_NE(err.find(std::to_string(sdl::kMaxSvgBytes)), std::string::npos) << err;
     std::filesystem::remove(file);
 }
 
