@@ -9,10 +9,32 @@ namespace app {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+// A plain decimal number: [-+]digits[.digits][e[-+]digits]. No hexadecimal, inf or nan, which
+// strtod would also take.
+bool decimal(const std::string& s) {
+    std::size_t i = 0, n = s.size();
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < n && (s[i] == '-' || s[i] == '+')) ++i;
+    std::size_t whole = digits(), part = 0;
+    if (i < n && s[i] == '.') {
+        ++i;
+        part = digits();
+    }
+    if (whole + part == 0) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '-' || s[i] == '+')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == n;
+}
 
 bool number(const std::string& s, double& out) {
-    if (s.empty() || s.find_first_of(" \t\n") != std::string::npos) return false;
+    if (!decimal(s)) return false;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
@@ -21,7 +43,7 @@ bool number(const std::string& s, double& out) {
     return true;
 }
 
-bool time(const std::string& s, double& out) { return number(s, out) && out >= 0; }
+bool time(const std::string& s, double& out) { return number(s, out) && out >= 0 && out <= kMaxSeconds; }
 
 bool integer(const std::string& s, long long& out) {
     double v = 0;
@@ -35,6 +57,7 @@ bool point(const std::string& s, eng::Vec2& out) {
     if (comma == std::string::npos) return false;
     double x = 0, y = 0;
     if (!number(s.substr(0, comma), x) || !number(s.substr(comma + 1), y)) return false;
+    if (std::fabs(x) > kMaxWorld || std::fabs(y) > kMaxWorld) return false;
     out = {float(x), float(y)};
     return true;
 }
@@ -60,6 +83,9 @@ ParseResult parse(const std::vector<std::string>& args) {
     Options& o = r.options;
     std::vector<double> plainShotTimes;
     std::string screenshot;
+    const std::string timeRange = "seconds from 0 to " + std::to_string(int(kMaxSeconds));
+    const std::string sideRange = "WIDTHxHEIGHT, " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " a side";
+    const std::string pointAndTime = "; X and Y within " + std::to_string(int(kMaxWorld)) + " either way, " + timeRange;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i], value;
@@ -85,7 +111,7 @@ ParseResult parse(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
-        auto bad = [&](const char* expected) { r.error = "bad value for " + name + ": \"" + value + "\" (" + expected + ")"; };
+        auto bad = [&](const std::string& expected) { r.error = "bad value for " + name + ": \"" + value + "\" (" + expected + ")"; };
 
         if (name == "--help" || name == "-h") {
             if (flag()) o.help = true;
@@ -104,23 +130,25 @@ ParseResult parse(const std::vector<std::string>& args) {
                 else o.lang = value;
             }
         } else if (name == "--seconds") {
-            if (take() && !time(value, o.seconds)) bad("seconds, 0 or more");
+            if (take() && !time(value, o.seconds)) bad(timeRange);
         } else if (name == "--size") {
             if (take()) {
                 auto x = value.find_first_of("xX");
                 long long w = 0, h = 0;
                 if (x == std::string::npos || !integer(value.substr(0, x), w) || !integer(value.substr(x + 1), h)) {
                     bad("WIDTHxHEIGHT");
+                } else if (w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) {
+                    bad(sideRange);
                 } else {
-                    o.width = int(std::clamp<long long>(w, 1, kMaxSide));
-                    o.height = int(std::clamp<long long>(h, 1, kMaxSide));
+                    o.width = int(w);
+                    o.height = int(h);
                 }
             }
         } else if (name == "--tap") {
             if (take()) {
                 Tap tap;
                 std::string what;
-                if (!timed(value, what, tap.t) || !point(what, tap.at)) bad("X,Y@T");
+                if (!timed(value, what, tap.t) || !point(what, tap.at)) bad("X,Y@T" + pointAndTime);
                 else o.taps.push_back(tap);
             }
         } else if (name == "--drag") {
@@ -132,13 +160,13 @@ ParseResult parse(const std::vector<std::string>& args) {
                 if (good) colon = what.find(':');
                 good = good && colon != std::string::npos && point(what.substr(0, colon), d.from) &&
                        point(what.substr(colon + 1), d.to);
-                if (!good) bad("X1,Y1:X2,Y2@T");
+                if (!good) bad("X1,Y1:X2,Y2@T" + pointAndTime);
                 else o.drags.push_back(d);
             }
         } else if (name == "--back") {
             if (take()) {
                 double t = 0;
-                if (!time(value, t)) bad("seconds, 0 or more");
+                if (!time(value, t)) bad(timeRange);
                 else o.backs.push_back(t);
             }
         } else if (name == "--screenshot") {
@@ -151,11 +179,11 @@ ParseResult parse(const std::vector<std::string>& args) {
                 auto colon = value.find(':');
                 Shot s;
                 if (colon == std::string::npos) {
-                    if (!time(value, s.t)) bad("T or T:FILE");
+                    if (!time(value, s.t)) bad("T or T:FILE; " + timeRange);
                     else plainShotTimes.push_back(s.t);
                 } else {
                     s.file = value.substr(colon + 1);
-                    if (!time(value.substr(0, colon), s.t) || s.file.empty()) bad("T or T:FILE");
+                    if (!time(value.substr(0, colon), s.t) || s.file.empty()) bad("T or T:FILE; " + timeRange);
                     else o.shots.push_back(s);
                 }
             }
@@ -225,7 +253,10 @@ Usage: schitalka [options]
 
 --tap, --drag and --back may repeat. Times are seconds of game time from the start.
 In a window: F11 toggles full screen, Escape is Back.
-)";
+
+Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as plain decimals; --size from " +
+           std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " pixels a side;\nworld points within " +
+           std::to_string(int(kMaxWorld)) + " units of the centre either way. Anything else is refused\n(exit code 2).\n";
 }
 
 }  // namespace app
