@@ -493,6 +493,23 @@ TEST_F(AppRunnerTest, ScriptedInputHitsWorldPoints) {
     EXPECT_EQ(box->backs, 1);
 }
 
+TEST_F(AppRunnerTest, ALongScriptDeliversEveryItemOnce) {
+    // Given out of order, with a Back and a drag among the taps: each arrives once, on time.
+    sdl::RunConfig c;
+    c.headless = true;
+    c.seconds = 11;
+    for (int i = 199; i >= 0; --i) c.inputs.push_back({sdl::ScriptedInput::Tap, {3, 2}, {3, 2}, 0.05 * i});
+    c.inputs.push_back({sdl::ScriptedInput::Back, {}, {}, 5.0});
+    c.inputs.push_back({sdl::ScriptedInput::Drag, {3, 2}, {4.5f, 1}, 10.0});
+    EXPECT_EQ(sdl::run(*e, c), 0);
+    EXPECT_EQ(box->downs, 201);
+    EXPECT_EQ(box->clicks, 200);
+    EXPECT_NEAR(box->clickTime, 0.05 * 199, 0.04);
+    EXPECT_EQ(box->backs, 1);
+    EXPECT_EQ(box->begins, 1);
+    EXPECT_EQ(box->ends, 1);
+}
+
 TEST_F(AppRunnerTest, ShotsAndSoundLog) {
     sdl::RunConfig c;
     c.headless = true;
