@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -201,6 +207,28 @@ TEST(SvgPictures, FitTheAskedBoxAndTooLargeOnesAreRefused) {
         if (s) SDL_FreeSurface(s);
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+TEST(SvgPictures, ALeakInTheSvgReaderIsNotHidden) {
+    // Text that is no SVG leaks inside SDL_image's reader (the reason rasteriseSvg never
+    // hands it over); under the suppressions the tests run with, the leak is still seen.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        std::string text = "not a picture";
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 32, 32);
+        SDL_RWclose(rw);
+        if (s) SDL_FreeSurface(s);
+        _exit(__lsan_do_recoverable_leak_check() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the leak was suppressed";
+}
+#endif
 
 TEST_F(RendererTest, AnSvgFileOverTheLimitIsRefusedByName) {
     std::string file = (std::filesystem::temp_directory_path() / "schitalka_huge_picture.svg").string();

@@ -349,12 +349,14 @@ TEST(Settings, AKilledWriteLeavesTheOldFileOrTheNewOne) {
             }
         }
         ::close(fds[1]);
-        // Killed during its first, second or third write: the ones before it are complete.
-        const int started = 1 + round % 3;
+        // Killed once its first, second or third write has started (or a little later: the
+        // child does not wait to be heard). The writes before the last started one are done.
+        int started = 0;
         char c;
-        for (int k = 0; k < started; ++k) ASSERT_EQ(::read(fds[0], &c, 1), 1);
+        for (; started < 1 + round % 3; ++started) ASSERT_EQ(::read(fds[0], &c, 1), 1);
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        while (::read(fds[0], &c, 1) == 1) ++started;
         ::close(fds[0]);
 
         // No file only while no write has finished; otherwise one whole file.
