@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sdl/app_runner.h"
+#include "tests/support.h"
 
 using namespace eng;
 
@@ -140,7 +141,8 @@ TEST_F(RendererTest, TexturesAreCachedBySizeBucket) {
 }
 
 TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
-    std::string bad = (std::filesystem::temp_directory_path() / "schitalka_bad_picture.svg").string();
+    testing_support::TempDir temp;
+    std::string bad = temp.file("bad_picture.svg");
     {
         std::FILE* f = std::fopen(bad.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -160,11 +162,11 @@ TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
     off.draw(list);
     EXPECT_EQ(countNot(kBlue), 0);
     EXPECT_EQ(off.renderer()->stats().failures, 5);
-    std::filesystem::remove(bad);
 }
 
 TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
-    std::string file = (std::filesystem::temp_directory_path() / "schitalka_square.svg").string();
+    testing_support::TempDir temp;
+    std::string file = temp.file("square.svg");
     {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -180,7 +182,6 @@ TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
     EXPECT_TRUE(near(at(0, 0), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(1.8f, 1.8f), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(2.5f, 0), kBlue));
-    std::filesystem::remove(file);
 }
 
 TEST(SvgPictures, FitTheAskedBoxAndTooLargeOnesAreRefused) {
@@ -193,7 +194,24 @@ TEST(SvgPictures, FitTheAskedBoxAndTooLargeOnesAreRefused) {
         {"its own proportions", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>" + rect, 64, 64, 64, 32},
         {"claims to be tall", "<svg width='1' height='100000' viewBox='0 0 10 10'>" + rect, 64, 64, 1, 64},
         {"claims to be wide", "<svg width='100000' height='1'>" + rect, 2048, 2048, 2048, 1},
-        {"claims no size", "<svg width='0' height='0'>" + rect, 48, 48, 48, 48},
+        {"only a viewBox", "<svg viewBox='0,0 20 10'>" + rect, 64, 64, 64, 32},
+        {"pixels named", "<svg width='20px' height='10px'>" + rect, 64, 64, 64, 32},
+        {"claims no size", "<svg width='0' height='0'>" + rect, 48, 48, 0, 0},
+        {"says nothing of its size", "<svg>" + rect, 48, 48, 0, 0},
+        {"a negative width", "<svg width='-5' height='10' viewBox='0 0 10 10'>" + rect, 48, 48, 0, 0},
+        {"a width taken back", "<svg width='10' height='10' width='0'>" + rect, 48, 48, 0, 0},
+        {"millimetres", "<svg width='10mm' height='10mm'>" + rect, 48, 48, 0, 0},
+        {"an svg inside", "<svg width='10' height='10'><svg width='0' height='0'/>" + rect, 48, 48, 0, 0},
+        {"cut in its first tag", "<svg width='10' height='10'", 48, 48, 0, 0},
+        {"another element's name", "<svg\"x width='10' height='10'>" + rect, 48, 48, 0, 0},
+        {"a name that eats the width", "<svg a\"b width='10' height='10' viewBox='0 0 10 10'>" + rect, 48, 48, 48, 48},
+        {"... when nothing stands in for it", "<svg a\"b width='10' height='10'>" + rect, 48, 48, 0, 0},
+        {"a viewBox that is no numbers", "<svg viewBox='L 0 10 10'>" + rect, 48, 48, 0, 0},
+        {"inside an unclosed tag", "<?xml version='1.0\n<svg width='10' height='10'>" + rect, 48, 48, 0, 0},
+        {"after a comment", "<!-- a picture --><svg width='10' height='10'>" + rect, 48, 48, 48, 48},
+        {"inside a comment", "<!-- <svg width='10' height='10'> -->" + rect, 48, 48, 0, 0},
+        {"a bad viewBox before a good one", "<svg viewBox='8' viewBox='0 0 10 10'>" + rect, 48, 48, 0, 0},
+        {"a nul byte first", std::string("\0<svg width='10' height='10'>", 30) + rect, 48, 48, 0, 0},
         {"asks past the largest texture", "<svg width='10' height='10'>" + rect, 100000, 100000, 2048, 2048},
         {"no box", "<svg width='10' height='10'>" + rect, 0, 64, 0, 0},
         {"not an SVG", "<html>" + rect, 64, 64, 0, 0},
@@ -281,6 +299,26 @@ TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
         EXPECT_EQ(holes, 0) << c.degrees << (c.masked ? " masked" : "");
     }
     EXPECT_GE(big.renderer()->stats().triangles, 8);  // the last picture went in pieces
+}
+
+TEST_F(RendererTest, PicturesWithAPivotOutsideThemAreDrawn) {
+    // A piece of a larger picture (pivot outside its rectangle, as background tiles have):
+    // texture coordinates that round a hair past 1 once made SDL drop the whole piece.
+    sdl::Offscreen wide(1680, 720);
+    ASSERT_TRUE(wide.ok());
+    list.halfWidth = 11.6667f;
+    for (float x0 : {5.f, 6.f, 7.f, 7.06f, 8.f})
+        for (float w : {4.6f, 4.8f}) {
+            list.items.clear();
+            auto s = std::make_shared<Sprite>();
+            s->name = "piece";
+            s->size = {w, 5.1f};
+            s->pivot = {-x0 / w, 0.5f};
+            s->paint = [](Canvas& c) { c.clear({1, 0, 0, 1}); };
+            sprite(s);
+            wide.draw(list);
+            EXPECT_TRUE(near(wide.pixel(int(840 + (x0 + 0.3f) * 72), 360), {1, 0, 0, 1})) << x0 << " " << w;
+        }
 }
 
 TEST_F(RendererTest, MaskClipsItemsThatAskForIt) {
@@ -417,8 +455,8 @@ TEST_F(RendererTest, TextDrawsAlignedAndOutlined) {
 }
 
 TEST(RenderToPng, WritesTheEnginePicture) {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_png_test").string();
-    std::filesystem::create_directories(dir);
+    testing_support::TempDir temp;
+    std::string dir = temp.str();
     EngineOptions o;
     o.settingsDir = dir;
     Engine e(o);
@@ -446,7 +484,6 @@ TEST(RenderToPng, WritesTheEnginePicture) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
     EXPECT_FALSE(sdl::renderToPng(e, 0, 0, "/nonexistent/dir/shot.png"));
-    std::filesystem::remove_all(dir);
 }
 
 namespace {
@@ -472,12 +509,12 @@ public:
 };
 
 struct AppRunnerTest : ::testing::Test {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_runner_test").string();
+    testing_support::TempDir temp;  // each test its own folder, so parallel runs never share one
+    std::string dir = temp.str();
     std::unique_ptr<Engine> e;
     Touchable* box = nullptr;
 
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         EngineOptions o;
         o.settingsDir = dir;
         e = std::make_unique<Engine>(o);
@@ -492,10 +529,7 @@ struct AppRunnerTest : ::testing::Test {
         });
         e->startWith("one");
     }
-    void TearDown() override {
-        e.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { e.reset(); }
 };
 
 }  // namespace
