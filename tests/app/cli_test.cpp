@@ -68,6 +68,27 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_TRUE(parseLine("--help").options.help);
 }
 
+TEST(Cli, ResizesAndSafeArea) {
+    auto r = parseLine("--resize 720x1280@1.5 --safe-area 130,0,60,40 --resize=8192X64@0");
+    ASSERT_TRUE(r.ok()) << r.error;
+    const app::Options& o = r.options;
+    ASSERT_EQ(o.resizes.size(), 2u);
+    EXPECT_EQ(o.resizes[0].width, 720);
+    EXPECT_EQ(o.resizes[0].height, 1280);
+    EXPECT_DOUBLE_EQ(o.resizes[0].t, 1.5);
+    EXPECT_EQ(o.resizes[1].width, 8192);
+    EXPECT_EQ(o.resizes[1].height, 64);
+    EXPECT_EQ(o.safeInsets.left, 130);
+    EXPECT_EQ(o.safeInsets.top, 0);
+    EXPECT_EQ(o.safeInsets.right, 60);
+    EXPECT_EQ(o.safeInsets.bottom, 40);
+    auto none = parseLine("");
+    EXPECT_TRUE(none.options.resizes.empty());
+    EXPECT_EQ(none.options.safeInsets.left + none.options.safeInsets.top + none.options.safeInsets.right +
+                  none.options.safeInsets.bottom,
+              0);
+}
+
 TEST(Cli, LimitsTakeTheEdgesAndRefuseWhatLiesBeyond) {
     struct Case { const char* line; bool ok; const char* says; };
     const Case cases[] = {
@@ -97,6 +118,8 @@ TEST(Cli, LimitsTakeTheEdgesAndRefuseWhatLiesBeyond) {
         {"--tap 0x1,0@1", false, "X,Y@T"},
         {"--drag 0,0:0,20000@1", false, "within 10000"},
         {"--seed 0x10", false, "whole number"},
+        {"--resize 0x0@1", false, "64 to 8192"},
+        {"--resize 640x480@5000", false, "0 to 3600"},
     };
     for (const Case& c : cases) {
         auto r = parseLine(c.line);
@@ -142,7 +165,9 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
         "--back",              "--back x",        "--shot-at 1",        "--shot-at 1 --shot-at 2 --screenshot a",
         "--shot-at 1:",        "--shot-at x:a.png", "--seed -3",        "--seed 1.5",
         "--fly",               "-x",              "stray",              "--headless=yes",
-        "--sound-log",
+        "--sound-log",         "--resize 10x10",  "--resize 10x10@-1", "--resize 10@1",
+        "--resize",            "--safe-area 1,2,3", "--safe-area 1,2,3,4,5", "--safe-area -1,0,0,0",
+        "--safe-area 1,,2,3",  "--safe-area a,b,c,d", "--safe-area 1.5,0,0,0", "--safe-area",
     };
     for (const char* line : bad) {
         auto r = parseLine(line);
@@ -157,7 +182,7 @@ TEST(Cli, HelpNamesEveryOption) {
     std::string help = app::helpText();
     for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
                              "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
-                             "--seed", "--help"})
+                             "--seed", "--help", "--resize", "--safe-area"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     EXPECT_EQ(app::languageName("ru"), "Russian");
     EXPECT_EQ(app::languageName("en"), "English");
