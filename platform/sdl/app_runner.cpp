@@ -368,43 +368,41 @@ InputScript::InputScript(std::vector<ScriptedInput> inputs) {
     for (auto& in : inputs) items_.push_back({in});
 }
 
-bool InputScript::finished() const {
-    for (const Item& it : items_)
-        if (it.state != Item::Done) return false;
-    return true;
-}
+bool InputScript::finished() const { return next_ == items_.size() && pressed_.empty(); }
 
 void InputScript::feed(Engine& e) {
     const double now = e.time();
-    for (Item& it : items_) {
+    // Items held since an earlier frame move on or let go.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < pressed_.size(); ++k) {
+        Item& it = items_[pressed_[k]];
         const ScriptedInput& in = it.in;
-        switch (it.state) {
-            case Item::Waiting:
-                if (!timeReached(now, in.t)) break;
-                if (in.kind == ScriptedInput::Back) {
-                    e.input().keyDown(Key::Back);
-                    it.state = Item::Done;
-                } else {
-                    e.input().pointerDown(worldToScreen(e, in.from));
-                    it.state = Item::Pressed;
-                }
-                break;
-            case Item::Pressed:
-                if (in.kind == ScriptedInput::Tap) {
-                    e.input().pointerUp(worldToScreen(e, in.from));
-                    it.state = Item::Done;
-                } else {
-                    double p = (now - in.t) / kDragSeconds;
-                    if (timeReached(now, in.t + kDragSeconds)) {
-                        e.input().pointerMove(worldToScreen(e, in.to));
-                        e.input().pointerUp(worldToScreen(e, in.to));
-                        it.state = Item::Done;
-                    } else {
-                        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
-                    }
-                }
-                break;
-            case Item::Done: break;
+        if (in.kind == ScriptedInput::Tap) {
+            e.input().pointerUp(worldToScreen(e, in.from));
+            it.state = Item::Done;
+            continue;
+        }
+        double p = (now - in.t) / kDragSeconds;
+        if (timeReached(now, in.t + kDragSeconds)) {
+            e.input().pointerMove(worldToScreen(e, in.to));
+            e.input().pointerUp(worldToScreen(e, in.to));
+            it.state = Item::Done;
+            continue;
+        }
+        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
+        pressed_[kept++] = pressed_[k];
+    }
+    pressed_.resize(kept);
+    // Then the items that have come due.
+    for (; next_ < items_.size() && timeReached(now, items_[next_].in.t); ++next_) {
+        Item& it = items_[next_];
+        if (it.in.kind == ScriptedInput::Back) {
+            e.input().keyDown(Key::Back);
+            it.state = Item::Done;
+        } else {
+            e.input().pointerDown(worldToScreen(e, it.in.from));
+            it.state = Item::Pressed;
+            pressed_.push_back(next_);
         }
     }
 }
