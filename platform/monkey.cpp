@@ -18,9 +18,10 @@ constexpr double kMoveStep = 1.0 / 60.0;
 constexpr double kBoredFor = 20;  // seconds a piece that would not follow a drag is left alone
 constexpr unsigned kTapEvents = kPointerDown | kPointerClick;
 
-// Screens of the shapes the game is made for, from 4:3 to 21:9, large and small.
+// Screens of phones and tablets either way up, windows large and small, and odd shapes.
 const int kSizes[][2] = {{1280, 720}, {1024, 768}, {1680, 720}, {800, 600}, {1920, 1080}, {1366, 768}, {640, 480},
-                         {2560, 1080}, {2048, 1536}, {1280, 800}, {960, 540}, {2400, 1080}, {1334, 750}};
+                         {2560, 1080}, {2048, 1536}, {1280, 800}, {960, 540}, {2340, 1080}, {720, 1280},
+                         {768, 1024}, {1080, 2340}, {1000, 1000}, {480, 800}, {320, 240}};
 
 // The pointer events answered by an object or the nearest parent that answers any.
 Object* handlerOf(Object* hit, unsigned events) {
@@ -115,7 +116,18 @@ void Monkey::send(Engine& e, const Raw& r) {
             e.input().pointerUp(r.pos);
             break;
         case Raw::Back: e.input().keyDown(Key::Back); break;
-        case Raw::Resize: e.setScreenSize(int(r.pos.x), int(r.pos.y)); break;
+        case Raw::Resize: {
+            e.setScreenSize(int(r.pos.x), int(r.pos.y));
+            // A phone with a notch on one side and a bar along the bottom, now and then.
+            if (r.notch) {
+                const Screen& s = e.screen();
+                float notch = 0.06f * float(std::max(s.width, s.height)), bar = 0.03f * float(std::min(s.width, s.height));
+                bool wide = s.width >= s.height;
+                e.screen().safeArea = wide ? Rect{notch, bar, float(s.width) - notch, float(s.height) - bar}
+                                           : Rect{0, bar, float(s.width), float(s.height) - bar - notch};
+            }
+            break;
+        }
     }
 }
 
@@ -150,6 +162,13 @@ std::vector<Monkey::Target> Monkey::targets(Engine& e, unsigned events, bool ski
             double a = uniform(0, 6.283185307179586), r = circle->radius * std::sqrt(uniform(0, 0.45));
             local.x += float(r * std::cos(a));
             local.y += float(r * std::sin(a));
+        } else if (auto* poly = dynamic_cast<PolygonCollider2D*>(c); poly && !poly->points.empty()) {
+            // Between the middle and a corner; a point that falls outside is skipped below.
+            Vec2 mid;
+            for (Vec2 p : poly->points) mid = mid + p;
+            mid = mid * (1.f / float(poly->points.size()));
+            Vec2 corner = poly->points[size_t(below(int(poly->points.size())))];
+            local = local + mid + (corner - mid) * float(uniform(0, 0.8));
         }
         Vec2 world = c->transform().worldMatrix().apply(local);
         if (!c->OverlapPoint(world)) continue;  // shrunk to nothing, say
@@ -220,6 +239,7 @@ void Monkey::startGesture(Engine& e) {
         case Act::Resize: {
             const auto& s = kSizes[below(int(std::size(kSizes)))];
             push(Raw::Resize, t, {float(s[0]), float(s[1])});
+            queue_.back().notch = chance(0.3);
             ++counts_.resizes;
             begun_.push_back({Act::Resize, t, e.activeSceneName(), false});
             break;

@@ -67,6 +67,7 @@ private:
         Vec2 pos;        // screen pixels; for Resize the new width and height
         std::uint64_t probe = 0;  // on an Up: the dragged object, to see whether it moved
         Vec2 probeFrom;
+        bool notch = false;       // on a Resize: a safe area smaller than the screen
     };
     struct Target {
         Vec2 screen;

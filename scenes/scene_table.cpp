@@ -12,6 +12,7 @@ std::vector<app::SceneInfo> sceneTable() {
         {"avtobus", buildAvtobus, MenuPlace::Games, "bus", 0xffb703, 0.2f, 0.f, -1, BackKey::Own},
         {"podarok", buildPodarok, MenuPlace::Games, "gift", 0xef476f, 0.5f, 0.3f, 0.f, BackKey::ToMenu},
         {"alphabet", buildAlphabet, MenuPlace::Games, "abc", 0x118ab2, 0.5f, 0.f, -1, BackKey::Ignored},
+        {"test_character", buildTestCharacter, MenuPlace::None, "", 0, 0.2f, 0.f, -1, BackKey::ToMenu},
     };
 }
 

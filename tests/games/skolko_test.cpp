@@ -64,7 +64,7 @@ void buildIgra(Scene& s) {
         b->AddComponent<BoxCollider2D>()->size = {1.5f, 1.5f};
         scenes::addLabel(s, "Cifra", "", {0, 0, 0}, 1, Color::white(), 11, &b->transform());
         auto* o = b->AddComponent<Skolko_Otvet>();
-        b->AddComponent<Button>()->onClick = [c, o] { c->NajliNaCifru(o); };
+        b->AddComponent<Button>()->onClick.connect([c, o] { c->NajliNaCifru(o); });
         c->massivOtvetov.push_back(o);
         c->massivCvetov.push_back(Color{float(i) / 10.f, 0.5f, 1, 1});
     }
@@ -248,6 +248,21 @@ TEST_F(Skolko, SecondTapWhileJudgingIsIgnoredAndAWrongButtonIsJudgedAgainFromThe
     EXPECT_EQ(heard("cifra" + std::to_string(right->tekCifra())), 0);
 }
 
+TEST_F(Skolko, AnOverlongClipHoldsTheGameNoLongerThanTheLongestWait) {
+    // Clips of ten minutes, as a damaged file could give: the game answers again all the same.
+    auto endless = AudioClip::silent("endless", 600);
+    for (int n = 1; n <= 10; ++n) e->localization().define("Russian", SpokenNumberName(n), "", endless);
+    for (auto& r : RetryClips()) e->localization().define("Russian", r, "", endless);
+    start();
+    ASSERT_TRUE(waitReady());
+    double t0 = e->time();
+    c->NajliNaCifru(button(false));
+    e->advance(2 * kMaxClipWait - 0.5, 0.1f);
+    EXPECT_TRUE(c->ujeNajali);
+    e->advance(1.0, 0.1f);
+    EXPECT_FALSE(c->ujeNajali) << "still judging after " << e->time() - t0 << " s";
+}
+
 TEST_F(Skolko, RightAnswerPraisesSendsEverythingAwayAndLightsAStar) {
     start();
     ASSERT_TRUE(waitReady());
@@ -413,7 +428,7 @@ TEST(SkolkoPlaythrough, WinEveryStarBurstABalloonAndGoBack) {
     ASSERT_NE(balloon, nullptr);
     for (auto* z : c->zvezdochki) EXPECT_FLOAT_EQ(z->localScale().x, 1) << "every star lit";
     std::uint64_t id = balloon->id();
-    Object* boom = balloon->GetComponent<Sharik>()->explosion;
+    Object* boom = balloon->GetComponent<Sharik>()->explosion.get();
     tap(centreOf(balloon));
     EXPECT_EQ(e->findObject(id), nullptr) << "burst";
     EXPECT_TRUE(boom->activeSelf());
