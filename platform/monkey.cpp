@@ -58,13 +58,23 @@ void Monkey::feed(Engine& e) {
     begun_.clear();
     const double now = e.time();
 
+    // A button that just took it away from home is one it learns to press less there.
+    const std::string& scene = e.activeSceneName();
+    if (scene != lastScene_) {
+        if (!options_.home.empty() && lastScene_ == options_.home && pressedIn_ == options_.home &&
+            now <= pressedUntil_ && now - lastBack_ > options_.backGap && !pressed_.empty() &&
+            std::find(leaving_.begin(), leaving_.end(), pressed_) == leaving_.end())
+            leaving_.push_back(pressed_);
+        lastScene_ = scene;
+    }
+
     if (!options_.home.empty() && e.hasScene(options_.home)) {
         const std::string& here = e.activeSceneName();
         if (here == options_.home) {
-            away_.clear();
+            away_ = false;
         } else {
-            if (away_ != here) {
-                away_ = here;
+            if (!away_) {
+                away_ = true;
                 awaySince_ = now;
             }
             if (now - awaySince_ >= options_.homeAfter && now - lastBack_ >= options_.backGap) goHome(e);
@@ -83,7 +93,7 @@ void Monkey::goHome(Engine& e) {
     if (e.input().pointerHeld()) e.input().pointerUp(e.input().pointerPosition());
     queue_.clear();
     e.LoadScene(options_.home);
-    away_.clear();
+    away_ = false;
     ++counts_.homes;
     begun_.push_back({Act::Home, e.time(), e.activeSceneName(), false});
     nextGesture_ = e.time() + uniform(0.2, 1.0);
@@ -105,7 +115,7 @@ void Monkey::send(Engine& e, const Raw& r) {
             if (r.probe) {
                 Object* o = e.findObject(r.probe);
                 auto it = std::find_if(bored_.begin(), bored_.end(), [&](const Bored& b) { return b.object == r.probe; });
-                if (o && (o->transform().position().xy() - r.probeFrom).length() < 0.02f) {
+                if (o && (o->transform().position().xy() - r.probeFrom).length() < 0.3f * r.probeReach) {
                     if (it == bored_.end()) it = bored_.insert(bored_.end(), Bored{r.probe, 0, 0, r.probeFrom});
                     // Each try in vain puts it off twice as long.
                     it->until = e.time() + kBoredFor * double(1 << std::min(it->tries++, 3));
@@ -148,12 +158,16 @@ std::vector<Monkey::Target> Monkey::targets(Engine& e, unsigned events, bool ski
         if (skipBored) {
             auto it = std::find_if(bored_.begin(), bored_.end(), [&](const Bored& b) { return b.object == handler->id(); });
             // A piece that moved by itself since (a new round, say) is worth another try.
-            if (it != bored_.end() && (handler->transform().position().xy() - it->at).length() > 0.05f) {
+            if (it != bored_.end() && (handler->transform().position().xy() - it->at).length() > 0.5f) {
                 bored_.erase(it);
             } else if (it != bored_.end() && it->until > now) {
                 continue;
             }
         }
+        // Absorbed in play it keeps off them; restless, it gives them a tap now and then.
+        if ((events & kTapEvents) && e.activeSceneName() == options_.home &&
+            std::find(leaving_.begin(), leaving_.end(), handler->name) != leaving_.end() && (absorbed_ || !chance(0.1)))
+            continue;
         Vec2 local = c->offset;
         if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
             local.x += box->size.x * float(uniform(-0.35, 0.35));
@@ -189,6 +203,13 @@ bool Monkey::pick(Engine& e, unsigned events, bool skipBored, Target& out) {
 
 Vec2 Monkey::anywhere(Engine& e) {
     return {float(uniform(0, e.screen().width)), float(uniform(0, e.screen().height))};
+}
+
+void Monkey::pressing(Engine& e, Vec2 screen, double until) {
+    Object* h = handlerOf(e.pickObject(screen), kTapEvents);
+    pressed_ = h ? h->name : std::string();
+    pressedIn_ = e.activeSceneName();
+    pressedUntil_ = until + 1.5;  // a scene opened by it loads within a frame or two, or after a fade
 }
 
 bool Monkey::answers(Engine& e, Vec2 screen, unsigned events) {
@@ -272,6 +293,7 @@ void Monkey::tap(Engine& e, double t) {
     Vec2 p = chance(0.75) && pick(e, kTapEvents, false, tg) ? tg.screen : anywhere(e);
     push(Raw::Down, t, p);
     push(Raw::Up, t + uniform(0.03, 0.25), p);
+    pressing(e, p, queue_.back().t);
     ++counts_.taps;
     begun_.push_back({Act::Tap, t, e.activeSceneName(), answers(e, p, kTapEvents)});
 }
@@ -288,6 +310,7 @@ void Monkey::quickTaps(Engine& e, double t) {
         push(Raw::Up, at, q);
         at += uniform(0.02, 0.09);
     }
+    pressing(e, p, at);
     counts_.taps += n;
     begun_.push_back({Act::QuickTaps, t, e.activeSceneName(), answers(e, p, kTapEvents)});
 }
@@ -326,9 +349,10 @@ void Monkey::drag(Engine& e, double t, bool secondFinger) {
     // A piece that stays put under a long drag is done with (seated, say); a second finger
     // may stop the drag itself, and a short one may not start it.
     if (piece && onHandler && !secondFinger && d.length() > 40)
-        if (Object* o = e.findObject(from.object)) {
+        if (Object* o = e.findObject(from.object); o && e.mainCamera()) {
             up.probe = from.object;
             up.probeFrom = o->transform().position().xy();
+            up.probeReach = d.length() * 2 * e.mainCamera()->orthographicSize / float(e.screen().height);
         }
     queue_.push_back(up);
 

@@ -67,6 +67,7 @@ private:
         Vec2 pos;        // screen pixels; for Resize the new width and height
         std::uint64_t probe = 0;  // on an Up: the dragged object, to see whether it moved
         Vec2 probeFrom;
+        float probeReach = 0;     // how far the drag went, in world units
         bool notch = false;       // on a Resize: a safe area smaller than the screen
     };
     struct Target {
@@ -84,6 +85,7 @@ private:
     bool pick(Engine& e, unsigned events, bool skipBored, Target& out);
     Vec2 anywhere(Engine& e);
     bool answers(Engine& e, Vec2 screen, unsigned events);
+    void pressing(Engine& e, Vec2 screen, double until);  // a tap on what is under `screen`
 
     void tap(Engine& e, double t);
     void quickTaps(Engine& e, double t);
@@ -102,7 +104,7 @@ private:
     double lastBack_ = -1e9;
     bool absorbed_ = true;    // the first gesture starts a restless spell
     double phaseEnd_ = 0;
-    std::string away_;        // the scene it is in while away from home
+    bool away_ = false;       // away from home, since
     double awaySince_ = 0;
     struct Bored {
         std::uint64_t object;
@@ -111,6 +113,10 @@ private:
         Vec2 at;       // where it stayed
     };
     std::vector<Bored> bored_;  // pieces that would not follow a drag
+    std::string lastScene_;
+    std::string pressed_, pressedIn_;  // the last tapped button's name and scene
+    double pressedUntil_ = -1;
+    std::vector<std::string> leaving_;  // buttons at home that opened another scene
     std::vector<Action> begun_;
     Counts counts_;
 };

@@ -25,6 +25,8 @@
 #include "app/glavnaya.h"
 #include "app/scene_table.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
 #include "platform/monkey.h"
 #include "platform/render.h"
 #include "program/game.h"
@@ -269,6 +271,77 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, MonkeyPlays, ::testing::ValuesIn(sceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+namespace {
+
+// What a toy scene's button, piece and place heard.
+struct Heard : Component {
+    int clicks = 0, begins = 0, ends = 0, drops = 0, backs = 0;
+    explicit Heard(unsigned events) { answerPointer(events); }
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+    void OnBeginDrag(const PointerEvent&) override { ++begins; }
+    void OnEndDrag(const PointerEvent&) override { ++ends; }
+    void OnDrop(const PointerEvent&) override { ++drops; }
+    void Update() override { backs += engine().input().GetKeyDown(Key::Back); }
+    bool operator==(const Heard& o) const {
+        return clicks == o.clicks && begins == o.begins && ends == o.ends && drops == o.drops && backs == o.backs;
+    }
+};
+
+struct Toy {
+    Heard button{kPointerDown | kPointerClick}, piece{kAllDrag}, place{kDrop};
+    std::string screens;  // every size the screen took
+};
+
+Toy playToy(std::uint64_t seed) {
+    testing_support::TestEngine e;
+    e->registerScene("toy", [](Scene& s) {
+        s.CreateObject("Main Camera")->AddComponent<Camera>();
+        auto add = [&](const char* name, Vec3 at, unsigned events) {
+            Object* o = s.CreateObject(name);
+            o->transform().setPosition(at);
+            o->AddComponent<BoxCollider2D>()->size = {2, 2};
+            o->AddComponent<Heard>(events);
+        };
+        add("Button", {-4, 2, 0}, kPointerDown | kPointerClick);
+        add("Piece", {0, -2, 0}, kAllDrag);
+        add("Place", {4, 2, 0}, kDrop);
+    });
+    e->startWith("toy");
+    Monkey monkey({.seed = seed, .home = "toy"});
+    Toy toy;
+    std::string last;
+    while (e->time() < 120) {
+        monkey.feed(*e);
+        e->step();
+        std::string size = std::to_string(e->screen().width) + "x" + std::to_string(e->screen().height) + " ";
+        if (size != last) toy.screens += last = size;
+    }
+    auto heard = [&](const char* name) { return *e->activeScene().Find(name)->GetComponent<Heard>(); };
+    toy.button = heard("Button");
+    toy.piece = heard("Piece");
+    toy.place = heard("Place");
+    EXPECT_GT(monkey.counts().twoFingers, 0);
+    EXPECT_GT(monkey.counts().holds, 0);
+    return toy;
+}
+
+}  // namespace
+
+TEST(Monkey, PressesWhatAnswersAndRepeatsItselfFromItsSeed) {
+    Toy a = playToy(3);
+    EXPECT_GT(a.button.clicks, 20);
+    EXPECT_GT(a.piece.begins, 10);
+    EXPECT_GE(a.piece.ends, a.piece.begins - 1) << "every drag ends, a second finger or not (the last may be under way)";
+    EXPECT_GT(a.place.drops, 2) << "it drags onto the place that takes things";
+    EXPECT_GT(a.button.backs, 1);
+    EXPECT_GT(std::count(a.screens.begin(), a.screens.end(), ' '), 2) << a.screens;
+
+    Toy again = playToy(3), other = playToy(4);
+    EXPECT_TRUE(again.button == a.button && again.piece == a.piece && again.place == a.place);
+    EXPECT_EQ(again.screens, a.screens);
+    EXPECT_FALSE(other.button == a.button && other.piece == a.piece && other.place == a.place);
+}
 
 // The game's `--monkey` replays exactly what the monkey did here: what a failure above
 // prints can be run, looked at and listened to.
