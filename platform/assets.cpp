@@ -67,23 +67,17 @@ SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(C
     return s;
 }
 
-ClipPtr Assets::sound(const std::string& name) {
-    std::string key = "sfx/" + name + ".wav";
-    auto it = clips_.find(key);
+ClipPtr Assets::clip(const std::string& stem, const std::string& name) {
+    auto it = clips_.find(stem);
     if (it != clips_.end()) return it->second;
-    ClipPtr c = dir_.empty() ? nullptr : AudioClip::loadWav(path(key), name);
-    clips_[key] = c;
+    ClipPtr c = dir_.empty() ? nullptr : AudioClip::load(AudioClip::fileFor(path(stem)), name, true);
+    clips_[stem] = c;
     return c;
 }
 
-ClipPtr Assets::music(const std::string& name) {
-    std::string key = "music/" + name + ".wav";
-    auto it = clips_.find(key);
-    if (it != clips_.end()) return it->second;
-    ClipPtr c = dir_.empty() ? nullptr : AudioClip::loadWav(path(key), name);
-    clips_[key] = c;
-    return c;
-}
+ClipPtr Assets::sound(const std::string& name) { return clip("sfx/" + name, name); }
+
+ClipPtr Assets::music(const std::string& name) { return clip("music/" + name, name); }
 
 std::string Assets::fontPath() const { return path("fonts/main.ttf"); }
 

@@ -23,11 +23,14 @@ public:
     // A picture drawn by our code; cached by name.
     SpritePtr drawn(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint,
                     Vec2 pivot = {0.5f, 0.5f});
-    ClipPtr sound(const std::string& name);  // sfx/<name>.wav
-    ClipPtr music(const std::string& name);  // music/<name>.wav
+    // Clips are Ogg Opus (.opus, decoded as they play) or WAV (.wav, read whole); the Opus
+    // file is taken when both exist.
+    ClipPtr sound(const std::string& name);  // sfx/<name>
+    ClipPtr music(const std::string& name);  // music/<name>
     std::string fontPath() const;            // fonts/main.ttf
 
 private:
+    ClipPtr clip(const std::string& stem, const std::string& name);
     std::string dir_;
     std::map<std::string, SpritePtr> sprites_;
     std::map<std::string, ClipPtr> clips_;
