@@ -71,19 +71,22 @@ double peakMB() {
 class Target {
 public:
     // window: false for the software renderer; true for a window (ok() is false without
-    // a display).
-    explicit Target(bool window) {
+    // a display). As the game's window does, the window's renderer is set up while the
+    // pictures of `ahead` are painted.
+    explicit Target(bool window, const DrawList* ahead = nullptr) {
         if (!window) {
             off_ = std::make_unique<sdl::Offscreen>(1280, 720);
             return;
         }
+        auto painter = std::make_shared<sdl::Painter>();
+        if (ahead) sdl::Renderer::paintAhead(*painter, *ahead, 1280, 720);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         video_ = true;
         window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
         if (!window_) return;
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
-        if (sdl_) own_ = std::make_unique<sdl::Renderer>(sdl_);
+        if (sdl_) own_ = std::make_unique<sdl::Renderer>(sdl_, painter);
     }
     ~Target() {
         own_.reset();
@@ -129,7 +132,8 @@ std::unique_ptr<Engine> startGame() {
 }
 
 // Program start to the first presented frame: building the first scene, making the
-// renderer, drawing and presenting the frame.
+// renderer (in a window, with the first pictures painted meanwhile), drawing and presenting
+// the frame.
 void startup(benchmark::State& state, bool window) {
     sdl::initLibraries();
     for (auto _ : state) {
@@ -137,7 +141,9 @@ void startup(benchmark::State& state, bool window) {
         auto e = startGame();
         double engine = msSince(t);
         t = Clock::now();
-        Target target(window);
+        DrawList ahead;
+        e->collectDraw(ahead);
+        Target target(window, &ahead);
         if (!target.ok()) {
             state.SkipWithError("no display");
             break;
