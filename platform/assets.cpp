@@ -12,6 +12,16 @@ std::string Assets::path(const std::string& relative) const {
     return dir_ + "/" + relative;
 }
 
+std::string Assets::locate(const std::string& programDir, const std::string& installed) {
+    std::string beside = programDir + "assets";
+    auto holdsContent = [](const std::string& dir) {
+        return std::ifstream(dir + "/phrases/ru.tsv").good() || std::ifstream(dir + "/phrases/en.tsv").good();
+    };
+    if (holdsContent(beside) || installed.empty()) return beside;
+    std::string there = programDir + installed;
+    return holdsContent(there) ? there : beside;
+}
+
 bool Assets::exists(const std::string& relative) const {
     if (dir_.empty()) return false;
     std::ifstream f(path(relative), std::ios::binary);

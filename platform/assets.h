@@ -14,6 +14,10 @@ namespace eng {
 class Assets {
 public:
     explicit Assets(std::string dir) : dir_(std::move(dir)) {}
+    // The content folder of a program in `programDir` (with a trailing slash): `assets`
+    // beside it (a build), else `installed` taken from there (an installed game, e.g.
+    // "../share/schitalka"); the first when neither holds the phrase tables.
+    static std::string locate(const std::string& programDir, const std::string& installed);
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& relative) const;
     bool exists(const std::string& relative) const;
