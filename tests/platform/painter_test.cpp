@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "platform/canvas.h"
 #include "platform/sdl/renderer.h"
@@ -121,9 +123,11 @@ TEST(Painter, WorkNobodyTakesIsLetGo) {
 // The renderer takes what was made ahead for the size it draws, and lets go of the rest.
 TEST(Painter, RendererUsesPicturesMadeAhead) {
     sdl::Offscreen probe(1, 1);  // the image and font libraries
-    std::atomic<int> paints{0};
+    std::mutex m;
+    std::map<int, int> paintsByWidth;
     auto sp = paintedSprite({4, 4}, [&](Canvas& c) {
-        ++paints;
+        std::lock_guard<std::mutex> lock(m);
+        ++paintsByWidth[c.width()];
         c.clear({1, 0, 0, 1});
     });
     DrawList list;
@@ -140,16 +144,17 @@ TEST(Painter, RendererUsesPicturesMadeAhead) {
     SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sr, nullptr);
     {
-        sdl::Renderer::paintAhead(*painter, list, 200, 100);   // the size it will draw
-        sdl::Renderer::paintAhead(*painter, list, 400, 200);   // and one it will not
+        sdl::Renderer::paintAhead(*painter, list, 200, 100);  // the size it will draw: 40 pixels
+        sdl::Renderer::paintAhead(*painter, list, 400, 200);  // and one it will not
         sdl::Renderer r(sr, painter);
         r.draw(list);
-        EXPECT_EQ(paints.load(), 2);
-        EXPECT_EQ(r.stats().pictures, 1);
         r.draw(list);
-        EXPECT_EQ(paints.load(), 2);
+        EXPECT_EQ(r.stats().pictures, 1);
         SDL_RenderFlush(sr);
     }
+    painter.reset();  // waits for a worker still painting the other size
+    EXPECT_EQ(paintsByWidth[40], 1);
+    EXPECT_LE(paintsByWidth[80], 1);  // painted, or dropped before a worker came to it
     const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + 50 * surface->pitch + 100 * 4;
     EXPECT_EQ(px[0], 255);
     SDL_DestroyRenderer(sr);
