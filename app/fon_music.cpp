@@ -1,5 +1,6 @@
 #include "app/fon_music.h"
 
+#include "app/scene_table.h"
 #include "kit/game_kit.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -13,8 +14,7 @@ void FonMusic::Awake() {
     if (!instance) {
         instance = this;
         aus = GetComponent<AudioSource>();
-        listener_ = engine().addSceneLoadedListener(
-            [this](Scene& s, LoadSceneMode m) { onLevelWasLoaded(s, m); });
+        listener_ = engine().sceneLoaded().connect([this](Scene& s, LoadSceneMode m) { onLevelWasLoaded(s, m); });
         musicOn = SavedSettingsUtility::GetBool("musicOn", true);
         if (musicOn) {
             if (aus) aus->Play();
@@ -28,14 +28,15 @@ void FonMusic::Awake() {
 
 void FonMusic::OnDestroy() {
     if (instance != this) return;
-    engine().removeSceneLoadedListener(listener_);
+    listener_.disconnect();
     instance = nullptr;
 }
 
 FonMusic::Loudness FonMusic::loudnessFor(const std::string& name, bool winter) {
-    if (name == "glavnaya" || name == "podarok") return {winter ? 0.f : 0.5f, 0.3f};
-    if (name == "alphabet") return {0.5f, 0.f};
-    return {0.2f, 0.f};
+    const app::SceneInfo* row = app::FindScene(name);
+    if (!row) return {0.2f, 0.f};
+    float main = winter && row->winterMain >= 0 ? row->winterMain : row->music;
+    return {main, row->winterMusic};
 }
 
 void FonMusic::onLevelWasLoaded(Scene& scene, LoadSceneMode) {

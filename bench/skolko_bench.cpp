@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
 #include "kit/sharik.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "app/glavnaya.h"
 #include "platform/engine.h"
 #include "platform/render.h"

@@ -21,14 +21,6 @@ void follow(Transform& t, const PointerEvent& e, Vec2 offset) {
     if (fingerPoint(e, p)) t.setPosition({p.x - offset.x, p.y - offset.y, 0});
 }
 
-Vec2 hitCentre(const BoxCollider2D* b) { return b ? b->offset : Vec2{}; }
-
-// A return flight still on its way lands at once, restoring the resting order, so that
-// every raise of the order keeps exactly one lowering when the piece is grabbed again.
-void landNow(Tween& flight) {
-    if (flight.active()) flight.Kill(true);
-}
-
 // The flight home: 0.6 s with back-out, then `arrived`.
 Tween flyHome(Transform& t, Vec2 home, bool local, std::function<void()> arrived) {
     Vec3 to{home.x, home.y, 0};
@@ -37,24 +29,11 @@ Tween flyHome(Transform& t, Vec2 home, bool local, std::function<void()> arrived
     return tw;
 }
 
-void playOwnSound(AudioSource* aus) {
-    if (aus) aus->Play();
-}
-
 void setOrder(SpriteRenderer* sr, int order) {
     if (sr) sr->sortingOrder = order;
 }
 void shiftOrder(SpriteRenderer* sr, int by) {
     if (sr) sr->sortingOrder += by;
-}
-
-// The hit area takes the picture's size and stands on the origin: offset (0, height / 2).
-void fitHitArea(BoxCollider2D* b, const SpritePtr& s) {
-    if (!b) return;
-    Rect r = s ? s->bounds() : Rect{};
-    b->size = {r.width, r.height};
-    b->offset = {0, r.height / 2};
-    b->refresh();
 }
 
 }  // namespace
@@ -72,156 +51,61 @@ const char* TipOvoshaName(TipOvosha t) {
     return "";
 }
 
-// ---- Autobus_Jivotnoe ----
+// ---- DragPiece: what every piece shares ----
 
-void Autobus_Jivotnoe::Awake() {
+void DragPiece::Awake() {
     sr = GetComponent<SpriteRenderer>();
-    b2d = GetComponent<BoxCollider2D>();
     aus = GetComponent<AudioSource>();
-    Vec3 p = transform().localPosition();
-    startPos = {p.x, p.y};
+    if (home_ == DragHome::LocalWhenCreated) startPos = transform().localPosition().xy();
+    if (home_ == DragHome::WorldWhenCreated) startPos = transform().position().xy();
 }
 
-void Autobus_Jivotnoe::OnBeginDrag(const PointerEvent& e) {
+void DragPiece::Start() {
+    if (home_ == DragHome::WorldWhenFirstUpdated) startPos = transform().position().xy();
+}
+
+void DragPiece::OnBeginDrag(const PointerEvent& e) {
     if (droped) return;
-    landNow(vozvrat_);
-    setOrder(sr, kPoryadokPeretaskivaniya);
-    follow(transform(), e, hitCentre(b2d));
+    landNow();
+    raiseOrder();
+    follow(transform(), e, grabPoint());
 }
 
-void Autobus_Jivotnoe::OnDrag(const PointerEvent& e) {
+void DragPiece::OnDrag(const PointerEvent& e) {
     if (droped) return;
-    follow(transform(), e, hitCentre(b2d));
+    follow(transform(), e, grabPoint());
 }
 
-void Autobus_Jivotnoe::OnEndDrag(const PointerEvent&) {
+void DragPiece::OnEndDrag(const PointerEvent&) {
     if (droped) return;
-    playOwnSound(aus);
-    vozvrat_ = flyHome(transform(), startPos, true, [this] { VernutSortOrder(); });
+    if (aus) aus->Play();
+    vozvrat_ = flyHome(transform(), startPos, home_ == DragHome::LocalWhenCreated, [this] { VernutSortOrder(); });
 }
 
-void Autobus_Jivotnoe::DropJivotnoe() {
-    droped = true;
-    setOrder(sr, kPoryadokPokoya);
-    if (sr) sr->maskInteraction = MaskInteraction::VisibleInsideMask;
+void DragPiece::landNow() {
+    if (vozvrat_.active()) vozvrat_.Kill(true);
 }
 
-void Autobus_Jivotnoe::VernutSortOrder() { setOrder(sr, kPoryadokPokoya); }
-
-void Autobus_Jivotnoe::UstanovitSprite(SpritePtr newSprite) {
-    landNow(vozvrat_);
-    if (sr) {
-        sr->maskInteraction = MaskInteraction::None;
-        sr->sprite = newSprite;
-    }
-    fitHitArea(b2d, newSprite);
-    droped = false;
-    transform().setLocalPosition({startPos.x, startPos.y, 0});
-    transform().setLocalEulerAngles({0, 0, 0});
-    transform().setLocalScale({0, 0, 0});
+void DragPiece::putHome() {
+    Vec3 p{startPos.x, startPos.y, 0};
+    if (home_ == DragHome::LocalWhenCreated) transform().setLocalPosition(p);
+    else transform().setPosition(p);
 }
 
-// ---- Rastav_Jivotnoe ----
+// ---- the absolute scheme ----
 
-void Rastav_Jivotnoe::Awake() {
-    sr = GetComponent<SpriteRenderer>();
-    b2d = GetComponent<BoxCollider2D>();
-    aus = GetComponent<AudioSource>();
-    Vec3 p = transform().position();
-    startPos = {p.x, p.y};
-}
+void AbsoluteDragPiece::raiseOrder() { setOrder(sr, kPoryadokPeretaskivaniya); }
+void AbsoluteDragPiece::VernutSortOrder() { setOrder(sr, kPoryadokPokoya); }
 
-void Rastav_Jivotnoe::OnBeginDrag(const PointerEvent& e) {
-    if (droped) return;
-    landNow(vozvrat_);
-    setOrder(sr, kPoryadokPeretaskivaniya);
-    follow(transform(), e, hitCentre(b2d));
-}
-
-void Rastav_Jivotnoe::OnDrag(const PointerEvent& e) {
-    if (droped) return;
-    follow(transform(), e, hitCentre(b2d));
-}
-
-void Rastav_Jivotnoe::OnEndDrag(const PointerEvent&) {
-    if (droped) return;
-    playOwnSound(aus);
-    vozvrat_ = flyHome(transform(), startPos, false, [this] { VernutSortOrder(); });
-}
-
-void Rastav_Jivotnoe::DropJivotnoe() {
+void AbsoluteDragPiece::markDropped() {
     droped = true;
     setOrder(sr, kPoryadokPokoya);
 }
 
-void Rastav_Jivotnoe::VernutSortOrder() { setOrder(sr, kPoryadokPokoya); }
+// ---- the relative scheme ----
 
-void Rastav_Jivotnoe::PostavitSprite(SpritePtr newSprite) {
-    landNow(vozvrat_);
-    if (sr) sr->sprite = newSprite;
-    fitHitArea(b2d, newSprite);
-    droped = false;
-    transform().setPosition({startPos.x, startPos.y, 0});
-}
-
-// ---- borsh_ovosh ----
-
-void borsh_ovosh::Awake() {
-    sr = GetComponent<SpriteRenderer>();
-    aus = GetComponent<AudioSource>();
-    Vec3 p = transform().localPosition();
-    startPos = {p.x, p.y};
-}
-
-void borsh_ovosh::OnBeginDrag(const PointerEvent& e) {
-    if (droped) return;
-    landNow(vozvrat_);
-    setOrder(sr, kPoryadokPeretaskivaniya);
-    follow(transform(), e, {});
-}
-
-void borsh_ovosh::OnDrag(const PointerEvent& e) {
-    if (droped) return;
-    follow(transform(), e, {});
-}
-
-void borsh_ovosh::OnEndDrag(const PointerEvent&) {
-    if (droped) return;
-    playOwnSound(aus);
-    vozvrat_ = flyHome(transform(), startPos, true, [this] { VernutSortOrder(); });
-}
-
-void borsh_ovosh::VernutSortOrder() { setOrder(sr, kPoryadokPokoya); }
-
-// ---- the relative scheme: drag_morkov, Tri_Kapusta ----
-
-void RelativeDragPiece::Awake() {
-    sr = GetComponent<SpriteRenderer>();
-    aus = GetComponent<AudioSource>();
-}
-
-void RelativeDragPiece::Start() {
-    Vec3 p = transform().position();
-    startPos = {p.x, p.y};
-}
-
-void RelativeDragPiece::OnBeginDrag(const PointerEvent& e) {
-    if (droped) return;
-    landNow(vozvrat_);
-    shiftOrder(sr, kSdvigPoryadka);
-    follow(transform(), e, {});
-}
-
-void RelativeDragPiece::OnDrag(const PointerEvent& e) {
-    if (droped) return;
-    follow(transform(), e, {});
-}
-
-void RelativeDragPiece::OnEndDrag(const PointerEvent&) {
-    if (droped) return;
-    playOwnSound(aus);
-    vozvrat_ = flyHome(transform(), startPos, false, [this] { VernutSortOrder(); });
-}
+void RelativeDragPiece::raiseOrder() { shiftOrder(sr, kSdvigPoryadka); }
+void RelativeDragPiece::VernutSortOrder() { shiftOrder(sr, -kSdvigPoryadka); }
 
 void RelativeDragPiece::dropAt(float x, float y) {
     droped = true;
@@ -229,4 +113,43 @@ void RelativeDragPiece::dropAt(float x, float y) {
     DOMove(transform(), {x, y, 0}, kVremyaUstanovki);
 }
 
-void RelativeDragPiece::VernutSortOrder() { shiftOrder(sr, -kSdvigPoryadka); }
+// ---- the animals ----
+
+void DragAnimal::Awake() {
+    AbsoluteDragPiece::Awake();
+    b2d = GetComponent<BoxCollider2D>();
+}
+
+Vec2 DragAnimal::grabPoint() const { return b2d ? b2d->offset : Vec2{}; }
+
+void DragAnimal::takePicture(SpritePtr newSprite) {
+    landNow();
+    if (sr) sr->sprite = newSprite;
+    // The hit area takes the picture's size and stands on the origin: offset (0, height / 2).
+    if (b2d) {
+        Rect r = newSprite ? newSprite->bounds() : Rect{};
+        b2d->size = {r.width, r.height};
+        b2d->offset = {0, r.height / 2};
+        b2d->refresh();
+    }
+    droped = false;
+}
+
+void Autobus_Jivotnoe::DropJivotnoe() {
+    DragAnimal::DropJivotnoe();
+    if (sr) sr->maskInteraction = MaskInteraction::VisibleInsideMask;
+}
+
+void Autobus_Jivotnoe::UstanovitSprite(SpritePtr newSprite) {
+    landNow();
+    if (sr) sr->maskInteraction = MaskInteraction::None;
+    takePicture(std::move(newSprite));
+    putHome();
+    transform().setLocalEulerAngles({0, 0, 0});
+    transform().setLocalScale({0, 0, 0});
+}
+
+void Rastav_Jivotnoe::PostavitSprite(SpritePtr newSprite) {
+    takePicture(std::move(newSprite));
+    putHome();
+}

@@ -38,104 +38,114 @@ enum class TipOvosha : std::int32_t { Kapusta = 0, Kartoshka = 1, Perec = 2, Luk
 // The name of a kind as the phrases spell it ("Kapusta"...); "" for a value outside the enum.
 const char* TipOvoshaName(TipOvosha t);
 
-// The bus animal: a window takes it when its number equals the window's.
-class Autobus_Jivotnoe : public eng::Component {
-public:
-    int tekCifra = 0;
-    eng::SpriteRenderer* sr = nullptr;
-    eng::BoxCollider2D* b2d = nullptr;
-    bool droped = false;
-    eng::Vec2 startPos;  // local, taken when the object is created
-    eng::AudioSource* aus = nullptr;
-
-    Autobus_Jivotnoe() { answerPointer(eng::kAllDrag); }
-    void Awake() override;
-    void OnBeginDrag(const eng::PointerEvent& e) override;
-    void OnDrag(const eng::PointerEvent& e) override;
-    void OnEndDrag(const eng::PointerEvent& e) override;
-
-    // Taken by a window: dropped, order 5, drawn only inside sprite masks.
-    void DropJivotnoe();
-    void VernutSortOrder();
-    // A new picture for a round: unmasked, the hit area the picture's size standing on the
-    // origin, not dropped, back at startPos, unrotated, scale 0.
-    void UstanovitSprite(eng::SpritePtr newSprite);
-
-private:
-    eng::Tween vozvrat_;
+// Where a piece rests, and when that place is taken.
+enum class DragHome {
+    LocalWhenCreated,       // the local position when the object is created
+    WorldWhenCreated,       // the world position when the object is created
+    WorldWhenFirstUpdated,  // the world position when the object is first updated
 };
 
-// The pens animal: like the bus animal, but it rests at a world position and is not masked.
-class Rastav_Jivotnoe : public eng::Component {
-public:
-    int tekCifra = 0;
-    eng::SpriteRenderer* sr = nullptr;
-    eng::BoxCollider2D* b2d = nullptr;
-    bool droped = false;
-    eng::Vec2 startPos;  // world, taken when the object is created
-    eng::AudioSource* aus = nullptr;
-
-    Rastav_Jivotnoe() { answerPointer(eng::kAllDrag); }
-    void Awake() override;
-    void OnBeginDrag(const eng::PointerEvent& e) override;
-    void OnDrag(const eng::PointerEvent& e) override;
-    void OnEndDrag(const eng::PointerEvent& e) override;
-
-    void DropJivotnoe();  // dropped, order 5
-    void VernutSortOrder();
-    // A new picture: the hit area resized, not dropped, back at startPos (world); mask
-    // interaction, rotation and scale stay as they are.
-    void PostavitSprite(eng::SpritePtr newSprite);
-
-private:
-    eng::Tween vozvrat_;
-};
-
-// The borscht vegetable: the pot compares its kind; the borscht controller marks and moves it.
-class borsh_ovosh : public eng::Component {
-public:
-    TipOvosha tipOvosha = TipOvosha::Kapusta;
-    eng::SpriteRenderer* sr = nullptr;
-    bool droped = false;
-    eng::Vec2 startPos;  // local, taken when the object is created
-    eng::AudioSource* aus = nullptr;
-
-    borsh_ovosh() { answerPointer(eng::kAllDrag); }
-    void Awake() override;
-    void OnBeginDrag(const eng::PointerEvent& e) override;
-    void OnDrag(const eng::PointerEvent& e) override;
-    void OnEndDrag(const eng::PointerEvent& e) override;
-
-    void VernutSortOrder();
-
-private:
-    eng::Tween vozvrat_;
-};
-
-// The relative scheme shared by the carrot piece and the cabbage: the origin goes under the
-// finger, the order is raised by 50 while dragged, and `startPos` is the world position when
-// the object is first updated.
-class RelativeDragPiece : public eng::Component {
+// What every piece shares: it follows the finger while dragged, plays its own sound and flies
+// back home when released where nothing takes it, and ignores every drag once dropped. How its
+// drawing order rises and falls is its scheme's (the two bases below).
+class DragPiece : public eng::Component {
 public:
     bool droped = false;
     eng::SpriteRenderer* sr = nullptr;
-    eng::Vec2 startPos;  // world, taken when the object is first updated
+    eng::Vec2 startPos;  // see DragHome
     eng::AudioSource* aus = nullptr;
 
-    RelativeDragPiece() { answerPointer(eng::kAllDrag); }
     void Awake() override;
     void Start() override;
     void OnBeginDrag(const eng::PointerEvent& e) override;
     void OnDrag(const eng::PointerEvent& e) override;
     void OnEndDrag(const eng::PointerEvent& e) override;
-    void VernutSortOrder();
+    // Restores the resting drawing order; called when the return flight has arrived.
+    virtual void VernutSortOrder() = 0;
 
 protected:
-    // Taken by a target: dropped, order lowered by 50, to (x, y, 0) over 0.2 s.
-    void dropAt(float x, float y);
+    explicit DragPiece(DragHome home) : home_(home) { answerPointer(eng::kAllDrag); }
+    virtual void raiseOrder() = 0;  // as a drag begins
+    // The point put under the finger, from the piece's origin.
+    virtual eng::Vec2 grabPoint() const { return {}; }
+    // A return flight still on its way lands at once, restoring the resting order, so every
+    // raise of the order keeps exactly one lowering when the piece is grabbed again.
+    void landNow();
+    void putHome();  // at startPos, as local or world position as it is kept
 
 private:
+    DragHome home_;
     eng::Tween vozvrat_;
+};
+
+// The absolute scheme (the two animals, the vegetable): order 50 while dragged, 5 at rest.
+class AbsoluteDragPiece : public DragPiece {
+public:
+    void VernutSortOrder() override;
+
+protected:
+    using DragPiece::DragPiece;
+    void raiseOrder() override;
+    void markDropped();  // dropped, order 5
+};
+
+// The relative scheme (the carrot piece, the cabbage): the order is raised by 50 while dragged
+// and lowered by 50 again, so the piece returns to the order the scene gave it; it rests at
+// its world position when first updated.
+class RelativeDragPiece : public DragPiece {
+public:
+    RelativeDragPiece() : DragPiece(DragHome::WorldWhenFirstUpdated) {}
+    void VernutSortOrder() override;
+
+protected:
+    void raiseOrder() override;
+    // Taken by a target: dropped, order lowered by 50, to (x, y, 0) over 0.2 s.
+    void dropAt(float x, float y);
+};
+
+// The two animals: a number the window or pen compares, the centre of the hit area under the
+// finger, and a box collider fitted to each new picture.
+class DragAnimal : public AbsoluteDragPiece {
+public:
+    int tekCifra = 0;
+    eng::BoxCollider2D* b2d = nullptr;  // taken when the object is created
+    void Awake() override;
+    void DropJivotnoe() { markDropped(); }
+
+protected:
+    using AbsoluteDragPiece::AbsoluteDragPiece;
+    eng::Vec2 grabPoint() const override;
+    // The picture becomes `newSprite`, the hit area its size standing on the origin, and the
+    // piece is no longer dropped.
+    void takePicture(eng::SpritePtr newSprite);
+};
+
+// The bus animal: a window takes it when its number equals the window's; it rests at its
+// local place and is drawn only inside the window's mask once taken.
+class Autobus_Jivotnoe : public DragAnimal {
+public:
+    Autobus_Jivotnoe() : DragAnimal(DragHome::LocalWhenCreated) {}
+    // Taken by a window: dropped, order 5, drawn only inside sprite masks.
+    void DropJivotnoe();
+    // A new picture for a round: unmasked, the hit area the picture's size standing on the
+    // origin, not dropped, back at startPos, unrotated, scale 0.
+    void UstanovitSprite(eng::SpritePtr newSprite);
+};
+
+// The pens animal: like the bus animal, but it rests at a world position and is not masked.
+class Rastav_Jivotnoe : public DragAnimal {
+public:
+    Rastav_Jivotnoe() : DragAnimal(DragHome::WorldWhenCreated) {}
+    // A new picture: the hit area resized, not dropped, back at startPos (world); mask
+    // interaction, rotation and scale stay as they are.
+    void PostavitSprite(eng::SpritePtr newSprite);
+};
+
+// The borscht vegetable: the pot compares its kind; the borscht controller marks and moves it.
+class borsh_ovosh : public AbsoluteDragPiece {
+public:
+    TipOvosha tipOvosha = TipOvosha::Kapusta;
+    borsh_ovosh() : AbsoluteDragPiece(DragHome::LocalWhenCreated) {}
 };
 
 // A piece of the carrot puzzle: its outline takes it when the numbers match.

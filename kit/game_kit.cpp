@@ -1,7 +1,5 @@
 #include "kit/game_kit.h"
 
-#include <chrono>
-
 #include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/render.h"
@@ -9,12 +7,10 @@
 
 using namespace eng;
 
-std::mt19937_64 MSSystemExtenstions::rng{MSSystemExtenstions::freshSeed()};
-
-std::uint64_t MSSystemExtenstions::freshSeed() {
-    std::random_device rd;
-    auto now = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    return (std::uint64_t(rd()) << 32) ^ rd() ^ (now * 0x9E3779B97F4A7C15ull);
+std::mt19937_64& MSSystemExtenstions::generator() {
+    if (Engine::hasCurrent()) return engine().random().generator();
+    static Random own;
+    return own.generator();
 }
 
 ClipPtr PhraseClip(const std::string& name) { return engine().localization().clip(name); }

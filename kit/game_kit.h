@@ -36,13 +36,11 @@ eng::ClipPtr PhraseClip(const std::string& name);
 inline float ClipLength(const eng::ClipPtr& c) { return c ? c->length() : 0.f; }
 
 struct MSSystemExtenstions {
-    // Replaced with a freshly seeded generator at the start of every Shuffle.
-    static std::mt19937_64 rng;
-
     // Fisher-Yates from the end: every ordering equally likely; 0 or 1 elements stay.
+    // Draws from the engine's seeded generator, so a seed fixes the order.
     template <class T>
     static void Shuffle(std::vector<T>& array) {
-        rng = std::mt19937_64(freshSeed());
+        std::mt19937_64& rng = generator();
         std::size_t n = array.size();
         while (n > 1) {
             std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
@@ -52,7 +50,8 @@ struct MSSystemExtenstions {
     }
 
 private:
-    static std::uint64_t freshSeed();
+    // The current engine's generator; without an engine, a generator of its own.
+    static std::mt19937_64& generator();
 };
 
 struct SavedSettingsUtility {

@@ -27,6 +27,19 @@ void Animator::addState(AnimState state) {
     if (current_ < 0) enter(0);
 }
 
+void Animator::addState(const std::string& name, const AnimClip& clip, const std::string& next) {
+    addState(name, std::make_shared<const AnimClip>(clip), next);
+}
+
+void Animator::addState(const std::string& name, std::shared_ptr<const AnimClip> clip, const std::string& next) {
+    if (!clip) {
+        engine().warn("animator: state \"" + name + "\" has no clip");
+        return;
+    }
+    AnimState s{name, clip->length, clip->loops(), nullptr, clip->events, next, clip};
+    addState(std::move(s));
+}
+
 void Animator::addTransition(const std::string& trigger, const std::string& toState, const std::string& fromState) {
     transitions_.push_back({trigger, toState, fromState});
 }
@@ -53,6 +66,13 @@ void Animator::Play(const std::string& stateName) {
     applyPose();
 }
 
+void Animator::Restart() {
+    triggers_.clear();
+    if (states_.empty()) return;
+    enter(0);
+    applyPose();
+}
+
 const std::string& Animator::currentState() const {
     static const std::string none;
     return current_ >= 0 ? states_[size_t(current_)].name : none;
@@ -65,6 +85,8 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::enter(int index) {
+    // What earlier clips drove and this state's clip does not goes back to how it was.
+    clipPose_.restoreOthers(object(), states_[size_t(index)].clip.get());
     current_ = index;
     time_ = 0;
     passes_ = 0;
@@ -74,7 +96,10 @@ void Animator::enter(int index) {
 
 void Animator::applyPose() {
     if (current_ < 0) return;
-    auto pose = states_[size_t(current_)].pose;  // the pose may change the states
+    const AnimState& s = states_[size_t(current_)];
+    auto clip = s.clip;  // held: the pose may change the states
+    auto pose = s.pose;
+    if (clip) clipPose_.apply(object(), *clip, time_);
     if (pose) pose(object(), time_);
 }
 

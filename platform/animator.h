@@ -1,20 +1,26 @@
-// A state machine of code-made animations, switched by named triggers.
+// A state machine of animations, switched by named triggers. A state plays a clip of keyframe
+// tracks (platform/anim_clip.h), a pose made by code, or both (the code pose after the clip).
 //
 //   auto* a = o->AddComponent<Animator>();
-//   a->addState({"idle", 2, true, [](Object& o, float t) { ... }});
-//   a->addState({"jump", 0.5f, false, jumpPose, {{0.25f, "Land"}}, "idle"});
+//   a->addState("idle", kIdle);                       // a looping clip
+//   a->addState("on", kReaction, "idle");              // a clip played once, then idle
+//   a->addState({"jump", 0.5f, false, jumpPose, {{0.25f, "Land"}}, "idle"});  // a code pose
+//   a->addTransition("on", "on");                      // from any state
 //   a->addTransition("Jump", "jump", "idle");
-//   a->SetTrigger("Jump");   // switches in the animator's next Update
+//   a->SetTrigger("on");   // switches in the animator's next Update
 //
 // Each Update advances the state's time by deltaTime * speed, fires the events passed on the
-// way (each once per loop pass, as object().SendMessage) and applies the pose.
+// way (each once per loop pass, as object().SendMessage) and applies the pose. Entering a clip
+// state puts back what earlier clips drove and this one does not (ClipPose).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/anim_clip.h"
 #include "platform/object.h"
 
 namespace eng {
@@ -28,6 +34,7 @@ struct AnimState {
     std::vector<std::pair<float, std::string>> events{};  // time, message name
     // When a non-looping state ends: go here (empty: stay on the last pose).
     std::string next{};
+    std::shared_ptr<const AnimClip> clip{};  // applied before `pose`
 };
 
 class Animator : public Component {
@@ -36,6 +43,10 @@ public:
 
     // The first state added is the default state. A state with a name already used replaces it.
     void addState(AnimState state);
+    // A state that plays `clip`: its length, looping and events are the clip's. A clip played
+    // once goes on to `next` when it ends (empty: holds its last pose).
+    void addState(const std::string& name, const AnimClip& clip, const std::string& next = "");
+    void addState(const std::string& name, std::shared_ptr<const AnimClip> clip, const std::string& next = "");
     // From `fromState` (empty: any state) to `toState` when `trigger` is set.
     void addTransition(const std::string& trigger, const std::string& toState, const std::string& fromState = "");
 
@@ -46,6 +57,9 @@ public:
     bool isTriggerSet(const std::string& name) const;
     // Enters a state now, at time 0, and applies its first pose. An unknown name is ignored.
     void Play(const std::string& stateName);
+    // Back to the default state at time 0 with no trigger set, its first pose applied: what a
+    // character whose animator is switched on for each reaction wants.
+    void Restart();
 
     const std::string& currentState() const;
     float stateTime() const { return time_; }  // seconds into the current pass
@@ -74,6 +88,7 @@ private:
     int passes_ = 0;
     bool fresh_ = true;   // the state's time 0 has not been played yet
     unsigned entries_ = 0;  // counts state entries, to notice a switch made by an event handler
+    ClipPose clipPose_;
 };
 
 }  // namespace eng

@@ -7,8 +7,10 @@
 #include "platform/camera.h"
 #include "platform/localized_text.h"
 #include "platform/tween.h"
-#include "scenes/art.h"
-#include "scenes/catalogue.h"
+#include "art/art.h"
+#include "art/glavnaya.h"
+#include "art/picture.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;
@@ -55,7 +57,7 @@ void buildGlavnaya(Scene& s) {
     Engine& e = s.engine();
     Object* cam = addCamera(s, Glavnaya::kLowerStop);
     addMusic(s);
-    addSprite(s, "Fon", art::menuBackground(kPictureSize), {0, 3.75f, 0}, -100);
+    addPicture(s, "Fon", art::glavnaya::background(kPictureSize), {0, 3.75f, 0}, -100);
 
     // Clouds drift across the sky of both halves.
     struct CloudSpec { float x, y, w, speed; } clouds[] = {
@@ -79,18 +81,18 @@ void buildGlavnaya(Scene& s) {
     menu->fade = fade;
 
     // Games on clouds in the upper half: two rows of up to six, only scenes that exist.
-    std::vector<const MenuEntry*> games;
-    for (auto& g : menuGames())
-        if (e.hasScene(g.scene)) games.push_back(&g);
+    std::vector<const app::SceneInfo*> games;
+    for (const app::SceneInfo& g : app::SceneTable())
+        if (g.menu == app::MenuPlace::Games && e.hasScene(g.name)) games.push_back(&g);
     for (size_t i = 0; i < games.size(); ++i) {
-        const MenuEntry& g = *games[i];
+        const app::SceneInfo& g = *games[i];
         size_t row = i / 6, inRow = std::min<size_t>(6, games.size() - row * 6);
         float x = (float(i % 6) - float(inRow - 1) / 2.f) * 2.7f;
         float y = row == 0 ? 9.4f : 6.3f;
-        std::string scene = g.scene;
+        std::string scene = g.name;
         Object* b = addButton(s, "Knopka_" + scene, art::roundPlate(kButton, Color::white(), Color::hex(g.colour)),
                               {x, y, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10);
-        addSprite(s, "Icon", e.assets().icon(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
+        addSprite(s, "Icon", art::picture(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
         auto* bob = b->AddComponent<Bob>();
         bob->phase = float(i) * 0.9f;
     }
@@ -101,7 +103,8 @@ void buildGlavnaya(Scene& s) {
     int shown = 0;
     for (int n = 1; n <= 10; ++n) {
         std::string scene = std::to_string(n);
-        if (!e.hasScene(scene)) continue;
+        const app::SceneInfo* info = app::FindScene(scene);
+        if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
         int row = shown / 5, col = shown % 5;
         ++shown;
         float x = (float(col) - 2.f) * 2.6f, y = row == 0 ? 0.4f : -2.4f;

@@ -1,20 +1,14 @@
 // Small scenes that stand in until their games come: a picture, a word and a way back.
-#include "app/scene_management.h"
-#include "platform/assets.h"
 #include "platform/localized_text.h"
-#include "scenes/art.h"
-#include "scenes/catalogue.h"
+#include "art/art.h"
+#include "art/picture.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 
 using namespace eng;
 
 namespace scenes {
 namespace {
-
-class BackKeyToMenu : public Component {
-public:
-    void Update() override { ReturnToMenuOnBackKey(); }
-};
 
 // The picture bobs gently so the scene does not look frozen.
 class Sway : public Component {
@@ -27,32 +21,24 @@ public:
     }
 };
 
-void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase, bool backKey) {
+void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase) {
     addCamera(s, {0, 0, -10}, Color::hex(0xbde0fe));
     addMusic(s);
     addSprite(s, "Cloud1", art::cloud({5, 2.4f}), {-5, 3, 0}, -10);
     addSprite(s, "Cloud2", art::cloud({4, 2}), {5.5f, 2.2f, 0}, -10);
-    Object* pic = addSprite(s, "Picture", s.engine().assets().icon(icon, 4.5f), {0, 0.4f, 0}, 5);
+    Object* pic = addSprite(s, "Picture", art::picture(icon, 4.5f), {0, 0.4f, 0}, 5);
     pic->AddComponent<Sway>();
     Object* word = addLabel(s, "Word", "", {0, -3.3f, 0}, 1.0f, Color::white(), 6);
     auto* label = word->GetComponent<TextLabel>();
     label->outlineColor = Color::hex(0x1d3557);
     label->outlineWidth = 0.08f;
     word->AddComponent<LocalizedText>()->phrase = phrase;
-    Object* nav = s.CreateObject("SceneManagement");
-    auto* sm = nav->AddComponent<SceneManagement>();
-    Object* back = addButton(s, "Back", art::arrow(1.5f, false), {0, 0, 0}, {1.6f, 1.6f},
-                             [sm] { sm->OpenSceneIzZadaniya("glavnaya"); }, 50);
-    back->transform().setLocalEulerAngles({0, 0, -90});
-    auto* anchor = back->AddComponent<ViewAnchor>();
-    anchor->anchor = {-1, 1};
-    anchor->offset = {1.1f, -1.1f};
-    if (backKey) nav->AddComponent<BackKeyToMenu>();
+    addHomeButton(s);
 }
 
 }  // namespace
 
-void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title", true); }
-void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title", false); }
+void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title"); }
+void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title"); }
 
 }  // namespace scenes

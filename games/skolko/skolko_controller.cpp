@@ -65,6 +65,7 @@ Vec3 SkolkoController::KartinkaPos(int count, int i) {
 }
 
 Routine SkolkoController::NovayaIgra() {
+    ujeNajali = true;  // no answers while the question is being set up
     ++tekIndex;
     if (size_t(tekIndex) >= massivCifr.size()) {
         tekIndex = 0;

@@ -31,7 +31,7 @@ public:
     std::vector<int> massivCifr;                  // the counts to ask, 1 to 10 shuffled
     std::vector<int> massivCifr2;                 // the pool of answer numbers
     eng::Vec2 kartinkaSartPos{0, 7};              // where pictures wait, above the view
-    bool ujeNajali = false;
+    bool ujeNajali = true;                        // taps shut out until the first question stands
     eng::AudioSource* aus = nullptr;
     int schetchik = 0;
     float shirina = 0;

@@ -15,7 +15,6 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr double kEps = 1e-4;       // a clock this close to a time has reached it
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
 constexpr int kAudioRate = 44100;
 constexpr double kAudioPrefill = 0.04;
@@ -33,7 +32,7 @@ public:
     }
     void takeDue(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
-            if (!taken_[i] && shots_[i].t >= 0 && e.time() + kEps >= shots_[i].t) take(e, i);
+            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.time(), shots_[i].t)) take(e, i);
     }
     void takeRest(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
@@ -74,7 +73,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
         e.step(Engine::kFrameTime);
         shots.takeDue(e);
         if (e.quitRequested()) break;
-    } while (e.time() + kEps < end);
+    } while (!timeReached(e.time(), end));
     return finish(e, shots, c);
 }
 
@@ -189,8 +188,20 @@ int runWindow(Engine& e, const RunConfig& c) {
         syncScreen(e, window);
 
         bool running = true;
-        bool fingerDown = false;
+        bool fingerDown = false;  // the primary finger is down
+        SDL_TouchID primaryTouch = 0;
         SDL_FingerID primary = 0;
+        // The first finger's lift can be lost (a gesture the system took over): then a new
+        // touch would be ignored for good. A finger the device no longer reports is up.
+        auto primaryStillDown = [&] {
+            for (int i = 0, n = SDL_GetNumTouchFingers(primaryTouch); i < n; ++i)
+                if (SDL_Finger* f = SDL_GetTouchFinger(primaryTouch, i); f && f->id == primary) return true;
+            return false;
+        };
+        auto lose = [&] {  // the press ends without its lift
+            fingerDown = false;
+            e.input().pointerCancel();
+        };
         const double freq = double(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
@@ -210,7 +221,10 @@ int runWindow(Engine& e, const RunConfig& c) {
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
                             syncScreen(e, window);
+                        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
+                            lose();
                         break;
+                    case SDL_APP_WILLENTERBACKGROUND: lose(); break;
                     case SDL_KEYDOWN: {
                         if (ev.key.repeat) break;
                         if (ev.key.keysym.sym == SDLK_F11) {
@@ -233,8 +247,10 @@ int runWindow(Engine& e, const RunConfig& c) {
                         if (ev.motion.which != SDL_TOUCH_MOUSEID) e.input().pointerMove(mouse(ev.motion.x, ev.motion.y));
                         break;
                     case SDL_FINGERDOWN:
+                        if (fingerDown && !primaryStillDown()) lose();
                         if (!fingerDown) {
                             fingerDown = true;
+                            primaryTouch = ev.tfinger.touchId;
                             primary = ev.tfinger.fingerId;
                             e.input().pointerDown(finger(ev.tfinger.x, ev.tfinger.y));
                         }
@@ -270,7 +286,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             SDL_RenderPresent(sdlRenderer);
 
             if (e.quitRequested()) running = false;
-            if (c.seconds >= 0 && e.time() + kEps >= c.seconds) running = false;
+            if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             if (!vsync) {
                 double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
@@ -310,7 +326,7 @@ void InputScript::feed(Engine& e) {
         const ScriptedInput& in = it.in;
         switch (it.state) {
             case Item::Waiting:
-                if (now + kEps < in.t) break;
+                if (!timeReached(now, in.t)) break;
                 if (in.kind == ScriptedInput::Back) {
                     e.input().keyDown(Key::Back);
                     it.state = Item::Done;
@@ -325,7 +341,7 @@ void InputScript::feed(Engine& e) {
                     it.state = Item::Done;
                 } else {
                     double p = (now - in.t) / kDragSeconds;
-                    if (p + kEps >= 1) {
+                    if (timeReached(now, in.t + kDragSeconds)) {
                         e.input().pointerMove(worldToScreen(e, in.to));
                         e.input().pointerUp(worldToScreen(e, in.to));
                         it.state = Item::Done;
@@ -348,6 +364,7 @@ std::string programDir() {
 }
 
 int run(Engine& engine, const RunConfig& config) {
+    installAlphaMaskLoader();
     return config.headless ? runHeadless(engine, config) : runWindow(engine, config);
 }
 

@@ -1,12 +1,13 @@
 // Makes the pixels of pictures on worker threads: pictures drawn by code (Sprite::paint) and
-// picture files. A large painted picture is cut into bands of rows painted side by side.
+// picture files, several side by side. (A large background comes as tiles, art::tiled, so
+// its tiles are made side by side too.)
 //
 // start() hands a picture to the workers and returns at once, so pictures can be made while
 // the caller does something else (a window and its renderer being set up, say); take() gives
-// the pixels, helping with or waiting for work in hand, or making them on the spot.
+// the pixels, waiting for work in hand, or making them on the spot.
 //
-// Paint functions run on the workers, several at once (the bands of one picture too): they
-// may only draw into their canvas and read what they captured.
+// Paint functions run on the workers, several at once: they may only draw into their canvas
+// and read what they captured.
 #pragma once
 
 #include <condition_variable>
@@ -15,13 +16,21 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "platform/render.h"
 
+struct SDL_Surface;
+
 namespace eng::sdl {
+
+// A picture file as an RGBA32 surface: an SVG drawn `longSide` pixels along the longer side
+// of `size` (its shape kept), another file as it is. Null when missing or unreadable; the
+// caller frees it. Safe on any thread.
+SDL_Surface* readPictureFile(const std::string& file, Vec2 size, int longSide);
 
 class Painter {
 public:
@@ -34,8 +43,8 @@ public:
     };
 
     // workers below 0: by the machine's cores (one less than there are, at most four); 0: all
-    // work is done by take(). Painted pictures of more than bandPixels are cut into bands.
-    explicit Painter(int workers = -1, int bandPixels = kBandPixels);
+    // work is done by take().
+    explicit Painter(int workers = -1);
     ~Painter();  // waits for the work the workers are doing; drops the rest
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -50,25 +59,19 @@ public:
     void forgetUntaken();
 
     int workers() const { return int(threads_.size()); }
-    static constexpr int kBandPixels = 1 << 18;
 
 private:
     struct Job;
-    struct Task {
-        std::shared_ptr<Job> job;
-        int band;
-    };
     using Key = std::tuple<const Sprite*, int, int>;
 
     std::shared_ptr<Job> startLocked(const SpritePtr& sprite, int width, int height);
     void workLoop();
-    static void run(Job& job, int band);
+    static void run(Job& job);
 
-    int bandPixels_;
     std::mutex mutex_;
     std::condition_variable wake_;  // work queued, or stopping
-    std::condition_variable done_;  // a band finished
-    std::deque<Task> queue_;
+    std::condition_variable done_;  // a picture finished
+    std::deque<std::shared_ptr<Job>> queue_;
     std::map<Key, std::shared_ptr<Job>> jobs_;
     std::vector<std::thread> threads_;
     bool stop_ = false;

@@ -1,7 +1,7 @@
 // The real menu scene: drawn pixels and a tap that opens a game.
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "app/glavnaya.h"
 #include "platform/camera.h"
 #include "platform/render.h"

@@ -2,11 +2,13 @@
 
 #include "app/audio_sources.h"
 #include "app/fon_music.h"
-#include "app/game.h"
+#include "app/scene_table.h"
 #include "app/settings_controller.h"
+#include "program/game.h"
 #include "platform/camera.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "scenes/builders.h"
 #include "scenes/common.h"
 #include "tests/support.h"
 
@@ -52,6 +54,7 @@ struct Music : ::testing::Test {
         o.language = "Russian";
         o.storeLanguage = false;
         e = std::make_unique<Engine>(o);
+        app::SetSceneTable(scenes::sceneTable());  // the loudness of each scene
         for (const char* n : {"glavnaya", "podarok", "alphabet", "skolko"}) e->registerScene(n, buildWithMusic);
         e->startWith("glavnaya");
         e->step();

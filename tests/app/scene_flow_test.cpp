@@ -2,9 +2,11 @@
 
 #include "app/analytics_off.h"
 #include "app/fon_music.h"
-#include "app/game.h"
+#include "program/game.h"
 #include "app/glavnaya.h"
 #include "app/scene_management.h"
+#include "games/skolko/skolko_controller.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/tween.h"
 #include "tests/support.h"
@@ -163,4 +165,34 @@ TEST_F(SceneFlow, StartingInAGameStillRunsTheStartUpAndHasTheMusic) {
     EXPECT_TRUE(AnalyticsOFF::ran);
     ASSERT_NE(FonMusic::instance, nullptr);
     EXPECT_EQ(&FonMusic::instance->object().scene(), &e->persistentScene());
+}
+
+// A seed fixes every random choice of a run: the shuffled questions and the drawn clips.
+TEST(Seed, TwoRunsWithOneSeedSoundTheSame) {
+    auto run = [](std::uint64_t seed) {
+        testing_support::TempDir dir;
+        EngineOptions o;
+        o.settingsDir = dir.str();
+        o.language = "Russian";
+        o.storeLanguage = false;
+        o.seed = seed;
+        Engine e(o);
+        game::registerScenes(e);
+        game::start(e, "skolko");
+        std::string heard;
+        for (int i = 0; i < 3; ++i) {
+            e.advance(4);
+            // Answer whatever is asked with the first plate, right or wrong.
+            if (auto* c = e.activeScene().Find("SkolkoController"))
+                if (auto* sc = c->GetComponent<SkolkoController>(); sc && !sc->massivOtvetov.empty())
+                    sc->NajliNaCifru(sc->massivOtvetov[0]);
+        }
+        e.advance(4);
+        for (auto& ev : e.audio().log()) heard += ev.clip + " ";
+        auto* c = e.activeScene().Find("SkolkoController")->GetComponent<SkolkoController>();
+        for (int n : c->massivCifr) heard += std::to_string(n) + ",";
+        return heard;
+    };
+    EXPECT_EQ(run(1), run(1));
+    EXPECT_EQ(run(99), run(99));
 }

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/game.h"
+#include "program/game.h"
 #include "app/glavnaya.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
@@ -64,7 +64,7 @@ void buildIgra(Scene& s) {
         b->AddComponent<BoxCollider2D>()->size = {1.5f, 1.5f};
         scenes::addLabel(s, "Cifra", "", {0, 0, 0}, 1, Color::white(), 11, &b->transform());
         auto* o = b->AddComponent<Skolko_Otvet>();
-        b->AddComponent<Button>()->onClick = [c, o] { c->NajliNaCifru(o); };
+        b->AddComponent<Button>()->onClick.connect([c, o] { c->NajliNaCifru(o); });
         c->massivOtvetov.push_back(o);
         c->massivCvetov.push_back(Color{float(i) / 10.f, 0.5f, 1, 1});
     }
@@ -413,7 +413,7 @@ TEST(SkolkoPlaythrough, WinEveryStarBurstABalloonAndGoBack) {
     ASSERT_NE(balloon, nullptr);
     for (auto* z : c->zvezdochki) EXPECT_FLOAT_EQ(z->localScale().x, 1) << "every star lit";
     std::uint64_t id = balloon->id();
-    Object* boom = balloon->GetComponent<Sharik>()->explosion;
+    Object* boom = balloon->GetComponent<Sharik>()->explosion.get();
     tap(centreOf(balloon));
     EXPECT_EQ(e->findObject(id), nullptr) << "burst";
     EXPECT_TRUE(boom->activeSelf());
@@ -423,4 +423,46 @@ TEST(SkolkoPlaythrough, WinEveryStarBurstABalloonAndGoBack) {
     EXPECT_EQ(e->activeSceneName(), "glavnaya");
     EXPECT_TRUE(Glavnaya::izZadaniya);
     EXPECT_EQ(e->mainCamera()->transform().position(), Glavnaya::kUpperStop);
+}
+
+// A child hammering the right plate from the first frame: taps while the first question is
+// being set up and while the answer is judged count once.
+TEST(SkolkoPlaythrough, ATapEveryFrameOnTheRightPlateLightsOneStarAndAsksOneNewQuestion) {
+    Glavnaya::izZadaniya = false;
+    testing_support::TestEngine e(true);
+    e->setScreenSize(1280, 720);
+    game::registerScenes(*e);
+    ASSERT_TRUE(game::start(*e, "skolko"));
+    e->step();
+    auto* c = e->activeScene().Find("SkolkoController")->GetComponent<SkolkoController>();
+    ASSERT_NE(c, nullptr);
+    Camera* cam = e->mainCamera();
+    int firstQuestion = -1, questions = 0, lastIndex = c->tekIndex;
+    for (int frame = 0; frame < 60 * 12 && c->schetchik == 0; ++frame) {
+        if (c->tekIndex != lastIndex) {
+            ++questions;
+            lastIndex = c->tekIndex;
+        }
+        if (firstQuestion < 0 && c->tekIndex >= 0) firstQuestion = c->tekCount();
+        for (auto* b : c->massivOtvetov)
+            if (firstQuestion > 0 && b->tekCifra() == firstQuestion) {
+                Vec2 p = cam->WorldToScreenPoint(b->transform().position());
+                e->input().pointerDown(p);
+                e->input().pointerUp(p);
+            }
+        e->step();
+    }
+    ASSERT_EQ(c->schetchik, 1);
+    // The second question stands.
+    for (int frame = 0; frame < 600 && c->ujeNajali; ++frame) e->step();
+    ASSERT_FALSE(c->ujeNajali);
+    EXPECT_EQ(c->schetchik, 1);
+    EXPECT_EQ(c->tekIndex, 1) << "one new question";
+    // Every picture of the new question shows one kind.
+    eng::SpritePtr kind;
+    for (int i = 0; i < c->tekCount(); ++i) {
+        auto* sr = c->massivKartinok[size_t(i)]->GetComponent<SpriteRenderer>();
+        if (!kind) kind = sr->sprite;
+        EXPECT_EQ(sr->sprite, kind);
+    }
 }

@@ -1,4 +1,4 @@
-// Pictures made on worker threads: in bands, ahead of time, and as the renderer draws.
+// Pictures made on worker threads: side by side, ahead of time, and as the renderer draws.
 #include "platform/sdl/painter.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +27,20 @@ SpritePtr paintedSprite(Vec2 size, std::function<void(Canvas&)> paint, Vec2 pivo
     return s;
 }
 
-// Shapes across every band edge, soft edges, and clear parts for the edge bleed.
+// Shapes with soft edges, and clear parts for the edge bleed; placed by the canvas's area as
+// some painters place theirs.
 void scene(Canvas& c) {
+    Rect a = c.area();
+    Vec2 mid{a.x + a.width / 2, a.y + a.height / 2};
     c.gradientRect({-4, -3, 8, 3}, {0.2f, 0.6f, 0.2f, 1}, {0.6f, 0.9f, 0.4f, 1});
-    c.circle({1, 0.5f}, 2.2f, {1, 0.3f, 0.1f, 0.8f});
+    c.circle(mid, 2.2f, {1, 0.3f, 0.1f, 0.8f});
     c.polygon({{-3.5f, -2}, {-0.5f, 2.6f}, {0.8f, -2.5f}}, {0.1f, 0.2f, 0.9f, 0.7f});
-    c.radialGradient({-2, 1.5f}, 1.2f, {1, 1, 0.5f, 1}, {1, 1, 0.5f, 0});
     c.line({-4, 2.9f}, {4, -2.9f}, 0.15f, {0, 0, 0, 1});
 }
 
 }  // namespace
 
-TEST(Painter, BandsPaintWhatOneCanvasDoes) {
+TEST(Painter, PaintsWhatOneCanvasDoes) {
     auto sp = paintedSprite({8, 6}, scene, {0.3f, 0.6f});
     const int w = 257, h = 193;
     Canvas whole(w, h, sp->bounds());
@@ -46,14 +48,13 @@ TEST(Painter, BandsPaintWhatOneCanvasDoes) {
     whole.bleedEdges();
     for (int workers : {0, 1, 3}) {
         SCOPED_TRACE(workers);
-        Painter painter(workers, 257 * 40);  // bands of 40 rows
+        Painter painter(workers);
+        painter.start(sp, w, h);
         Painter::Picture p = painter.take(sp, w, h);
         ASSERT_TRUE(p.ok());
         ASSERT_EQ(p.width, w);
         ASSERT_EQ(p.height, h);
-        int worst = 0;
-        for (size_t i = 0; i < p.rgba.size(); ++i) worst = std::max(worst, std::abs(int(p.rgba[i]) - int(whole.rgba()[i])));
-        EXPECT_LE(worst, 1);
+        EXPECT_TRUE(p.rgba == whole.rgba());
     }
 }
 
@@ -65,7 +66,7 @@ TEST(Painter, ManyPicturesAtOnceEachRight) {
     }
     for (int workers : {0, 2, 4}) {
         SCOPED_TRACE(workers);
-        Painter painter(workers, 500);
+        Painter painter(workers);
         for (auto& s : sprites) painter.start(s, 64, 32);
         painter.start(sprites[0], 64, 32);  // already under way: once
         for (int i = 23; i >= 0; --i) {     // taken in another order
@@ -79,7 +80,7 @@ TEST(Painter, ManyPicturesAtOnceEachRight) {
 
 TEST(Painter, FailuresGiveNoPictureAndHarmNothingElse) {
     testing_support::TempDir dir;
-    Painter painter(2, 200);
+    Painter painter(2);
     auto throws = paintedSprite({1, 1}, [](Canvas&) { throw std::runtime_error("no"); });
     auto good = paintedSprite({1, 1}, [](Canvas& c) { c.clear({1, 1, 1, 1}); });
     auto missing = std::make_shared<Sprite>();
@@ -104,7 +105,7 @@ TEST(Painter, WorkNobodyTakesIsLetGo) {
     std::atomic<int> paints{0};
     std::weak_ptr<const Sprite> watch;
     {
-        Painter painter(1, 1 << 18);
+        Painter painter(1);
         auto sp = paintedSprite({1, 1}, [&](Canvas& c) {
             ++paints;
             c.clear({0, 0, 1, 1});

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sdl/app_runner.h"
+#include "tests/support.h"
 
 using namespace eng;
 
@@ -143,7 +144,8 @@ TEST_F(RendererTest, PicturesAreMadeAtTheSizeTheyAreShown) {
 }
 
 TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
-    std::string bad = (std::filesystem::temp_directory_path() / "schitalka_bad_picture.svg").string();
+    testing_support::TempDir temp;
+    std::string bad = temp.file("bad_picture.svg");
     {
         std::FILE* f = std::fopen(bad.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -163,11 +165,11 @@ TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {
     off.draw(list);
     EXPECT_EQ(countNot(kBlue), 0);
     EXPECT_EQ(off.renderer()->stats().failures, 5);
-    std::filesystem::remove(bad);
 }
 
 TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
-    std::string file = (std::filesystem::temp_directory_path() / "schitalka_square.svg").string();
+    testing_support::TempDir temp;
+    std::string file = temp.file("square.svg");
     {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -183,7 +185,6 @@ TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
     EXPECT_TRUE(near(at(0, 0), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(1.8f, 1.8f), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(2.5f, 0), kBlue));
-    std::filesystem::remove(file);
 }
 
 TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
@@ -209,6 +210,26 @@ TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
         EXPECT_EQ(holes, 0) << c.degrees << (c.masked ? " masked" : "");
     }
     EXPECT_GE(big.renderer()->stats().triangles, 8);  // the last picture went in pieces
+}
+
+TEST_F(RendererTest, PicturesWithAPivotOutsideThemAreDrawn) {
+    // A piece of a larger picture (pivot outside its rectangle, as background tiles have):
+    // texture coordinates that round a hair past 1 once made SDL drop the whole piece.
+    sdl::Offscreen wide(1680, 720);
+    ASSERT_TRUE(wide.ok());
+    list.halfWidth = 11.6667f;
+    for (float x0 : {5.f, 6.f, 7.f, 7.06f, 8.f})
+        for (float w : {4.6f, 4.8f}) {
+            list.items.clear();
+            auto s = std::make_shared<Sprite>();
+            s->name = "piece";
+            s->size = {w, 5.1f};
+            s->pivot = {-x0 / w, 0.5f};
+            s->paint = [](Canvas& c) { c.clear({1, 0, 0, 1}); };
+            sprite(s);
+            wide.draw(list);
+            EXPECT_TRUE(near(wide.pixel(int(840 + (x0 + 0.3f) * 72), 360), {1, 0, 0, 1})) << x0 << " " << w;
+        }
 }
 
 TEST_F(RendererTest, MaskClipsItemsThatAskForIt) {
@@ -345,8 +366,8 @@ TEST_F(RendererTest, TextDrawsAlignedAndOutlined) {
 }
 
 TEST(RenderToPng, WritesTheEnginePicture) {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_png_test").string();
-    std::filesystem::create_directories(dir);
+    testing_support::TempDir temp;
+    std::string dir = temp.str();
     EngineOptions o;
     o.settingsDir = dir;
     Engine e(o);
@@ -374,7 +395,6 @@ TEST(RenderToPng, WritesTheEnginePicture) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
     EXPECT_FALSE(sdl::renderToPng(e, 0, 0, "/nonexistent/dir/shot.png"));
-    std::filesystem::remove_all(dir);
 }
 
 namespace {
@@ -400,12 +420,12 @@ public:
 };
 
 struct AppRunnerTest : ::testing::Test {
-    std::string dir = (std::filesystem::temp_directory_path() / "schitalka_runner_test").string();
+    testing_support::TempDir temp;  // each test its own folder, so parallel runs never share one
+    std::string dir = temp.str();
     std::unique_ptr<Engine> e;
     Touchable* box = nullptr;
 
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         EngineOptions o;
         o.settingsDir = dir;
         e = std::make_unique<Engine>(o);
@@ -420,10 +440,7 @@ struct AppRunnerTest : ::testing::Test {
         });
         e->startWith("one");
     }
-    void TearDown() override {
-        e.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { e.reset(); }
 };
 
 }  // namespace

@@ -1,11 +1,15 @@
-#include "app/game.h"
+#include "program/game.h"
 
 #include "app/analytics_off.h"
-#include "scenes/catalogue.h"
+#include "app/scene_table.h"
+#include "scenes/builders.h"
 
 namespace game {
 
-void registerScenes(eng::Engine& engine) { scenes::registerAll(engine); }
+void registerScenes(eng::Engine& engine) {
+    if (app::SceneTable().empty()) app::SetSceneTable(scenes::sceneTable());
+    app::RegisterScenes(engine);
+}
 
 bool start(eng::Engine& engine, const std::string& scene) {
     if (!engine.hasScene(scene)) return false;

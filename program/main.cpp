@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/cli.h"
-#include "app/game.h"
+#include "program/game.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
     engine.verbose = o.verbose;
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);
+    if (o.verbose)
+        engine.sceneLoaded().connect([&engine](eng::Scene& s, eng::LoadSceneMode) {
+            std::printf("t=%.3f loaded %s\n", engine.time(), s.name().c_str());
+            std::fflush(stdout);
+        });
     if (!engine.hasScene(o.scene) || !game::start(engine, o.scene)) {
         std::fprintf(stderr, "schitalka: unknown scene \"%s\"\n", o.scene.c_str());
         return 2;

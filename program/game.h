@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Puts every scene of the game into the engine's catalogue.
+// Fills the scene table and puts every scene of it into the engine's catalogue.
 void registerScenes(eng::Engine& engine);
 
 // The start-up step, then the first scene ("glavnaya" unless another is asked for).

@@ -1,0 +1,37 @@
+#include "app/scene_table.h"
+
+#include "app/scene_management.h"
+
+namespace app {
+namespace {
+std::vector<SceneInfo>& table() {
+    static std::vector<SceneInfo> t;
+    return t;
+}
+}  // namespace
+
+void SetSceneTable(std::vector<SceneInfo> rows) { table() = std::move(rows); }
+
+const std::vector<SceneInfo>& SceneTable() { return table(); }
+
+const SceneInfo* FindScene(const std::string& name) {
+    for (const SceneInfo& s : table())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void RegisterScenes(eng::Engine& engine) {
+    for (const SceneInfo& s : table()) {
+        if (!s.build) continue;
+        if (s.backKey != BackKey::ToMenu) {
+            engine.registerScene(s.name, s.build);
+            continue;
+        }
+        engine.registerScene(s.name, [build = s.build](eng::Scene& scene) {
+            build(scene);
+            scene.CreateObject("BackKey")->AddComponent<BackKeyToMenu>();
+        });
+    }
+}
+
+}  // namespace app
