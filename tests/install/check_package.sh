@@ -4,7 +4,8 @@
 # desktop entry is valid, and the game unpacked into a scratch root (and installed with
 # `cmake --install` under another prefix) starts headless, finds its content and plays.
 #
-#   check_package.sh [BUILD_DIR]     (default build-pkg beside this repository's sources)
+#   check_package.sh [BUILD_DIR]     (default build-pkg beside this repository's sources;
+#                                     $JOBS parallel compiles, default all cores)
 #
 # Nothing is installed on the machine. Prints one line per fault, exits 1 on any.
 set -uo pipefail
@@ -22,7 +23,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 log="$scratch/build.log"
 if ! { cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSCHITALKA_TESTS=OFF -DSCHITALKA_BENCH=OFF &&
-       cmake --build "$build" -j"$(nproc)" &&
+       cmake --build "$build" -j"${JOBS:-$(nproc)}" &&
        (cd "$build" && rm -f schitalka_*.deb && cpack -G DEB); } >"$log" 2>&1; then
     tail -30 "$log"
     fail "the package could not be built"
