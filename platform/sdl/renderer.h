@@ -1,6 +1,8 @@
 // Presents a draw list with an SDL_Renderer: a window's accelerated renderer, or a software
 // renderer over a surface for headless pictures. Everything is drawn as triangles through
-// SDL_RenderGeometry, so both take the same path.
+// SDL_RenderGeometry, so both take the same path. A picture's texture is made once at the
+// size it is shown (textureSize) and kept while it is used; the pictures a frame needs
+// anew are made side by side on the painter's workers.
 #pragma once
 
 #include <array>
