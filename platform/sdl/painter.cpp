@@ -88,6 +88,9 @@ Painter::Painter(int workers) {
         int cores = int(std::thread::hardware_concurrency());
         workers = std::clamp(cores - 1, 0, kMaxWorkers);
     }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    workers = 0;  // a browser build without threads: take() makes every picture
+#endif
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { workLoop(); });
 }
 
