@@ -95,34 +95,24 @@ void buildGlavnaya(Scene& s) {
         bob->phase = float(i) * 0.9f;
     }
 
-    // Number scenes on the lower half: two rows of five plates with their digit.
-    const unsigned numberColours[10] = {0xe63946, 0xf77f00, 0xfcbf49, 0x2a9d8f, 0x219ebc,
-                                        0x8338ec, 0xff006e, 0x3a86ff, 0x06d6a0, 0xfb5607};
-    int shown = 0;
+    // Number scenes on the lower half: up to two rows of five plates with their digit, one per
+    // number scene the game has, each opening its scene by name.
+    std::vector<const app::SceneInfo*> numbers;
     for (int n = 1; n <= 10; ++n) {
-        std::string scene = std::to_string(n);
-        const app::SceneInfo* info = app::FindScene(scene);
-        if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
-        int row = shown / 5, col = shown % 5;
-        ++shown;
-        float x = (float(col) - 2.f) * 2.6f, y = row == 0 ? 0.4f : -2.4f;
-        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(numberColours[n - 1]), Color::white()),
+        const app::SceneInfo* info = app::FindScene(std::to_string(n));
+        if (info && info->menu == app::MenuPlace::Numbers && e.hasScene(info->name)) numbers.push_back(info);
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const app::SceneInfo& info = *numbers[i];
+        size_t row = i / 5, inRow = std::min<size_t>(5, numbers.size() - row * 5);
+        float x = (float(i % 5) - float(inRow - 1) / 2.f) * 2.6f, y = row == 0 ? 0.4f : -2.4f;
+        std::string scene = info.name;
+        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(info.colour), Color::white()),
                               {x, y, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10);
         auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, Color::white(), 11, &b->transform())->GetComponent<TextLabel>();
         t->outlineColor = {0, 0, 0, 0.35f};
         t->outlineWidth = 0.06f;
-    }
-    // Until the number scenes come, the lower half says hello with big bright digits.
-    if (shown == 0) {
-        for (int n = 1; n <= 10; ++n) {
-            float x = (float(n) - 5.5f) * 1.45f;
-            float y = 1.2f + 0.9f * std::sin(float(n) * 0.7f);
-            auto* t = addLabel(s, "Cifra", std::to_string(n), {x, y, 0}, 1.6f, Color::hex(numberColours[n - 1]), 5)
-                          ->GetComponent<TextLabel>();
-            t->outlineColor = Color::white();
-            t->outlineWidth = 0.08f;
-            t->object().AddComponent<Bob>()->phase = float(n);
-        }
+        b->AddComponent<Bob>()->phase = float(i) * 0.7f;
     }
 
     // The arrows ride with the camera.
