@@ -2,6 +2,9 @@
 // to stand somewhere and to give a reacting component.
 #pragma once
 
+#include <string>
+
+#include "platform/audio.h"
 #include "platform/engine.h"
 
 namespace scenes {
@@ -14,5 +17,21 @@ namespace scenes {
 // steps behind the body and back, "MojnoNajat" at its end). Triggers "on" (from idle) and
 // "yee" (from any state). It carries an audio source and a box collider over the whole pig.
 eng::Object* addSvinya(eng::Scene& s, eng::Vec3 position, float height = 2.6f, eng::Transform* parent = nullptr);
+
+// The hare, facing us, standing on `position` (its feet), `height` units tall with its ears.
+// Parts: "shadow", "body" and on it "foot_l", "foot_r", "arm_l", "arm_r", "head", and
+// on the head "ear_l", "ear_r", "eyes". Animator states: "idle" (looping), and "pryg" (a big
+// hop), "mahat" (a wave of the right paw), "ushi" (the ears wiggle), "tanec" (a dance), each
+// played once and then idle, entered from any state by the trigger of its name. Events:
+// "Boing" (the hop's take-off), "Privet" (the paw up), "Hop" (each step and wiggle). It
+// carries an audio source and a box collider over the whole hare.
+eng::Object* addZayac(eng::Scene& s, eng::Vec3 position, float height = 3.9f, eng::Transform* parent = nullptr);
+
+// Plays a clip as a one-shot on the object's audio source when the object gets a message
+// (an animation event).
+class EventSounds : public eng::Component {
+public:
+    void add(const std::string& message, eng::ClipPtr clip);
+};
 
 }  // namespace scenes

@@ -101,6 +101,16 @@ void addNumberExits(Scene& s, int n, std::function<void(const std::string&)> lea
     }
 }
 
+Object* addNumberSign(Scene& s, int n, Vec3 at, float height, int order) {
+    Object* sign = addSprite(s, "Tablichka", art::numberSign(height), at, order);
+    auto* digit = addLabel(s, "Cifra", std::to_string(n), {0, height * 0.66f, 0}, height * 0.46f, numberColour(n), order + 1,
+                           &sign->transform())
+                      ->GetComponent<TextLabel>();
+    digit->outlineColor = Color::white();
+    digit->outlineWidth = height * 0.03f;
+    return sign;
+}
+
 SchetnayaVesch* makeCountable(Object* thing, std::function<bool(Object*)> onTap) {
     if (!thing) return nullptr;
     if (thing->GetComponentsInChildren<Collider2D>(true).empty()) {

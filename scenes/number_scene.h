@@ -46,6 +46,9 @@ NumberScene beginNumberScene(eng::Scene& s, eng::SpritePtr background, eng::Clip
 void addNumberExits(eng::Scene& s, int n, std::function<void(const std::string&)> leave = {},
                     std::function<void()> next = {});
 
+// A wooden sign with the scene's number on it, its post standing on `at`.
+eng::Object* addNumberSign(eng::Scene& s, int n, eng::Vec3 at, float height = 1.8f, int order = -50);
+
 // Makes `thing` tappable once: a tap calls `onTap(thing)`; a tap it takes switches the thing's
 // colliders off for good. A thing without a collider gets a box fitted to its pictures.
 SchetnayaVesch* makeCountable(eng::Object* thing, std::function<bool(eng::Object*)> onTap);

@@ -15,7 +15,7 @@ std::vector<app::SceneInfo> sceneTable() {
         {"alphabet", buildAlphabet, MenuPlace::Games, "abc", 0x118ab2, 0.5f, 0.f, -1, BackKey::Ignored},
         {"test_character", buildTestCharacter, MenuPlace::None, "", 0, 0.2f, 0.f, -1, BackKey::ToMenu},
         // The number scenes, named by their number; a row without a builder is not in the game yet.
-        numberSceneRow(1, nullptr),
+        numberSceneRow(1, buildOdin),
         numberSceneRow(2, nullptr),
         numberSceneRow(3, nullptr),
         numberSceneRow(4, nullptr),
