@@ -30,6 +30,7 @@ Tri_Oblako::Tri_Oblako() {
 
 void Tri_Oblako::OnReact() {
     Pulse(transform(), 0.9f, 0.3f);
+    if (anim && !trigger.empty()) anim->SetTrigger(trigger);
     if (aus) {
         if (gromClip) aus->PlayOneShot(gromClip);
         aus->Play();

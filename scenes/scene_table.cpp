@@ -16,8 +16,8 @@ std::vector<app::SceneInfo> sceneTable() {
         {"test_character", buildTestCharacter, MenuPlace::None, "", 0, 0.2f, 0.f, -1, BackKey::ToMenu},
         // The number scenes, named by their number; a row without a builder is not in the game yet.
         numberSceneRow(1, buildOdin),
-        numberSceneRow(2, nullptr),
-        numberSceneRow(3, nullptr),
+        numberSceneRow(2, buildDva),
+        numberSceneRow(3, buildTri),
         numberSceneRow(4, nullptr),
         numberSceneRow(5, nullptr),
         numberSceneRow(6, nullptr),
