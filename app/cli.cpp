@@ -39,6 +39,30 @@ bool point(const std::string& s, eng::Vec2& out) {
     return true;
 }
 
+// "WxH", each side clamped to 1..kMaxSide.
+bool screenSize(const std::string& s, int& w, int& h) {
+    auto x = s.find_first_of("xX");
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !integer(s.substr(0, x), a) || !integer(s.substr(x + 1), b)) return false;
+    w = int(std::clamp<long long>(a, 1, kMaxSide));
+    h = int(std::clamp<long long>(b, 1, kMaxSide));
+    return true;
+}
+
+// "L,T,R,B": four whole numbers of pixels, 0 to kMaxSide.
+bool insets(const std::string& s, SafeInsets& out) {
+    long long v[4] = {};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::size_t comma = i < 3 ? s.find(',', from) : s.size();
+        if (comma == std::string::npos || !integer(s.substr(from, comma - from), v[i]) || v[i] < 0 || v[i] > kMaxSide)
+            return false;
+        from = comma + 1;
+    }
+    out = {int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+    return true;
+}
+
 // "<what>@T"
 bool timed(const std::string& s, std::string& what, double& t) {
     auto at = s.rfind('@');
@@ -106,16 +130,16 @@ ParseResult parse(const std::vector<std::string>& args) {
         } else if (name == "--seconds") {
             if (take() && !time(value, o.seconds)) bad("seconds, 0 or more");
         } else if (name == "--size") {
+            if (take() && !screenSize(value, o.width, o.height)) bad("WIDTHxHEIGHT");
+        } else if (name == "--resize") {
             if (take()) {
-                auto x = value.find_first_of("xX");
-                long long w = 0, h = 0;
-                if (x == std::string::npos || !integer(value.substr(0, x), w) || !integer(value.substr(x + 1), h)) {
-                    bad("WIDTHxHEIGHT");
-                } else {
-                    o.width = int(std::clamp<long long>(w, 1, kMaxSide));
-                    o.height = int(std::clamp<long long>(h, 1, kMaxSide));
-                }
+                Resize z;
+                std::string what;
+                if (!timed(value, what, z.t) || !screenSize(what, z.width, z.height)) bad("WIDTHxHEIGHT@T");
+                else o.resizes.push_back(z);
             }
+        } else if (name == "--safe-area") {
+            if (take() && !insets(value, o.safeInsets)) bad("LEFT,TOP,RIGHT,BOTTOM pixels");
         } else if (name == "--tap") {
             if (take()) {
                 Tap tap;
@@ -210,6 +234,8 @@ Usage: schitalka [options]
   --headless           no window and no sound device (one frame unless --seconds)
   --seconds T          run T seconds of game time (headless: frames of 1/60 s), then exit
   --size WxH           screen size in pixels (default 1280x720)
+  --resize WxH@T       change the screen size to WxH at time T (a window resizes itself)
+  --safe-area L,T,R,B  pixels cut from the left, top, right and bottom of the safe area
   --tap X,Y@T          tap the world point X,Y at time T
   --drag X1,Y1:X2,Y2@T press at X1,Y1 at time T, move to X2,Y2 over 0.3 s, release
   --back T             press Back at time T
@@ -223,7 +249,7 @@ Usage: schitalka [options]
   --verbose            print diagnostics to stderr
   --help               show this text
 
---tap, --drag and --back may repeat. Times are seconds of game time from the start.
+--resize, --tap, --drag and --back may repeat. Times are seconds of game time from the start.
 In a window: F11 toggles full screen, Escape is Back.
 )";
 }

@@ -21,6 +21,17 @@ struct Drag {
     double t = 0;
 };
 
+// The screen changes to width x height at time t.
+struct Resize {
+    int width = 0, height = 0;
+    double t = 0;
+};
+
+// Pixels cut from each side of the screen to make the safe area (a stand-in for a notch).
+struct SafeInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Shot {
     double t = -1;  // below zero: the last frame
     std::string file;
@@ -32,6 +43,8 @@ struct Options {
     bool headless = false;
     double seconds = -1;       // below zero: not given
     int width = 1280, height = 720;
+    std::vector<Resize> resizes;
+    SafeInsets safeInsets;
     std::vector<Tap> taps;
     std::vector<Drag> drags;
     std::vector<double> backs;

@@ -14,8 +14,7 @@ void FonMusic::Awake() {
     if (!instance) {
         instance = this;
         aus = GetComponent<AudioSource>();
-        listener_ = engine().addSceneLoadedListener(
-            [this](Scene& s, LoadSceneMode m) { onLevelWasLoaded(s, m); });
+        listener_ = engine().sceneLoaded().connect([this](Scene& s, LoadSceneMode m) { onLevelWasLoaded(s, m); });
         musicOn = SavedSettingsUtility::GetBool("musicOn", true);
         if (musicOn) {
             if (aus) aus->Play();
@@ -29,7 +28,7 @@ void FonMusic::Awake() {
 
 void FonMusic::OnDestroy() {
     if (instance != this) return;
-    engine().removeSceneLoadedListener(listener_);
+    listener_.disconnect();
     instance = nullptr;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/signal.h"
 
 class FonMusic : public eng::Component {
 public:
@@ -10,7 +12,7 @@ public:
 
     eng::AudioSource* aus = nullptr;        // the main track, on this object
     bool winterOn = false;                  // the winter track plays beside the main one
-    eng::AudioSource* winterAus = nullptr;  // set by the scene
+    eng::Ref<eng::AudioSource> winterAus;   // set by the scene
     bool musicOn = true;                    // mirrors the stored "musicOn"
 
     static constexpr float kFadeTime = 0.5f;
@@ -24,5 +26,5 @@ public:
     static Loudness loudnessFor(const std::string& sceneName, bool winterOn);
 
 private:
-    int listener_ = 0;
+    eng::ScopedConnection listener_;
 };

@@ -33,12 +33,12 @@ Routine Glavnaya::ShowToast() {
     toast->text = engine().localization().text("Exit");
     toast->object().SetActive(true);
     co_await Wait(2.f);
-    toast->object().SetActive(false);
+    if (toast) toast->object().SetActive(false);
 }
 
 void Glavnaya::OpenScene(const std::string& sceneName) {
     izZadaniya = false;
-    if (fade) engine().tweens().Play(fade);
+    if (fade) engine().tweens().Play(fade.get());
     StartCoroutine(LoadAsyncScene(sceneName));
 }
 

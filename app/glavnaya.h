@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/ref.h"
 #include "platform/tween.h"
 
 namespace eng { class TextLabel; }
@@ -14,15 +15,15 @@ public:
     static constexpr eng::Vec3 kLowerStop{0, 0, -10};
     static constexpr eng::Vec3 kUpperStop{0, 7.5f, -10};
 
-    eng::Transform* camTransform = nullptr;
+    eng::Ref<eng::Transform> camTransform;
     eng::Ease ease = eng::Ease::InOutSine;
-    eng::Object* fade = nullptr;
+    eng::Ref<eng::Object> fade;
     bool ujeNajaliVixod = false;
     // Back from the tasks: the menu opens on its upper stop. Lives for the process.
     static bool izZadaniya;
 
     // Shows the "Exit" text for a moment (the desktop's stand-in for a toast).
-    eng::TextLabel* toast = nullptr;
+    eng::Ref<eng::TextLabel> toast;
 
     void Awake() override;
     void Update() override;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/object.h"
+#include "platform/ref.h"
 
 class SettingsController : public eng::Component {
 public:
-    eng::Object* musicOffImage = nullptr;  // the mark shown while the music is off
+    eng::Ref<eng::Object> musicOffImage;  // the mark shown while the music is off
 
     void Start() override { SetMusicOffImage(); }
     void SetMusicOffImage();

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/draw.h"
+#include "art/landscape.h"
 #include "art/nomera.h"
+#include "art/picture.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -14,7 +17,6 @@ using namespace eng;
 namespace art {
 namespace {
 
-const float kPi = 3.14159265358979f;
 const Color kBark = Color::hex(0x8b5a3c);
 const Color kBarkDark = Color::hex(0x6b4029);
 const Color kBarkLight = Color::hex(0xa8734f);
@@ -62,28 +64,21 @@ void paintJelud(Canvas& c, Vec2 o, float a, Color nut, Color cap, Color capDark,
 
 Vec2 dvaDuplo() { return kDuplo; }
 
-SpritePtr dvaFon(Vec2 size) {
-    return engine().assets().drawn("dva:fon", size, [=](Canvas& c) {
-        float h = size.y / 2;
-        const float ground = -1.0f;
-        paintCountry(c, size, ground);
+std::vector<SpritePtr> dvaFon(Vec2 size) {
+    const float ground = -1.0f;
+    Landscape l = numberCountry(size, ground);
+    return tiled("dva:fon", size, [=](Canvas& c) {
+        paintLandscape(c, l);
         for (float x : {8.5f, 11.5f, -11.8f}) paintTree(c, {x, ground - 0.2f}, 1.6f);
         // The stump the acorns are laid on.
         Vec2 stump{1.35f, -3.2f};
-        paintShadow(c, {stump.x + 0.2f, stump.y - 0.15f}, {1.6f, 0.3f});
+        softShadow(c, {stump.x + 0.2f, stump.y - 0.1f}, {1.6f, 0.3f});
         c.rect({stump.x - 1.0f, stump.y - 0.1f, 2.0f, 0.85f}, kBarkDark, 0.15f);
         c.rect({stump.x - 0.95f, stump.y - 0.05f, 1.9f, 0.8f}, kBark, 0.12f);
         for (float x : {-0.6f, -0.15f, 0.35f, 0.75f}) c.line({stump.x + x, stump.y}, {stump.x + x, stump.y + 0.6f}, 0.04f, kBarkDark);
         c.ellipse({stump.x, stump.y + 0.72f}, {1.02f, 0.34f}, kBarkDark);
         c.ellipse({stump.x, stump.y + 0.74f}, {0.97f, 0.3f}, Color::hex(0xe9c08a));
         for (float r : {0.75f, 0.5f, 0.25f}) c.ellipse({stump.x, stump.y + 0.74f}, {r, r * 0.31f}, {0.6f, 0.38f, 0.2f, 0.25f});
-        // The oak's roots and grass at its foot are the trunk's; flowers everywhere else.
-        for (int i = 0; i < 40; ++i) {
-            float x = -12.5f + std::fmod(float(i) * 2.77f, 25.f);
-            float y = -h + 0.4f + std::fmod(float(i) * 1.41f, ground + h - 0.8f);
-            if (std::fabs(x - stump.x) < 1.3f && y > stump.y - 0.5f && y < stump.y + 1.2f) continue;
-            paintFlower(c, {x, y}, 1.0f - 0.25f * (y + h) / (ground + h), flowerColour(i));
-        }
     });
 }
 

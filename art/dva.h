@@ -2,11 +2,13 @@
 // places, and the acorns.
 #pragma once
 
+#include <vector>
+
 #include "platform/render.h"
 
 namespace art {
 
-eng::SpritePtr dvaFon(eng::Vec2 size);  // sky, hills, the meadow and the stump
+std::vector<eng::SpritePtr> dvaFon(eng::Vec2 size);  // sky, hills, the meadow and the stump, in tiles
 eng::SpritePtr dvaKrona();              // the oak's crown, centred
 eng::SpritePtr dvaStvol();              // the trunk with a hole in it; pivot at its foot
 eng::Vec2 dvaDuplo();                   // where the hole is, from the trunk's foot

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/landscape.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -29,22 +30,10 @@ void roundBase(Canvas& c, float r, Color rim, Color fill) {
 
 }  // namespace
 
-SpritePtr homeButton(float d) {
-    return engine().assets().drawn(key("nomera:home", d), {d, d}, [=](Canvas& c) {
-        float r = d / 2;
-        roundBase(c, r, Color::hex(0xffffff), Color::hex(0xf4a261));
-        Color wall = Color::hex(0xfff3e0), roof = Color::hex(0xd62828), door = Color::hex(0x8d5524);
-        c.polygon({{-0.52f * r, 0.02f * r}, {0, 0.5f * r}, {0.52f * r, 0.02f * r}}, roof);
-        c.rect({-0.36f * r, -0.46f * r, 0.72f * r, 0.5f * r}, wall, 0.05f * r);
-        c.rect({-0.12f * r, -0.46f * r, 0.24f * r, 0.32f * r}, door, 0.08f * r);
-        c.rect({0.17f * r, -0.14f * r, 0.13f * r, 0.13f * r}, Color::hex(0x8ecae6), 0.02f * r);
-    });
-}
-
 SpritePtr nextButton(float d) {
     return engine().assets().drawn(key("nomera:next", d), {d, d}, [=](Canvas& c) {
         float r = d / 2;
-        roundBase(c, r, Color::hex(0xffffff), Color::hex(0x52b788));
+        roundBase(c, r, Color::hex(0xffffff), Color::hex(0x52b788));  // beside the orange house
         c.polygon({{-0.38f * r, 0.16f * r}, {0.06f * r, 0.16f * r}, {0.06f * r, 0.42f * r}, {0.48f * r, 0},
                    {0.06f * r, -0.42f * r}, {0.06f * r, -0.16f * r}, {-0.38f * r, -0.16f * r}},
                   Color::white());
@@ -73,39 +62,14 @@ SpritePtr numberSign(float h) {
     }, {0.5f, 0});
 }
 
-void paintShadow(Canvas& c, Vec2 centre, Vec2 radii, float alpha) {
-    c.ellipse(centre, radii, {0, 0, 0, alpha * 0.6f});
-    c.ellipse(centre, {radii.x * 0.75f, radii.y * 0.7f}, {0, 0, 0, alpha * 0.5f});
-}
-
-void paintCountry(Canvas& c, Vec2 size, float ground, bool sun) {
-    float w = size.x / 2, h = size.y / 2;
-    c.gradientRect({-w, -h, size.x, size.y}, Color::hex(0xd9f2ff), Color::hex(0x62b6ef));
-    if (sun) {
-        c.radialGradient({1.4f, h - 1.3f}, 2.0f, {1, 0.95f, 0.6f, 0.85f}, {1, 0.95f, 0.6f, 0});
-        c.circle({1.4f, h - 1.3f}, 0.85f, Color::hex(0xffd84d));
-    }
-    std::vector<Vec2> far;
-    for (int i = 0; i <= 64; ++i) {
-        float x = -w + size.x * float(i) / 64.f;
-        far.push_back({x, ground + 1.3f + 0.6f * std::sin(x * 0.42f + 0.5f) + 0.3f * std::sin(x * 1.2f)});
-    }
-    far.push_back({w, -h});
-    far.push_back({-w, -h});
-    c.polygon(far, Color::hex(0xa7dc7c));
-    for (float x : {-11.5f, -9.2f, 8.6f, 10.8f}) {
-        float y = ground + 1.3f + 0.6f * std::sin(x * 0.42f + 0.5f) + 0.3f * std::sin(x * 1.2f) - 0.25f;
-        paintTree(c, {x, y}, 0.9f);
-    }
-    std::vector<Vec2> near;
-    for (int i = 0; i <= 64; ++i) {
-        float x = -w + size.x * float(i) / 64.f;
-        near.push_back({x, ground + 0.22f * std::sin(x * 0.6f + 1.5f)});
-    }
-    near.push_back({w, -h});
-    near.push_back({-w, -h});
-    c.polygon(near, Color::hex(0x72c551));
-    c.gradientRect({-w, -h, size.x, ground + h - 0.2f}, Color::hex(0x56a83b), {0.45f, 0.77f, 0.32f, 0});
+Landscape numberCountry(Vec2 size, float ground) {
+    Landscape l = meadow(size);
+    float h = size.y / 2;
+    l.sun = Sun{{1.4f, h - 1.3f}, 0.85f};
+    l.hills[0].top = rolling(ground + 1.3f, {{0.6f, 0.42f, 0.5f}, {0.3f, 1.2f, 0}});
+    l.hills[0].trees.at = {-11.5f, -9.2f, 8.6f, 10.8f};
+    l.ground->top = rolling(ground, {{0.22f, 0.6f, 1.5f}});
+    return l;
 }
 
 }  // namespace art

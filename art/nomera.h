@@ -1,21 +1,18 @@
-// Pictures every number scene shares: the home and next buttons and the rate window's panel.
+// Pictures every number scene shares: the next button, the rate window's panel, the number
+// sign and the country behind the scenes.
 #pragma once
 
+#include "art/landscape.h"
 #include "platform/render.h"
-
-namespace eng { class Canvas; }
 
 namespace art {
 
-eng::SpritePtr homeButton(float diameter);  // a house on a round plate
 eng::SpritePtr nextButton(float diameter);  // an arrow to the right on a round plate
 eng::SpritePtr ratePanel(eng::Vec2 size);   // the rate window's card
 eng::SpritePtr numberSign(float height);    // a wooden board on a post; its pivot is the post's foot
 
-// The open country behind a scene: sky, sun, far hills and the near meadow up to `ground`
-// (a height in the picture's units, its centre at 0).
-void paintCountry(eng::Canvas& c, eng::Vec2 size, float ground, bool sun = true);
-// A soft shadow on the ground.
-void paintShadow(eng::Canvas& c, eng::Vec2 centre, eng::Vec2 radii, float alpha = 0.18f);
+// The open country behind a number scene: the landscape painter's meadow with its ground's top
+// line near `ground` (picture units, the middle at 0) and the sun clear of the corner buttons.
+Landscape numberCountry(eng::Vec2 size, float ground);
 
 }  // namespace art

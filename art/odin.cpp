@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/landscape.h"
 #include "art/nomera.h"
+#include "art/picture.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -24,11 +26,13 @@ void paintBush(Canvas& c, Vec2 at, float k) {
 
 }  // namespace
 
-SpritePtr odinFon(Vec2 size) {
-    return engine().assets().drawn("odin:fon", size, [=](Canvas& c) {
+std::vector<SpritePtr> odinFon(Vec2 size) {
+    const float ground = -0.6f;
+    Landscape l = numberCountry(size, ground);
+    l.ground->flowers = 0;  // ours keep off the path
+    return tiled("odin:fon", size, [=](Canvas& c) {
         float h = size.y / 2;
-        const float ground = -0.6f;
-        paintCountry(c, size, ground);
+        paintLandscape(c, l);
         // The path winds from the front to the hills.
         std::vector<Vec2> left, right;
         for (int i = 0; i <= 40; ++i) {

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/draw.h"
+#include "art/landscape.h"
 #include "art/nomera.h"
+#include "art/picture.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -35,11 +38,14 @@ void paintSprout(Canvas& c, Vec2 at, float k) {
 
 }  // namespace
 
-SpritePtr triFon(Vec2 size) {
-    return engine().assets().drawn("tri:fon", size, [=](Canvas& c) {
+std::vector<SpritePtr> triFon(Vec2 size) {
+    const float ground = -0.4f;
+    Landscape l = numberCountry(size, ground);
+    l.ground->flowers = 0.18f;
+    l.ground->clear = 1.2f;
+    return tiled("tri:fon", size, [=](Canvas& c) {
         float w = size.x / 2;
-        const float ground = -0.4f;
-        paintCountry(c, size, ground);
+        paintLandscape(c, l);
         // The fence along the back of the garden, with a tall post on the left for the crow.
         c.rect({-w, -0.55f, size.x, 0.16f}, kWoodDark, 0.05f);
         c.rect({-w, 0.05f, size.x, 0.16f}, kWoodDark, 0.05f);
@@ -56,7 +62,7 @@ SpritePtr triFon(Vec2 size) {
         for (float x = -3.1f; x < 3.0f; x += 0.55f) paintSprout(c, {x, -1.4f}, 0.8f);
         // The basket the cabbages wait in.
         Vec2 b{-5.3f, -4.05f};
-        paintShadow(c, {b.x, b.y - 0.05f}, {1.7f, 0.3f});
+        softShadow(c, {b.x, b.y - 0.05f}, {1.7f, 0.3f});
         c.polygon({{b.x - 1.55f, b.y + 0.95f}, {b.x + 1.55f, b.y + 0.95f}, {b.x + 1.2f, b.y}, {b.x - 1.2f, b.y}},
                   Color::hex(0x9c6a3a));
         for (int i = 0; i < 3; ++i) {
@@ -64,13 +70,6 @@ SpritePtr triFon(Vec2 size) {
             c.line({b.x - 1.25f - 0.1f * float(i), y}, {b.x + 1.25f + 0.1f * float(i), y}, 0.1f, Color::hex(0xc68642));
         }
         c.rect({b.x - 1.65f, b.y + 0.9f, 3.3f, 0.18f}, Color::hex(0x7a4f2a), 0.09f);
-        for (int i = 0; i < 30; ++i) {
-            float x = -12.5f + std::fmod(float(i) * 2.83f, 25.f);
-            float y = -4.8f + std::fmod(float(i) * 1.19f, 3.6f);
-            if (x > -4.2f && x < 4.0f && y > -3.6f) continue;
-            if (x > -7.2f && x < -3.4f && y < -2.8f) continue;
-            paintFlower(c, {x, y}, 0.9f, flowerColour(i));
-        }
     });
 }
 

@@ -2,11 +2,13 @@
 // the cabbages, a basket, the cabbages, and the rain cloud's lightning and drops.
 #pragma once
 
+#include <vector>
+
 #include "platform/render.h"
 
 namespace art {
 
-eng::SpritePtr triFon(eng::Vec2 size);  // sky, fence, the bed and the basket
+std::vector<eng::SpritePtr> triFon(eng::Vec2 size);  // sky, fence, the bed and the basket, in tiles
 eng::SpritePtr triMesto();              // a spot dug for a cabbage
 eng::SpritePtr triKapusta();            // a cabbage, pivot at its middle
 eng::SpritePtr triMolniya();            // a lightning bolt hanging from its top

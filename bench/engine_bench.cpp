@@ -51,6 +51,28 @@ void EngineFrame1000(benchmark::State& state) {
     state.counters["tweens"] = e.tweens().countActive();
 }
 
+// Making tweens: 1,000 moves and 1,000 fades started, run and ended (they take no time).
+void TweenStart1000(benchmark::State& state) {
+    EngineOptions o;
+    o.settingsDir = "/tmp/schitalka-bench";
+    Engine e(o);
+    std::vector<SpriteRenderer*> sprites;
+    e.registerScene("bench", [&](Scene& s) {
+        for (int i = 0; i < 1000; ++i) sprites.push_back(s.CreateObject("o")->AddComponent<SpriteRenderer>());
+    });
+    e.startWith("bench");
+    e.step();
+    for (auto _ : state) {
+        for (SpriteRenderer* sr : sprites) {
+            DOMove(sr->transform(), {1, 2, 0}, 0.f);
+            DOFade(*sr, 0.5f, 0.f);
+        }
+        e.step();
+        e.step();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(TweenStart1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(EngineFrame1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -79,10 +79,10 @@ void Sharik::KeepInside() {
 
 void Sharik::NajaliSharik() {
     if (object().destroyed()) return;
-    if (explosion && !explosion->destroyed()) {
+    if (explosion) {
         explosion->SetActive(true);
         explosion->transform().setParent(transform().parent(), true);
-        engine().Destroy(explosion, 0.2f);
+        engine().Destroy(explosion.get(), 0.2f);
         explosion = nullptr;
     }
     engine().Destroy(&object());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/ref.h"
 
 namespace eng { class Rigidbody2D; }
 
@@ -16,7 +17,7 @@ struct Boundary {
 class Sharik : public eng::Component {
 public:
     std::vector<eng::Color> massivCvetov;   // colours a balloon may get; set on the template
-    eng::Object* explosion = nullptr;       // inactive child with the burst's particle system
+    eng::Ref<eng::Object> explosion;       // inactive child with the burst's particle system
     float moveSpeed = 0;                    // rising speed, drawn when the balloon is made
     Boundary boundary;
     float dodge = 1;                        // the largest sideways speed of a swerve (>= 1)

@@ -23,9 +23,7 @@ void Button::OnPointerDown(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!interactable || !onClick) return;
-    auto fn = onClick;  // the handler may replace the scene
-    fn();
+    if (interactable) onClick.emit();
 }
 
 }  // namespace eng

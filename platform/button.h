@@ -1,17 +1,19 @@
-// A tappable object: needs a collider on the same object. A tap runs onClick; a press
-// gives a small squash so a child sees the button took the touch.
+// A tappable object: needs a collider on the same object. A tap emits onClick (every
+// listener, in the order they connected); a press gives a small squash so a child sees the
+// button took the touch.
 #pragma once
 
 #include <functional>
 
 #include "platform/audio.h"
 #include "platform/object.h"
+#include "platform/signal.h"
 
 namespace eng {
 
 class Button : public Component {
 public:
-    std::function<void()> onClick;
+    Signal<> onClick;
     bool pressEffect = true;
     bool interactable = true;
     ClipPtr clickSound;  // played on the object's audio source when pressed

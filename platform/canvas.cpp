@@ -7,7 +7,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxSide = 8192;
 constexpr int kSubRows = 8;  // polygon scanlines per pixel row
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <unordered_set>
 
 #include "platform/assets.h"
@@ -9,6 +11,7 @@
 #include "platform/camera.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 #include "platform/settings.h"
 #include "platform/tween.h"
@@ -17,7 +20,6 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
 constexpr float kDragThresholdPx = 10.f;
 }  // namespace
 
@@ -115,7 +117,7 @@ void Engine::step(float dt) {
     startPending();
 
     fixedAccumulator_ += dt;
-    while (fixedAccumulator_ + kTimeEpsilon >= kFixedDeltaTime) {
+    while (timeReached(fixedAccumulator_, kFixedDeltaTime)) {
         fixedAccumulator_ -= kFixedDeltaTime;
         inFixedStep_ = true;
         deltaTime_ = kFixedDeltaTime;
@@ -146,7 +148,7 @@ void Engine::step(float dt) {
     for (;;) {
         InvokeEntry* next = nullptr;
         for (auto& inv : invokes_)
-            if (!inv.dead && inv.due <= time_ + kTimeEpsilon && (!next || inv.due < next->due)) next = &inv;
+            if (!inv.dead && timeReached(time_, inv.due) && (!next || inv.due < next->due)) next = &inv;
         if (!next) break;
         next->dead = true;
         Component* owner = next->owner;
@@ -161,7 +163,7 @@ void Engine::step(float dt) {
     audio_->advance(dt);
 
     for (auto& td : timedDestroys_) {
-        if (td.due <= time_ + kTimeEpsilon) {
+        if (timeReached(time_, td.due)) {
             if (Object* o = findObject(td.id)) Destroy(o);
             td.id = 0;
         }
@@ -189,14 +191,14 @@ void Engine::step(float dt) {
 void Engine::advance(double seconds, float dt) { advanceTo(time_ + seconds, dt); }
 
 void Engine::advanceTo(double t, float dt) {
-    while (time_ + kTimeEpsilon < t && !quit_) step(dt);
+    while (!timeReached(time_, t) && !quit_) step(dt);
 }
 
 // ---- routines ----
 
 bool Engine::ready(const WaitState& w) const {
     switch (w.kind) {
-        case WaitState::Seconds: return time_ + kTimeEpsilon >= w.wakeTime;
+        case WaitState::Seconds: return timeReached(time_, w.wakeTime);
         case WaitState::Frame: return frame_ >= w.wakeFrame;
         case WaitState::Until: return !w.until || w.until();
         case WaitState::Child: return false;
@@ -209,6 +211,10 @@ void Engine::runRoutine(RoutineEntry& e) {
     while (!e.dead && !e.stack.empty()) {
         Routine::Handle top = e.stack.back();
         top.resume();
+        if (auto error = std::exchange(top.promise().error, nullptr)) {
+            routineFailed(e, error);
+            return;
+        }
         if (e.dead) return;
         if (top.done()) {
             top.destroy();
@@ -227,6 +233,21 @@ void Engine::runRoutine(RoutineEntry& e) {
         if (w.kind == WaitState::Until && ready(w)) { w.kind = WaitState::None; continue; }
         return;
     }
+}
+
+void Engine::routineFailed(RoutineEntry& e, std::exception_ptr error) {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {
+    }
+    const std::string owner = e.owner ? e.owner->object().name : std::string("?");
+    std::fprintf(stderr, "schitalka: a routine of \"%s\" threw: %s\n", owner.c_str(), what.c_str());
+    std::fflush(stderr);
+    if (options_.abortOnRoutineError) std::abort();
+    e.dead = true;  // freed with the other dead routines at the end of the frame
 }
 
 std::uint64_t Engine::startRoutine(Component& owner, Routine r) {
@@ -278,6 +299,15 @@ bool Engine::isInvoking(const Component& owner, const std::string& name) const {
 
 void Engine::registerObject(Object& o) { objects_[o.id()] = &o; }
 void Engine::unregisterObject(Object& o) { objects_.erase(o.id()); }
+
+std::uint64_t Engine::nextObjectId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+bool objectAlive(const Object* object, std::uint64_t id) {
+    return object && Engine::hasCurrent() && Engine::current().alive(object, id);
+}
 
 Object* Engine::findObject(std::uint64_t id) const {
     auto it = objects_.find(id);
@@ -461,17 +491,6 @@ void Engine::startWith(const std::string& name) {
     switchScene(name);
 }
 
-int Engine::addSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> fn) {
-    sceneLoaded_.emplace_back(++nextListener_, std::move(fn));
-    return nextListener_;
-}
-
-void Engine::removeSceneLoadedListener(int handle) {
-    sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(),
-                                      [&](auto& p) { return p.first == handle; }),
-                       sceneLoaded_.end());
-}
-
 void Engine::switchScene(const std::string& name) {
     auto roots = active_->roots();
     for (Object* r : roots) destroyNow(r);
@@ -485,8 +504,7 @@ void Engine::switchScene(const std::string& name) {
     catalogue_[name](s);
     --s.building_;
     awakeAll(s, 0);
-    auto listeners = sceneLoaded_;
-    for (auto& [h, fn] : listeners) fn(s, LoadSceneMode::Single);
+    sceneLoaded_.emit(s, LoadSceneMode::Single);
 }
 
 // ---- cameras and drawing ----
@@ -528,11 +546,14 @@ void Engine::collectDraw(DrawList& out) {
 
 namespace {
 
-// The drawing key of an object for picking: its own renderer's order, else its children's.
+// The drawing key of an object for picking: the topmost of its own renderers, else of its
+// children's.
 int drawOrderOf(const Object* o) {
-    if (auto* s = o->GetComponent<SpriteRenderer>()) return s->sortingOrder;
-    if (auto* i = o->GetComponent<Image>()) return i->sortingOrder;
-    if (auto* t = o->GetComponent<TextLabel>()) return t->sortingOrder;
+    std::optional<int> own;
+    for (const auto& c : o->components())
+        if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+            if (auto d = r->drawOrder(); d && (!own || *d > *own)) own = d;
+    if (own) return *own;
     int best = -1000000;
     for (Object* c : o->children()) best = std::max(best, drawOrderOf(c));
     return best;
@@ -587,11 +608,36 @@ Object* Engine::pickObject(Vec2 screenPoint, const Object* skip, unsigned layerM
     return best;
 }
 
+void Engine::releasePointer(Vec2 at, bool mayClick) {
+    PointerState& p = pointer_;
+    if (!p.down) return;
+    PointerState was = std::exchange(p, PointerState{});  // ended before any handler runs
+    Object* press = was.press && alive(was.press, was.pressId) ? was.press : nullptr;
+    Object* drag = was.drag && alive(was.drag, was.dragId) ? was.drag : nullptr;
+    PointerEvent pe;
+    pe.position = at;
+    pe.pressPosition = was.pressPos;
+    pe.camera = mainCamera();
+    pe.pointerPress = press;
+    pe.pointerDrag = drag;
+    if (was.dragging && drag) {
+        Object* target = handlerFor(pickObject(at, drag), kDrop);
+        sendTo(target, kDrop, [&](Component& c) { c.OnDrop(pe); });
+        if (alive(drag, was.dragId)) sendTo(drag, kEndDrag, [&](Component& c) { c.OnEndDrag(pe); });
+    } else if (mayClick && was.eligibleForClick && press) {
+        Object* over = handlerFor(pickObject(at), kPointerClick);
+        if (over == press) sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
+    }
+}
+
 void Engine::dispatchPointer() {
     auto events = input_.takeEvents();
     Camera* cam = mainCamera();
     for (auto& ev : events) {
         PointerState& p = pointer_;
+        // A press while one is held: the lift of the old one was lost. It ends first, as a
+        // release where the pointer was last seen (a drag gets its drop and its end).
+        if (ev.kind == Input::Ev::Down && p.down) releasePointer(p.lastPos, false);
         Object* press = p.press && alive(p.press, p.pressId) ? p.press : nullptr;
         Object* drag = p.drag && alive(p.drag, p.dragId) ? p.drag : nullptr;
         PointerEvent pe;
@@ -606,6 +652,7 @@ void Engine::dispatchPointer() {
                 p = PointerState{};
                 p.down = true;
                 p.pressPos = ev.pos;
+                p.lastPos = ev.pos;
                 p.eligibleForClick = true;
                 pe.pressPosition = ev.pos;
                 if (Object* h = handlerFor(hit, kPointerDown)) {
@@ -617,6 +664,7 @@ void Engine::dispatchPointer() {
                 break;
             }
             case Input::Ev::Move: {
+                if (p.down) p.lastPos = ev.pos;
                 if (!p.down || !drag) break;
                 if (!p.dragging) {
                     if ((ev.pos - p.pressPos).length() < kDragThresholdPx) break;
@@ -627,19 +675,8 @@ void Engine::dispatchPointer() {
                 if (alive(drag, p.dragId)) sendTo(drag, kDrag, [&](Component& c) { c.OnDrag(pe); });
                 break;
             }
-            case Input::Ev::Up: {
-                if (!p.down) break;
-                if (p.dragging && drag) {
-                    Object* target = handlerFor(pickObject(ev.pos, drag), kDrop);
-                    sendTo(target, kDrop, [&](Component& c) { c.OnDrop(pe); });
-                    if (alive(drag, p.dragId)) sendTo(drag, kEndDrag, [&](Component& c) { c.OnEndDrag(pe); });
-                } else if (p.eligibleForClick && press) {
-                    Object* over = handlerFor(pickObject(ev.pos), kPointerClick);
-                    if (over == press) sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
-                }
-                p = PointerState{};
-                break;
-            }
+            case Input::Ev::Up: releasePointer(ev.pos, true); break;
+            case Input::Ev::Cancel: releasePointer(p.lastPos, false); break;
         }
     }
 }

@@ -23,7 +23,9 @@
 #include "platform/input.h"
 #include "platform/object.h"
 #include "platform/random.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/signal.h"
 
 namespace eng {
 
@@ -57,6 +59,11 @@ struct EngineOptions {
     std::string language;     // empty: the stored language (or the system's on first launch)
     bool storeLanguage = true;
     std::uint64_t seed = 0;   // 0: an unpredictable seed
+#ifdef NDEBUG
+    bool abortOnRoutineError = false;  // a routine that throws is logged and ends
+#else
+    bool abortOnRoutineError = true;   // a routine that throws is logged and stops the program
+#endif
 };
 
 class Engine {
@@ -94,9 +101,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     Scene& activeScene() { return *active_; }
     const std::string& activeSceneName() const { return active_->name(); }
-    // Listeners run after each new scene's objects are awake. Returns a handle for removal.
-    int addSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> fn);
-    void removeSceneLoadedListener(int handle);
+    // Emitted after each new scene's objects are awake.
+    Signal<Scene&, LoadSceneMode>& sceneLoaded() { return sceneLoaded_; }
     void DontDestroyOnLoad(Object& root);
     Scene& persistentScene() { return *persistent_; }
     // Builds the starting scene right away (used once, before the first frame).
@@ -152,7 +158,8 @@ public:
     void objectActivated(Object& o);
     void markUnstarted() { unstarted_ = true; }
     void objectDeactivated(Object& o);
-    std::uint64_t nextObjectId() { return ++lastObjectId_; }
+    // Ids are unique in the process, across engines, and never given twice.
+    static std::uint64_t nextObjectId();
     void registerObject(Object& o);
     void unregisterObject(Object& o);
 
@@ -175,12 +182,16 @@ private:
     };
 
     void runRoutine(RoutineEntry& e);
+    void routineFailed(RoutineEntry& e, std::exception_ptr error);
     bool ready(const WaitState& w) const;
     void destroyNow(Object* o);
     void awakeAll(Scene& s, size_t from);
     void flushDestroyed();
     void switchScene(const std::string& name);
     void dispatchPointer();
+    // Ends the press as a release at `at`: the drop and the end of a drag, or the click
+    // when `mayClick` and the press is still over what it pressed.
+    void releasePointer(Vec2 at, bool mayClick);
     void forEachComponent(const std::function<void(Component&)>& fn);
 
     EngineOptions options_;
@@ -196,11 +207,9 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
     std::vector<std::pair<std::shared_ptr<AsyncOperation>, long long>> asyncLoads_;  // with its ready frame
-    std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> sceneLoaded_;
-    int nextListener_ = 0;
+    Signal<Scene&, LoadSceneMode> sceneLoaded_;
 
     std::unordered_map<std::uint64_t, Object*> objects_;
-    std::uint64_t lastObjectId_ = 0;
     std::vector<std::pair<Object*, std::uint64_t>> toDestroy_;
     std::vector<TimedDestroy> timedDestroys_;
 
@@ -226,6 +235,7 @@ private:
     struct PointerState {
         bool down = false;
         Vec2 pressPos;
+        Vec2 lastPos;  // where the pointer was last seen during this press
         Object* press = nullptr;
         std::uint64_t pressId = 0;
         Object* drag = nullptr;

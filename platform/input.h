@@ -1,7 +1,9 @@
 // Raw input fed by a backend (or a test) and read by the engine and components.
 //
 // Positions are screen pixels with the origin at the bottom left. Pointer 0 is the primary
-// pointer: the mouse, or the first finger.
+// pointer: the mouse, or the first finger. A press ends with pointerUp, or with
+// pointerCancel when the lift is lost (the window lost focus, the pointer left it, the
+// finger's lift never came): a drag then ends as on a release where the pointer was last.
 #pragma once
 
 #include <vector>
@@ -18,6 +20,7 @@ public:
     void pointerDown(Vec2 screen) { queue_.push_back({Ev::Down, screen}); }
     void pointerMove(Vec2 screen) { queue_.push_back({Ev::Move, screen}); }
     void pointerUp(Vec2 screen) { queue_.push_back({Ev::Up, screen}); }
+    void pointerCancel() { queue_.push_back({Ev::Cancel, position_}); }
     void keyDown(Key k) { keysPending_.push_back(k); }
 
     // Read by components during a frame.
@@ -31,7 +34,7 @@ public:
 
     // Used by the engine at the start of a frame.
     struct Ev {
-        enum Kind { Down, Move, Up } kind;
+        enum Kind { Down, Move, Up, Cancel } kind;
         Vec2 pos;
     };
     std::vector<Ev> takeEvents() {
@@ -39,9 +42,9 @@ public:
         out.swap(queue_);
         wentDown_ = false;
         for (auto& e : out) {
-            position_ = e.pos;
+            if (e.kind != Ev::Cancel) position_ = e.pos;
             if (e.kind == Ev::Down) { held_ = true; wentDown_ = true; }
-            if (e.kind == Ev::Up) held_ = false;
+            if (e.kind == Ev::Up || e.kind == Ev::Cancel) held_ = false;
         }
         return out;
     }

@@ -6,6 +6,15 @@
 
 namespace eng {
 
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.f;
+
+// The one tolerance for "this moment has been reached" (waits, delayed calls, tweens, the
+// fixed step, scripted input): sums of float frame times fall a hair short of the times
+// they add up to, and a clock that short of a moment has reached it.
+constexpr double kTimeEpsilon = 1e-4;
+inline bool timeReached(double now, double moment) { return now + kTimeEpsilon >= moment; }
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;
@@ -75,7 +84,7 @@ struct Affine {
         return r;
     }
     static Affine trs(Vec2 t, float degrees, Vec2 s) {
-        float rad = degrees * 3.14159265358979f / 180.f;
+        float rad = degrees * kDegToRad;
         float cs = std::cos(rad), sn = std::sin(rad);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }

@@ -56,7 +56,7 @@ Vec3 Transform::up() const {
     Vec2 v = worldMatrix().applyVector({0, 1});
     float len = v.length();
     if (len < 1e-9f) {
-        float rad = eulerAngles().z * 3.14159265358979f / 180.f;
+        float rad = eulerAngles().z * kDegToRad;
         return {-std::sin(rad), std::cos(rad), 0};
     }
     return {v.x / len, v.y / len, 0};
@@ -137,7 +137,7 @@ bool Component::IsInvoking(const std::string& name) const { return engine().isIn
 // ---- Object ----
 
 Object::Object(Scene& scene, std::string n)
-    : name(std::move(n)), scene_(&scene), id_(scene.engine().nextObjectId()), transform_(*this) {
+    : name(std::move(n)), scene_(&scene), id_(Engine::nextObjectId()), transform_(*this) {
     scene.engine().registerObject(*this);
 }
 

@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 constexpr float kGravity = 9.81f;
-constexpr float kTwoPi = 6.28318530717959f;
+constexpr float kTwoPi = 2 * kPi;
 constexpr int kMaxCyclesPerStep = 1000;  // a tiny looping duration must not stall a frame
 }  // namespace
 
@@ -104,11 +104,22 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() { Simulate(engine().deltaTime()); }
 
+Rect ParticleSystem::worldBounds() const {
+    if (particles_.empty()) return {};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Particle& p : particles_) {
+        float h = p.size / 2;
+        x0 = std::min(x0, p.position.x - h); y0 = std::min(y0, p.position.y - h);
+        x1 = std::max(x1, p.position.x + h); y1 = std::max(y1, p.position.y + h);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void ParticleSystem::collectDraw(DrawList& out, int hierarchyIndex) {
     float side = sprite ? std::max(sprite->size.x, sprite->size.y) : 1.f;
     for (size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
-        Color c = startColor;
+        Color c{startColor.r * color.r, startColor.g * color.g, startColor.b * color.b, startColor.a * color.a};
         if (fadeOut) c.a *= std::clamp(1.f - p.age / p.lifetime, 0.f, 1.f);
         if (c.a <= 0 || p.size <= 0) continue;
         DrawItem d;

@@ -14,7 +14,9 @@
 
 namespace eng {
 
-class ParticleSystem : public Component {
+// Each particle is drawn in startColor times the renderer's `color` (white: as it is), so
+// fading the system fades every particle.
+class ParticleSystem : public Renderer {
 public:
     struct Particle {
         Vec2 position;  // world
@@ -36,7 +38,6 @@ public:
     float shapeRadius = 0;       // particles start inside this circle, flying outwards
     float drag = 0;              // fraction of speed lost per second
     bool fadeOut = true;         // alpha goes to 0 over each particle's life
-    int sortingOrder = 0;
     bool playOnAwake = true;
     int maxParticles = 1000;
     SpritePtr sprite;            // null: a square of startColor
@@ -62,6 +63,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void collectDraw(DrawList& out, int hierarchyIndex) override;
+    Rect worldBounds() const override;  // the particles alive now
 
 private:
     std::vector<Particle> particles_;

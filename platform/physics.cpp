@@ -8,12 +8,14 @@
 #include <set>
 
 #include "platform/engine.h"
+#include "platform/polygon.h"
+#include "platform/render.h"
 
 namespace eng {
 
 namespace {
 
-constexpr float kDeg = 3.14159265358979f / 180.f;
+constexpr float kDeg = kDegToRad;
 constexpr float kMinExtent = 1e-3f;  // smaller shapes are left out of the world
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
@@ -47,6 +49,20 @@ bool toLocal(const Transform& t, Vec2 world, Vec2& out) {
 
 float validMass(float m) { return finite(m) && m > 0 ? m : 1.f; }
 
+// A convex piece Box2D keeps as it is: three corners or more that its welding (half the
+// linear slop) leaves apart, and an area like the smallest box's.
+bool boxable(const std::vector<Vec2>& piece) {
+    if (piece.size() < 3 || piece.size() > std::size_t(b2_maxPolygonVertices)) return false;
+    const float weld = 0.5f * b2_linearSlop;
+    std::vector<Vec2> kept;
+    for (Vec2 p : piece) {
+        bool close = false;
+        for (Vec2 q : kept) close = close || (p - q).length() < weld;
+        if (!close) kept.push_back(p);
+    }
+    return kept.size() >= 3 && std::fabs(signedArea(piece)) >= 4 * kMinExtent * kMinExtent;
+}
+
 std::pair<Collider2D*, Collider2D*> pairOf(Collider2D* a, Collider2D* b) {
     return std::less<Collider2D*>()(a, b) ? std::make_pair(a, b) : std::make_pair(b, a);
 }
@@ -59,8 +75,14 @@ struct Physics2D::Impl : b2ContactListener, b2DestructionListener {
 
     // Pairs touching now. A pair whose shape is being rebuilt stays (Suspended) until the
     // next step renews it, so a rebuild does not notify a second enter.
+    // A pair of colliders may touch through several fixtures (polygon pieces): Box2D
+    // pairs count their contacts and end with the last.
     enum class Touch { Box2D, Suspended, Manual };
-    std::map<PairKey, Touch> touching;
+    struct TouchState {
+        Touch kind;
+        int contacts;
+    };
+    std::map<PairKey, TouchState> touching;
 
     struct Enter {
         Collider2D* a;
@@ -90,7 +112,7 @@ Physics2D::Physics2D(Engine& e)
 Physics2D::~Physics2D() {
     // Scenes are gone by now; anything still registered only loses its pointers.
     for (Collider2D* c : colliders_) {
-        c->fixture_ = nullptr;
+        c->fixtures_.clear();
         c->ownBody_ = nullptr;
         c->physics_ = nullptr;
     }
@@ -178,28 +200,30 @@ void Physics2D::createBody(Rigidbody2D& rb) {
 }
 
 void Physics2D::dropFixture(Collider2D& c) {
-    if (!c.fixture_) return;
-    b2Fixture* f = std::exchange(c.fixture_, nullptr);
-    b2Body* b = f->GetBody();
-    if (Rigidbody2D* rb = rigidbodyOf(b)) rb->massDirty_ = true;
-    b->DestroyFixture(f);
+    if (c.fixtures_.empty()) return;
+    for (b2Fixture* f : std::exchange(c.fixtures_, {})) {
+        b2Body* b = f->GetBody();
+        if (Rigidbody2D* rb = rigidbodyOf(b)) rb->massDirty_ = true;
+        b->DestroyFixture(f);
+    }
     c.key_ = {};
 }
 
 void Physics2D::dropOwnBody(Collider2D& c) {
     if (!c.ownBody_) return;
     world_->DestroyBody(std::exchange(c.ownBody_, nullptr));
-    c.fixture_ = nullptr;
+    c.fixtures_.clear();
     c.key_ = {};
 }
 
 void Physics2D::fixtureGone(b2Fixture* f) {
     Collider2D* c = colliderOf(f);
-    if (c && c->fixture_ == f) {
-        c->fixture_ = nullptr;
-        c->key_ = {};
-        c->dirty_ = true;
-    }
+    if (!c) return;
+    auto it = std::find(c->fixtures_.begin(), c->fixtures_.end(), f);
+    if (it == c->fixtures_.end()) return;
+    c->fixtures_.erase(it);
+    c->key_ = {};
+    c->dirty_ = true;
 }
 
 void Physics2D::forgetPairs(const Collider2D& c) {
@@ -353,7 +377,16 @@ void Physics2D::syncCollider(Collider2D& c) {
     k.cy = q.y * bs.y;
     const auto* box = dynamic_cast<const BoxCollider2D*>(&c);
     const auto* circle = dynamic_cast<const CircleCollider2D*>(&c);
-    if (box) {
+    const auto* polygon = dynamic_cast<const PolygonCollider2D*>(&c);
+    if (polygon) {
+        k.cx = k.cy = 0;
+        for (Vec2 p : polygon->points) {
+            Vec2 r = rel.apply(p + c.offset);
+            k.corners.push_back({r.x * bs.x, r.y * bs.y});
+        }
+        k.valid = k.corners.size() >= 3;
+        for (Vec2 v : k.corners) k.valid = k.valid && finite(v) && std::fabs(v.x) < 1e6f && std::fabs(v.y) < 1e6f;
+    } else if (box) {
         k.angle = relAngle * kDeg;
         k.hx = std::fabs(box->size.x * s.x) / 2;
         k.hy = std::fabs(box->size.y * s.y) / 2;
@@ -368,11 +401,13 @@ void Physics2D::syncCollider(Collider2D& c) {
     const Collider2D::ShapeKey& o = c.key_;
     bool same = !c.dirty_ && o.body == k.body && o.sensor == k.sensor && o.valid == k.valid &&
                 near(o.cx, k.cx) && near(o.cy, k.cy) && near(o.angle, k.angle) && near(o.hx, k.hx) &&
-                near(o.hy, k.hy);
-    if (same && (c.fixture_ || !k.valid)) {
-        if (c.fixture_) {
-            if (c.fixture_->GetFriction() != c.friction) c.fixture_->SetFriction(std::max(0.f, c.friction));
-            if (c.fixture_->GetRestitution() != c.bounciness) c.fixture_->SetRestitution(std::max(0.f, c.bounciness));
+                near(o.hy, k.hy) && o.corners.size() == k.corners.size();
+    for (std::size_t i = 0; same && i < k.corners.size(); ++i)
+        same = near(o.corners[i].x, k.corners[i].x) && near(o.corners[i].y, k.corners[i].y);
+    if (same && (c.hasShape() || !k.valid)) {
+        for (b2Fixture* f : c.fixtures_) {
+            if (f->GetFriction() != c.friction) f->SetFriction(std::max(0.f, c.friction));
+            if (f->GetRestitution() != c.bounciness) f->SetRestitution(std::max(0.f, c.bounciness));
         }
         return;
     }
@@ -383,23 +418,35 @@ void Physics2D::syncCollider(Collider2D& c) {
     c.dirty_ = false;
     if (!k.valid) return;
 
-    b2PolygonShape poly;
-    b2CircleShape disc;
     b2FixtureDef fd;
-    if (box) {
-        poly.SetAsBox(k.hx, k.hy, {k.cx, k.cy}, k.angle);
-        fd.shape = &poly;
-    } else {
-        disc.m_p = {k.cx, k.cy};
-        disc.m_radius = k.hx;
-        fd.shape = &disc;
-    }
     fd.density = 1;
     fd.friction = finite(c.friction) ? std::max(0.f, c.friction) : 0.f;
     fd.restitution = finite(c.bounciness) ? std::max(0.f, c.bounciness) : 0.f;
     fd.isSensor = c.isTrigger;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixture_ = body->CreateFixture(&fd);
+    if (polygon) {
+        for (const std::vector<Vec2>& piece : convexPieces(k.corners, b2_maxPolygonVertices)) {
+            if (!boxable(piece)) continue;  // Box2D would weld it to nothing
+            b2Vec2 pts[b2_maxPolygonVertices];
+            for (std::size_t i = 0; i < piece.size(); ++i) pts[i] = b2v(piece[i]);
+            b2PolygonShape poly;
+            poly.Set(pts, int32(piece.size()));
+            fd.shape = &poly;
+            c.fixtures_.push_back(body->CreateFixture(&fd));
+        }
+        if (c.fixtures_.empty()) return;
+    } else if (box) {
+        b2PolygonShape poly;
+        poly.SetAsBox(k.hx, k.hy, {k.cx, k.cy}, k.angle);
+        fd.shape = &poly;
+        c.fixtures_.push_back(body->CreateFixture(&fd));
+    } else {
+        b2CircleShape disc;
+        disc.m_p = {k.cx, k.cy};
+        disc.m_radius = k.hx;
+        fd.shape = &disc;
+        c.fixtures_.push_back(body->CreateFixture(&fd));
+    }
     if (Rigidbody2D* owner = rigidbodyOf(body)) owner->massDirty_ = true;
     // Sleeping bodies make no contacts; wake whatever the new shape may touch.
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
@@ -425,7 +472,7 @@ void Physics2D::step(float dt) {
 
     findKinematicTriggers();
     for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
-        if (it->second == Impl::Touch::Suspended) it = impl_->touching.erase(it);
+        if (it->second.kind == Impl::Touch::Suspended) it = impl_->touching.erase(it);
         else ++it;
     }
     writeBack();
@@ -463,35 +510,36 @@ void Physics2D::findKinematicTriggers() {
     };
     std::set<PairKey> found;
     for (Collider2D* c : colliders_) {
-        b2Fixture* f = c->fixture_;
-        if (!f) continue;
-        b2Body* b = f->GetBody();
-        if (!b->IsEnabled() || b->GetType() == b2_dynamicBody) continue;
-        Query q;
-        world_->QueryAABB(&q, f->GetAABB(0));
-        for (b2Fixture* g : q.hits) {
-            if (g == f) continue;
-            b2Body* gb = g->GetBody();
-            if (gb == b || gb->GetType() == b2_dynamicBody) continue;
-            if (b->GetType() != b2_kinematicBody && gb->GetType() != b2_kinematicBody) continue;
-            if (!f->IsSensor() && !g->IsSensor()) continue;
-            Collider2D* other = colliderOf(g);
-            if (!other) continue;
-            if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, b->GetTransform(), gb->GetTransform())) continue;
-            found.insert(pairOf(c, other));
+        for (b2Fixture* f : c->fixtures_) {
+            b2Body* b = f->GetBody();
+            if (!b->IsEnabled() || b->GetType() == b2_dynamicBody) continue;
+            Query q;
+            world_->QueryAABB(&q, f->GetAABB(0));
+            for (b2Fixture* g : q.hits) {
+                if (g == f) continue;
+                b2Body* gb = g->GetBody();
+                if (gb == b || gb->GetType() == b2_dynamicBody) continue;
+                if (b->GetType() != b2_kinematicBody && gb->GetType() != b2_kinematicBody) continue;
+                if (!f->IsSensor() && !g->IsSensor()) continue;
+                Collider2D* other = colliderOf(g);
+                if (!other || other == c) continue;
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, b->GetTransform(), gb->GetTransform()))
+                    continue;
+                found.insert(pairOf(c, other));
+            }
         }
     }
     for (const PairKey& key : found) {
-        auto [it, inserted] = impl_->touching.emplace(key, Impl::Touch::Manual);
+        auto [it, inserted] = impl_->touching.emplace(key, Impl::TouchState{Impl::Touch::Manual, 0});
         if (inserted) {
             impl_->enters.push_back({key.first, key.second, &key.first->object(), &key.second->object(),
                                      key.first->object().id(), key.second->object().id(), true});
-        } else if (it->second == Impl::Touch::Suspended) {
-            it->second = Impl::Touch::Manual;
+        } else if (it->second.kind == Impl::Touch::Suspended) {
+            it->second = {Impl::Touch::Manual, 0};
         }
     }
     for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
-        if (it->second == Impl::Touch::Manual && !found.count(it->first)) it = impl_->touching.erase(it);
+        if (it->second.kind == Impl::Touch::Manual && !found.count(it->first)) it = impl_->touching.erase(it);
         else ++it;
     }
 }
@@ -500,9 +548,13 @@ void Physics2D::beginContact(b2Contact* contact) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    auto [it, inserted] = impl_->touching.emplace(pairOf(a, b), Impl::Touch::Box2D);
+    if (a == b) return;  // two pieces of one polygon
+    auto [it, inserted] = impl_->touching.emplace(pairOf(a, b), Impl::TouchState{Impl::Touch::Box2D, 1});
     if (!inserted) {
-        it->second = Impl::Touch::Box2D;
+        // Another piece of the same pair, or the pair renewed after a rebuild or taken over
+        // from the manual trigger test.
+        if (it->second.kind == Impl::Touch::Box2D) ++it->second.contacts;
+        else it->second = {Impl::Touch::Box2D, 1};
         return;
     }
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
@@ -515,7 +567,11 @@ void Physics2D::endContact(b2Contact* contact) {
     if (!a || !b) return;
     auto it = impl_->touching.find(pairOf(a, b));
     if (it == impl_->touching.end()) return;
-    if (impl_->suspend > 0) it->second = Impl::Touch::Suspended;
+    if (it->second.kind == Impl::Touch::Box2D && it->second.contacts > 1) {
+        --it->second.contacts;
+        return;
+    }
+    if (impl_->suspend > 0) it->second = {Impl::Touch::Suspended, 0};
     else impl_->touching.erase(it);
 }
 
@@ -551,7 +607,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world, unsigned layerMa
         int layer = c->object().layer;
         unsigned bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
         if (!(layerMask & bit) && layerMask != ~0u) continue;
-        if (c->OverlapPoint(world)) out.push_back(c);
+        if (c->HitTest(world)) out.push_back(c);
     }
     return out;
 }
@@ -590,6 +646,39 @@ bool BoxCollider2D::OverlapPoint(Vec2 world) const {
     if (!toLocal(transform(), world, p)) return false;
     p = p - offset;
     return std::fabs(p.x) <= std::fabs(size.x) / 2 && std::fabs(p.y) <= std::fabs(size.y) / 2;
+}
+
+bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
+    Vec2 p;
+    if (points.size() < 3 || !toLocal(transform(), world, p)) return false;
+    return pointInPolygon(points, p - offset);
+}
+
+namespace {
+
+// The most opaque of the pictures of an object and its active children at a world point;
+// none when no picture there can tell.
+std::optional<float> pictureAlpha(const Object& o, Vec2 world) {
+    std::optional<float> best;
+    for (const auto& c : o.components()) {
+        auto* r = dynamic_cast<const Renderer*>(c.get());
+        if (!r || !r->enabled()) continue;
+        if (auto a = r->alphaAt(world); a && (!best || *a > *best)) best = a;
+    }
+    for (const Object* ch : o.children()) {
+        if (!ch->activeSelf() || ch->destroyed()) continue;
+        if (auto a = pictureAlpha(*ch, world); a && (!best || *a > *best)) best = a;
+    }
+    return best;
+}
+
+}  // namespace
+
+bool Collider2D::HitTest(Vec2 world) const {
+    if (!OverlapPoint(world)) return false;
+    if (!(alphaHitThreshold > 0)) return true;
+    std::optional<float> a = pictureAlpha(object(), world);
+    return !a || *a >= alphaHitThreshold;  // no picture that can tell: the shape decides
 }
 
 bool CircleCollider2D::OverlapPoint(Vec2 world) const {

@@ -7,7 +7,14 @@
 // kinematic bodies write their motion back to their objects.
 //
 // Point queries use our own geometry on the objects' world matrices, so they work before the
-// first step and for colliders whose shapes are degenerate (a scale of 0 hits nothing).
+// first step and for colliders whose shapes are degenerate (a scale of 0 hits nothing). A
+// collider with an alphaHitThreshold holds a point only where the pictures of its object
+// (and of the object's children) are that opaque, so a ring is not tapped through its hole.
+//
+// A polygon collider takes any simple outline, concave too. In the world it is cut into
+// convex pieces (Box2D polygons of up to eight corners, one fixture each, all belonging to
+// the one collider; see convexPieces), so it has an inside: triggers notice what enters its
+// area and bodies rest on its real edges. A chain of edges would have no inside.
 #pragma once
 
 #include <memory>
@@ -35,7 +42,14 @@ public:
     float friction = 0.4f;
     float bounciness = 0;
 
+    // Above 0: point queries hit only where the picture is at least this opaque (0..1).
+    float alphaHitThreshold = 0;
+
+    // The shape alone.
     virtual bool OverlapPoint(Vec2 world) const = 0;
+    // The shape, and the picture when alphaHitThreshold asks for it: what point queries and
+    // so the pointer use.
+    bool HitTest(Vec2 world) const;
     Rigidbody2D* attachedRigidbody() const;
 
     void Awake() override;
@@ -47,7 +61,8 @@ public:
     void refresh();
 
     // True while the collider has a shape in the world (none for a scale or size of 0).
-    bool hasShape() const { return fixture_ != nullptr; }
+    bool hasShape() const { return !fixtures_.empty(); }
+    int shapeCount() const { return int(fixtures_.size()); }
 
 protected:
     friend class Physics2D;
@@ -56,10 +71,11 @@ protected:
     struct ShapeKey {
         b2Body* body = nullptr;
         float cx = 0, cy = 0, angle = 0, hx = 0, hy = 0;
+        std::vector<Vec2> corners;  // a polygon's outline in the body's frame
         bool sensor = false;
         bool valid = false;
     };
-    b2Fixture* fixture_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
     b2Body* ownBody_ = nullptr;  // static body when the object has no Rigidbody2D
     Physics2D* physics_ = nullptr;  // set while registered
     bool dirty_ = true;
@@ -77,6 +93,13 @@ public:
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
+    bool OverlapPoint(Vec2 world) const override;
+};
+
+// An outline of its own, in local units around `offset`: any simple polygon, either winding.
+class PolygonCollider2D : public Collider2D {
+public:
+    std::vector<Vec2> points;
     bool OverlapPoint(Vec2 world) const override;
 };
 

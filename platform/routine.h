@@ -6,8 +6,13 @@
 // A routine runs synchronously up to its first co_await when it is started. It ends when
 // its body returns, when its owner component is destroyed or its object deactivated, or
 // when the owner stops it. `co_await Other()` runs Other to its end and then goes on.
+//
+// A routine that throws is reported on stderr with its owner's object name; then the
+// program stops (EngineOptions::abortOnRoutineError, on in debug builds) or that routine
+// alone ends, with the routines it was waiting on.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -27,11 +32,12 @@ public:
     struct promise_type {
         WaitState wait;
         coro::coroutine_handle<promise_type> child;  // set by co_await Routine
+        std::exception_ptr error;                    // what the body threw; read by the engine
         Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() {}
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

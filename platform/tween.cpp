@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 
 namespace eng {
-
-namespace {
-
-constexpr double kTimeEpsilon = 1e-6;
-constexpr float kPi = 3.14159265358979f;
-
-}  // namespace
 
 // ---- easing ----
 
@@ -73,14 +67,17 @@ float evaluate(Ease ease, float t) {
 
 // ---- the tween's state ----
 
-struct TweenData {
-    enum class Kind : std::uint8_t {
-        Custom, Value,
-        Move, MoveX, MoveY, LocalMove, LocalMoveX, LocalMoveY, Scale, Rotate, LocalRotate,
-        SpriteColor, SpriteAlpha, ImageColor, ImageAlpha, LabelColor, LabelAlpha, FillAmount, Volume,
-    };
+// What a tween drives: begin() reads the start value, apply(v) sets the value at eased
+// progress v (0 at the start, exactly 1 at the end), release() lets go of what the caller's
+// functions hold once the tween has ended.
+struct TweenDriver {
+    virtual ~TweenDriver() = default;
+    virtual void begin() = 0;
+    virtual void apply(float v) = 0;
+    virtual void release() {}
+};
 
-    Kind kind = Kind::Custom;
+struct TweenData {
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     bool started = false;
@@ -94,21 +91,12 @@ struct TweenData {
     long long bornFrame = 0;
     Object* target = nullptr;
     const void* id = nullptr;
-
-    // What a built-in tween drives; its type follows from `kind`.
-    void* ptr = nullptr;
-    Vec3 v0, v1, v2;  // start, end, the end as asked (rotations)
-    Color c0, c1;
-    float f0 = 0, f1 = 0;
-
-    std::function<void()> begin;
-    std::function<void(float)> apply;
-    std::function<void()> onComplete;
+    TweenDriver* driver = nullptr;  // lives in the same allocation (TweenOf)
+    Signal<> completed;
+    virtual ~TweenData() = default;
 };
 
 namespace {
-
-using Kind = TweenData::Kind;
 
 float mix(float a, float b, float v) { return v == 1.f ? b : v == 0.f ? a : a + (b - a) * v; }
 Vec3 mix(Vec3 a, Vec3 b, float v) { return {mix(a.x, b.x, v), mix(a.y, b.y, v), mix(a.z, b.z, v)}; }
@@ -122,90 +110,67 @@ float shortest(float from, float to) {
     return d;
 }
 
-template <class T> T& as(TweenData& d) { return *static_cast<T*>(d.ptr); }
+// The end a value heads for from its start: the asked end itself...
+struct Straight {
+    template <class T> T operator()(T, T end) const { return end; }
+};
+// ...or, for angles, the end reached the short way round from the start.
+struct ShortWay {
+    Vec3 operator()(Vec3 s, Vec3 e) const {
+        return {s.x + shortest(s.x, e.x), s.y + shortest(s.y, e.y), s.z + shortest(s.z, e.z)};
+    }
+};
+
+// A value read by `get` and written by `set`, from where it is at the start to `end`; the
+// last step writes the asked end exactly.
+template <class T, class Get, class Set, class Aim = Straight>
+struct ValueDriver final : TweenDriver {
+    ValueDriver(Get g, Set s, T e) : get(std::move(g)), set(std::move(s)), end(e) {}
+    Get get;
+    Set set;
+    T end, from{}, path{};
+    void begin() override {
+        from = get();
+        path = Aim()(from, end);
+    }
+    void apply(float v) override { set(v == 1.f ? end : mix(from, path, v)); }
+    void release() override {
+        if constexpr (std::is_assignable_v<Get&, std::nullptr_t>) get = nullptr;
+        if constexpr (std::is_assignable_v<Set&, std::nullptr_t>) set = nullptr;
+    }
+};
+
+// TweenEngine::create: the caller's own functions.
+struct CustomDriver final : TweenDriver {
+    std::function<void()> onBegin;
+    std::function<void(float)> onApply;
+    void begin() override {
+        if (onBegin) onBegin();
+    }
+    void apply(float v) override {
+        if (onApply) onApply(v);
+    }
+    void release() override {
+        onBegin = nullptr;
+        onApply = nullptr;
+    }
+};
+
+// A tween and its driver in one allocation.
+template <class D>
+struct TweenOf final : TweenData {
+    template <class... A>
+    explicit TweenOf(A&&... args) : drive(std::forward<A>(args)...) { driver = &drive; }
+    D drive;
+};
 
 void begin(TweenData& d) {
     d.started = true;
-    switch (d.kind) {
-        case Kind::Custom: if (d.begin) d.begin(); break;
-        case Kind::Value: break;
-        case Kind::Move: d.v0 = as<Transform>(d).position(); break;
-        case Kind::MoveX: d.f0 = as<Transform>(d).position().x; break;
-        case Kind::MoveY: d.f0 = as<Transform>(d).position().y; break;
-        case Kind::LocalMove: d.v0 = as<Transform>(d).localPosition(); break;
-        case Kind::LocalMoveX: d.f0 = as<Transform>(d).localPosition().x; break;
-        case Kind::LocalMoveY: d.f0 = as<Transform>(d).localPosition().y; break;
-        case Kind::Scale: d.v0 = as<Transform>(d).localScale(); break;
-        case Kind::Rotate:
-        case Kind::LocalRotate: {
-            Transform& t = as<Transform>(d);
-            Vec3 s = d.kind == Kind::Rotate ? t.eulerAngles() : t.localEulerAngles();
-            d.v0 = s;
-            d.v1 = {s.x + shortest(s.x, d.v2.x), s.y + shortest(s.y, d.v2.y), s.z + shortest(s.z, d.v2.z)};
-            break;
-        }
-        case Kind::SpriteColor: d.c0 = as<SpriteRenderer>(d).color; break;
-        case Kind::SpriteAlpha: d.f0 = as<SpriteRenderer>(d).color.a; break;
-        case Kind::ImageColor: d.c0 = as<Image>(d).color; break;
-        case Kind::ImageAlpha: d.f0 = as<Image>(d).color.a; break;
-        case Kind::LabelColor: d.c0 = as<TextLabel>(d).color; break;
-        case Kind::LabelAlpha: d.f0 = as<TextLabel>(d).color.a; break;
-        case Kind::FillAmount: d.f0 = as<Image>(d).fillAmount; break;
-        case Kind::Volume: d.f0 = as<AudioSource>(d).volume; break;
-    }
+    if (d.driver) d.driver->begin();
 }
 
 void apply(TweenData& d, float v) {
-    switch (d.kind) {
-        case Kind::Custom: if (d.apply) d.apply(v); break;
-        case Kind::Value: if (d.apply) d.apply(mix(d.f0, d.f1, v)); break;
-        case Kind::Move: as<Transform>(d).setPosition(mix(d.v0, d.v1, v)); break;
-        case Kind::MoveX: {
-            Transform& t = as<Transform>(d);
-            Vec3 p = t.position();
-            p.x = mix(d.f0, d.f1, v);
-            t.setPosition(p);
-            break;
-        }
-        case Kind::MoveY: {
-            Transform& t = as<Transform>(d);
-            Vec3 p = t.position();
-            p.y = mix(d.f0, d.f1, v);
-            t.setPosition(p);
-            break;
-        }
-        case Kind::LocalMove: as<Transform>(d).setLocalPosition(mix(d.v0, d.v1, v)); break;
-        case Kind::LocalMoveX: {
-            Transform& t = as<Transform>(d);
-            Vec3 p = t.localPosition();
-            p.x = mix(d.f0, d.f1, v);
-            t.setLocalPosition(p);
-            break;
-        }
-        case Kind::LocalMoveY: {
-            Transform& t = as<Transform>(d);
-            Vec3 p = t.localPosition();
-            p.y = mix(d.f0, d.f1, v);
-            t.setLocalPosition(p);
-            break;
-        }
-        case Kind::Scale: as<Transform>(d).setLocalScale(mix(d.v0, d.v1, v)); break;
-        case Kind::Rotate:
-        case Kind::LocalRotate: {
-            Vec3 e = v == 1.f ? d.v2 : mix(d.v0, d.v1, v);
-            if (d.kind == Kind::Rotate) as<Transform>(d).setEulerAngles(e);
-            else as<Transform>(d).setLocalEulerAngles(e);
-            break;
-        }
-        case Kind::SpriteColor: as<SpriteRenderer>(d).color = mix(d.c0, d.c1, v); break;
-        case Kind::SpriteAlpha: as<SpriteRenderer>(d).color.a = mix(d.f0, d.f1, v); break;
-        case Kind::ImageColor: as<Image>(d).color = mix(d.c0, d.c1, v); break;
-        case Kind::ImageAlpha: as<Image>(d).color.a = mix(d.f0, d.f1, v); break;
-        case Kind::LabelColor: as<TextLabel>(d).color = mix(d.c0, d.c1, v); break;
-        case Kind::LabelAlpha: as<TextLabel>(d).color.a = mix(d.f0, d.f1, v); break;
-        case Kind::FillAmount: as<Image>(d).fillAmount = mix(d.f0, d.f1, v); break;
-        case Kind::Volume: as<AudioSource>(d).volume = mix(d.f0, d.f1, v); break;
-    }
+    if (d.driver) d.driver->apply(v);
 }
 
 // Sets the end value (the start again after an even number of yoyo loops), ends the tween
@@ -220,17 +185,15 @@ void finish(TweenData& d) {
     apply(d, backAtStart ? 0.f : 1.f);
     if (d.dead) return;
     d.dead = true;
-    if (d.onComplete) {
-        auto fn = std::move(d.onComplete);
-        d.onComplete = nullptr;
-        fn();
-    }
+    Signal<> done = std::move(d.completed);  // called once, and let go after
+    d.completed = Signal<>();
+    done.emit();
 }
 
 void release(TweenData& d) {
-    d.begin = nullptr;
-    d.apply = nullptr;
-    d.onComplete = nullptr;
+    if (d.driver) d.driver->release();
+    d.driver = nullptr;
+    d.completed = Signal<>();
 }
 
 bool matches(const TweenData& d, const void* targetOrId) {
@@ -265,8 +228,12 @@ Tween& Tween::SetId(const void* id) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (active()) d_->onComplete = std::move(fn);
+    if (active()) d_->completed.connect(std::move(fn));
     return *this;
+}
+
+Connection Tween::connectComplete(std::function<void()> fn) {
+    return active() ? d_->completed.connect(std::move(fn)) : Connection();
 }
 
 Tween& Tween::Pause() {
@@ -313,12 +280,11 @@ Tween TweenEngine::add(std::shared_ptr<TweenData> d) {
 
 Tween TweenEngine::create(Object* target, float duration, std::function<void()> begin,
                           std::function<void(float)> apply) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = Kind::Custom;
+    auto d = std::make_shared<TweenOf<CustomDriver>>();
+    d->drive.onBegin = std::move(begin);
+    d->drive.onApply = std::move(apply);
     d->target = target;
     d->duration = duration;
-    d->begin = std::move(begin);
-    d->apply = std::move(apply);
     return add(std::move(d));
 }
 
@@ -336,12 +302,12 @@ void TweenEngine::update(float dt) {
         }
         d.elapsed += dt;
         if (!d.started) {
-            if (d.elapsed + kTimeEpsilon < d.delay) continue;
+            if (!timeReached(d.elapsed, d.delay)) continue;
             begin(d);
             if (d.dead) continue;
         }
         double s = std::max(0.0, d.elapsed - d.delay);
-        if (d.loops > 0 && s + kTimeEpsilon >= double(d.duration) * d.loops) {
+        if (d.loops > 0 && timeReached(s, double(d.duration) * d.loops)) {
             finish(d);
             continue;
         }
@@ -426,91 +392,129 @@ int TweenEngine::countFor(const void* targetOrId) const {
     return n;
 }
 
-// ---- DO functions ----
+// ---- tweens of a getter and a setter; the DO functions ----
 
 namespace {
 
-std::shared_ptr<TweenData> make(Kind kind, Object& target, void* ptr, float duration) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = kind;
-    d->target = &target;
-    d->ptr = ptr;
+TweenEngine* tweensFor(Object* target) {
+    if (target) return &target->engine().tweens();
+    return Engine::hasCurrent() ? &Engine::current().tweens() : nullptr;
+}
+
+template <class T, class Aim = Straight, class Get, class Set>
+Tween drive(Object* target, Get get, Set set, T end, float duration) {
+    TweenEngine* engine = tweensFor(target);
+    if (!engine) return {};
+    auto d = std::make_shared<TweenOf<ValueDriver<T, Get, Set, Aim>>>(std::move(get), std::move(set), end);
+    d->target = target;
     d->duration = duration;
-    return d;
+    return engine->add(std::move(d));
 }
 
-Tween add(Object& target, std::shared_ptr<TweenData> d) { return target.engine().tweens().add(std::move(d)); }
-
-Tween vec3(Kind kind, Transform& t, Vec3 to, float duration) {
-    auto d = make(kind, t.object(), &t, duration);
-    d->v1 = to;
-    d->v2 = to;
-    return add(t.object(), std::move(d));
-}
-
-Tween scalar(Kind kind, Object& target, void* ptr, float to, float duration) {
-    auto d = make(kind, target, ptr, duration);
-    d->f1 = to;
-    return add(target, std::move(d));
-}
-
-Tween color(Kind kind, Object& target, void* ptr, Color to, float duration) {
-    auto d = make(kind, target, ptr, duration);
-    d->c1 = to;
-    return add(target, std::move(d));
+template <class T, class Get, class Set>
+Tween checked(Object* target, Get get, Set set, T end, float duration) {
+    if (!get || !set) return {};
+    return drive<T>(target, std::move(get), std::move(set), end, duration);
 }
 
 }  // namespace
 
-Tween DOMove(Transform& t, Vec3 to, float duration) { return vec3(Kind::Move, t, to, duration); }
-Tween DOMoveX(Transform& t, float to, float duration) { return scalar(Kind::MoveX, t.object(), &t, to, duration); }
-Tween DOMoveY(Transform& t, float to, float duration) { return scalar(Kind::MoveY, t.object(), &t, to, duration); }
-Tween DOLocalMove(Transform& t, Vec3 to, float duration) { return vec3(Kind::LocalMove, t, to, duration); }
+Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+    return checked(target, std::move(getter), std::move(setter), end, duration);
+}
+Tween To(Object* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration) {
+    return checked(target, std::move(getter), std::move(setter), end, duration);
+}
+Tween To(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+         float duration) {
+    return checked(target, std::move(getter), std::move(setter), end, duration);
+}
+
+Tween DOMove(Transform& t, Vec3 to, float duration) {
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, to, duration);
+}
+Tween DOMoveX(Transform& t, float to, float duration) {
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->position().x; },
+                 [p](float x) {
+                     Vec3 v = p->position();
+                     v.x = x;
+                     p->setPosition(v);
+                 },
+                 to, duration);
+}
+Tween DOMoveY(Transform& t, float to, float duration) {
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->position().y; },
+                 [p](float y) {
+                     Vec3 v = p->position();
+                     v.y = y;
+                     p->setPosition(v);
+                 },
+                 to, duration);
+}
+Tween DOLocalMove(Transform& t, Vec3 to, float duration) {
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }, to,
+                 duration);
+}
 Tween DOLocalMoveX(Transform& t, float to, float duration) {
-    return scalar(Kind::LocalMoveX, t.object(), &t, to, duration);
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->localPosition().x; },
+                 [p](float x) {
+                     Vec3 v = p->localPosition();
+                     v.x = x;
+                     p->setLocalPosition(v);
+                 },
+                 to, duration);
 }
 Tween DOLocalMoveY(Transform& t, float to, float duration) {
-    return scalar(Kind::LocalMoveY, t.object(), &t, to, duration);
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->localPosition().y; },
+                 [p](float y) {
+                     Vec3 v = p->localPosition();
+                     v.y = y;
+                     p->setLocalPosition(v);
+                 },
+                 to, duration);
 }
-Tween DOScale(Transform& t, Vec3 to, float duration) { return vec3(Kind::Scale, t, to, duration); }
-Tween DOScale(Transform& t, float to, float duration) { return vec3(Kind::Scale, t, {to, to, to}, duration); }
-Tween DORotate(Transform& t, Vec3 euler, float duration) { return vec3(Kind::Rotate, t, euler, duration); }
-Tween DOLocalRotate(Transform& t, Vec3 euler, float duration) { return vec3(Kind::LocalRotate, t, euler, duration); }
+Tween DOScale(Transform& t, Vec3 to, float duration) {
+    Transform* p = &t;
+    return drive(&t.object(), [p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, to, duration);
+}
+Tween DOScale(Transform& t, float to, float duration) { return DOScale(t, Vec3{to, to, to}, duration); }
+Tween DORotate(Transform& t, Vec3 euler, float duration) {
+    Transform* p = &t;
+    return drive<Vec3, ShortWay>(&t.object(), [p] { return p->eulerAngles(); },
+                                 [p](Vec3 v) { p->setEulerAngles(v); }, euler, duration);
+}
+Tween DOLocalRotate(Transform& t, Vec3 euler, float duration) {
+    Transform* p = &t;
+    return drive<Vec3, ShortWay>(&t.object(), [p] { return p->localEulerAngles(); },
+                                 [p](Vec3 v) { p->setLocalEulerAngles(v); }, euler, duration);
+}
 
-Tween DOColor(SpriteRenderer& s, Color to, float duration) {
-    return color(Kind::SpriteColor, s.object(), &s, to, duration);
+Tween DOColor(Renderer& r, Color to, float duration) {
+    Renderer* p = &r;
+    return drive(&r.object(), [p] { return p->color; }, [p](Color c) { p->color = c; }, to, duration);
 }
-Tween DOFade(SpriteRenderer& s, float alpha, float duration) {
-    return scalar(Kind::SpriteAlpha, s.object(), &s, alpha, duration);
+Tween DOFade(Renderer& r, float alpha, float duration) {
+    Renderer* p = &r;
+    return drive(&r.object(), [p] { return p->color.a; }, [p](float a) { p->color.a = a; }, alpha, duration);
 }
 Tween DOFillAmount(Image& i, float to, float duration) {
-    return scalar(Kind::FillAmount, i.object(), &i, to, duration);
-}
-Tween DOColor(Image& i, Color to, float duration) { return color(Kind::ImageColor, i.object(), &i, to, duration); }
-Tween DOFade(Image& i, float alpha, float duration) {
-    return scalar(Kind::ImageAlpha, i.object(), &i, alpha, duration);
-}
-Tween DOColor(TextLabel& l, Color to, float duration) {
-    return color(Kind::LabelColor, l.object(), &l, to, duration);
-}
-Tween DOFade(TextLabel& l, float alpha, float duration) {
-    return scalar(Kind::LabelAlpha, l.object(), &l, alpha, duration);
+    Image* p = &i;
+    return drive(&i.object(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, to, duration);
 }
 Tween DOFade(AudioSource& a, float volume, float duration) {
-    return scalar(Kind::Volume, a.object(), &a, volume, duration);
+    AudioSource* p = &a;
+    return drive(&a.object(), [p] { return p->volume; }, [p](float v) { p->volume = v; }, volume, duration);
 }
 
 Tween DOValue(Object* target, float from, float to, float duration, std::function<void(float)> set) {
-    if (!target && !Engine::hasCurrent()) return {};
-    auto d = std::make_shared<TweenData>();
-    d->kind = Kind::Value;
-    d->target = target;
-    d->duration = duration;
-    d->f0 = from;
-    d->f1 = to;
-    d->apply = std::move(set);
-    TweenEngine& engine = target ? target->engine().tweens() : Engine::current().tweens();
-    return engine.add(std::move(d));
+    // Without a setter it still runs its time and completes, as a timer.
+    return drive(target, [from] { return from; }, [set = std::move(set)](float v) { if (set) set(v); }, to, duration);
 }
 
 }  // namespace eng

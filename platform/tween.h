@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/signal.h"
 
 namespace eng {
 
-class SpriteRenderer;
+class Renderer;
 class Image;
 class AudioSource;
-class TextLabel;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack, InOutBack, InSine, OutSine, InOutSine, InCubic, OutCubic, OutBounce, OutElastic };
 enum class LoopType { Restart, Yoyo };
@@ -41,7 +41,11 @@ public:
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
     Tween& SetId(const void* id);
+    // Adds a listener to the tween's completion; several parties may each add one, and
+    // they run in the order they were added.
     Tween& OnComplete(std::function<void()> fn);
+    // The same, for a party that may go away first: it disconnects to stop listening.
+    Connection connectComplete(std::function<void()> fn);
     Tween& Pause();  // right after creation: waits until Play
     Tween& Play();
     // Stops the tween; with `complete` it first jumps to the end value and calls OnComplete.
@@ -80,6 +84,16 @@ private:
     bool updating_ = false;
 };
 
+// A value read through `getter` when the tween starts (after its delay) and written through
+// `setter` on the way to `end`. The tween is killed with `target` (null: it belongs to no
+// object and runs until it ends, so what the functions touch must outlive it). An empty
+// getter or setter makes no tween. Every DO function below is one of these.
+//
+//   To(obj, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, 0.f, 0.5f);
+Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+Tween To(Object* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration);
+Tween To(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+
 // Transform tweens.
 Tween DOMove(Transform& t, Vec3 to, float duration);
 Tween DOMoveX(Transform& t, float to, float duration);
@@ -91,14 +105,10 @@ Tween DOScale(Transform& t, Vec3 to, float duration);
 Tween DOScale(Transform& t, float to, float duration);
 Tween DORotate(Transform& t, Vec3 euler, float duration);  // world, the shortest way
 Tween DOLocalRotate(Transform& t, Vec3 euler, float duration);
-// Sprites, filled images, labels, audio.
-Tween DOColor(SpriteRenderer& s, Color to, float duration);
-Tween DOFade(SpriteRenderer& s, float alpha, float duration);
+// Anything drawn (sprites, images, labels, particles...), filled images, audio.
+Tween DOColor(Renderer& r, Color to, float duration);
+Tween DOFade(Renderer& r, float alpha, float duration);
 Tween DOFillAmount(Image& i, float to, float duration);
-Tween DOColor(Image& i, Color to, float duration);
-Tween DOFade(Image& i, float alpha, float duration);
-Tween DOColor(TextLabel& l, Color to, float duration);
-Tween DOFade(TextLabel& l, float alpha, float duration);
 Tween DOFade(AudioSource& a, float volume, float duration);
 // A plain value: the setter gets the eased value from `from` to `to`.
 Tween DOValue(Object* target, float from, float to, float duration, std::function<void(float)> set);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);
     if (o.verbose)
-        engine.addSceneLoadedListener([&engine](eng::Scene& s, eng::LoadSceneMode) {
+        engine.sceneLoaded().connect([&engine](eng::Scene& s, eng::LoadSceneMode) {
             std::printf("t=%.3f loaded %s\n", engine.time(), s.name().c_str());
             std::fflush(stdout);
         });
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     run.seconds = o.seconds;
     run.width = o.width;
     run.height = o.height;
+    for (const app::Resize& r : o.resizes) run.resizes.push_back({r.width, r.height, r.t});
+    run.safeInsets = {o.safeInsets.left, o.safeInsets.top, o.safeInsets.right, o.safeInsets.bottom};
     for (const app::Tap& t : o.taps) run.inputs.push_back({eng::sdl::ScriptedInput::Tap, t.at, t.at, t.t});
     for (const app::Drag& d : o.drags) run.inputs.push_back({eng::sdl::ScriptedInput::Drag, d.from, d.to, d.t});
     for (double t : o.backs) run.inputs.push_back({eng::sdl::ScriptedInput::Back, {}, {}, t});

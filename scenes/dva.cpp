@@ -14,6 +14,10 @@
 using namespace eng;
 
 namespace scenes {
+
+namespace {
+const Vec2 kFon{26, 10};
+}  // namespace
 namespace {
 
 const Vec3 kStvol{-3.6f, -3.45f, 0};  // the trunk's foot
@@ -66,7 +70,7 @@ Object* addJelud(Scene& s, Vec3 at, float phase) {
 
 void buildDva(Scene& s) {
     Engine& e = s.engine();
-    NumberScene ns = beginNumberScene(s, art::dvaFon({26, 10}), e.assets().sound("fanfara2"));
+    NumberScene ns = beginNumberScene(s, art::dvaFon(kFon), kFon, e.assets().sound("fanfara2"));
     addSprite(s, "Oblako", art::cloud({3.6f, 1.8f}), {3.5f, 3.3f, 0}, -90)->AddComponent<Drift>()->speed = 0.12f;
 
     // The oak: the trunk with its hole in front of the hole's inside, the crown over both.

@@ -1,6 +1,7 @@
 #include "scenes/number_scene.h"
 
 #include "app/scene_management.h"
+#include "app/screen_canvas.h"
 #include "art/art.h"
 #include "art/nomera.h"
 #include "platform/audio.h"
@@ -17,7 +18,6 @@ namespace {
 
 const unsigned kNumberColours[10] = {0xe63946, 0xf77f00, 0xfcbf49, 0x2a9d8f, 0x219ebc,
                                      0x8338ec, 0xff006e, 0x3a86ff, 0x06d6a0, 0xfb5607};
-constexpr float kKnopka = 1.6f;
 
 // The scene's exits: the buttons and the back key lead out through one call.
 class UrovenVixod : public Component {
@@ -49,11 +49,13 @@ public:
     }
 };
 
-Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, Vec2 anchor, std::function<void()> onClick) {
-    Object* b = addButton(s, name, std::move(picture), {0, 0, 0}, {kKnopka, kKnopka}, std::move(onClick), 60);
-    auto* a = b->AddComponent<ViewAnchor>();
-    a->anchor = anchor;
-    a->offset = {-anchor.x * 1.1f, -anchor.y * 1.1f};
+// A button in a top corner of the safe area (`corner` x: 0 left, 1 right), as the game's home
+// button stands.
+Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, float corner, std::function<void()> onClick) {
+    const float hit = kHomeButton + 0.2f;
+    Object* safe = addSafeArea(s);
+    Object* b = addButton(s, name, std::move(picture), {0, 0, 0}, {hit, hit}, std::move(onClick), 80, &safe->transform());
+    b->AddComponent<PanelRect>()->Pin({corner, 1}, {corner > 0.5f ? -1.05f : 1.05f, -1.05f});
     return b;
 }
 
@@ -72,14 +74,21 @@ app::SceneInfo numberSceneRow(int n, SceneBuilder build) {
     return row;
 }
 
-NumberScene beginNumberScene(Scene& s, SpritePtr background, ClipPtr finale, Color sky) {
+NumberScene beginNumberScene(Scene& s, const std::vector<SpritePtr>& background, Vec2 size, ClipPtr finale, Color sky) {
     NumberScene ns;
     ns.camera = addCamera(s, {0, 0, -10}, sky);
     addMusic(s);
-    if (background) addSprite(s, "Fon", std::move(background), {0, 0, 0}, -100);
+    if (!background.empty()) coverView(addPicture(s, "Fon", background, {0, 0, 0}, -100), size);
     ns.controller = s.CreateObject("Controller");
     ns.controller->AddComponent<AudioSource>()->clip = std::move(finale);
     return ns;
+}
+
+NumberScene beginNumberScene(Scene& s, SpritePtr background, ClipPtr finale, Color sky) {
+    Vec2 size = background ? background->size : Vec2{};
+    std::vector<SpritePtr> one;
+    if (background) one.push_back(std::move(background));
+    return beginNumberScene(s, one, size, std::move(finale), sky);
 }
 
 void addNumberExits(Scene& s, int n, std::function<void(const std::string&)> leave, std::function<void()> next) {
@@ -92,12 +101,12 @@ void addNumberExits(Scene& s, int n, std::function<void(const std::string&)> lea
         vixod->leave = [sm](const std::string& scene) { sm->OpenScene(scene); };
         vixod->guarded = true;
     }
-    cornerButton(s, "Domoy", art::homeButton(kKnopka), {-1, 1}, [vixod] { vixod->Uiti("glavnaya"); });
+    cornerButton(s, "Domoy", art::home(kHomeButton), 0, [vixod] { vixod->Uiti("glavnaya"); });
     std::string nextScene = std::to_string(n + 1);
     if (next) {
-        cornerButton(s, "Dalshe", art::nextButton(kKnopka), {1, 1}, std::move(next));
+        cornerButton(s, "Dalshe", art::nextButton(kHomeButton), 1, std::move(next));
     } else if (s.engine().hasScene(nextScene)) {
-        cornerButton(s, "Dalshe", art::nextButton(kKnopka), {1, 1}, [vixod, nextScene] { vixod->Uiti(nextScene); });
+        cornerButton(s, "Dalshe", art::nextButton(kHomeButton), 1, [vixod, nextScene] { vixod->Uiti(nextScene); });
     }
 }
 

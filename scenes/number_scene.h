@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/okoshko_ocenit.h"
 #include "app/scene_table.h"
@@ -33,13 +34,16 @@ struct NumberScene {
     eng::Object* controller = nullptr;
 };
 
-// The camera, the music, the background picture (order -100, at the origin) and the
-// controller's object.
+// The camera, the music, the background picture (order -100, at the origin, `size` across,
+// covering the view at any width) and the controller's object.
+NumberScene beginNumberScene(eng::Scene& s, const std::vector<eng::SpritePtr>& background, eng::Vec2 size,
+                             eng::ClipPtr finale, eng::Color sky = eng::Color::hex(0x8fd3f7));
+// The same with a background in one picture.
 NumberScene beginNumberScene(eng::Scene& s, eng::SpritePtr background, eng::ClipPtr finale,
                              eng::Color sky = eng::Color::hex(0x8fd3f7));
 
-// The ways out of scene n: a home button in the view's top-left corner, a next button in its
-// top-right corner (to the scene "n+1", shown when the game has it) and the back key. Each
+// The ways out of scene n: the game's home button in the safe area's top-left corner, a next
+// button in its top-right corner (to the scene "n+1", shown when the game has it) and the back key. Each
 // calls `leave` with the scene to open, once. Without `leave` the scene opens asynchronously
 // (the menu on its lower half, where the number scenes are). `next`, when given, is what the
 // next button does instead (scene five's fixed exit).

@@ -12,9 +12,13 @@ using namespace eng;
 
 namespace scenes {
 
+namespace {
+const Vec2 kFon{26, 10};
+}  // namespace
+
 void buildOdin(Scene& s) {
     Engine& e = s.engine();
-    NumberScene ns = beginNumberScene(s, art::odinFon({26, 10}), nullptr);
+    NumberScene ns = beginNumberScene(s, art::odinFon(kFon), kFon, nullptr);
     ns.controller->AddComponent<OdinController>();
     addSprite(s, "Oblako", art::cloud({4, 2}), {-3.5f, 3.1f, 0}, -90)->AddComponent<Drift>()->speed = 0.15f;
     addSprite(s, "Oblako", art::cloud({3, 1.5f}), {5, 3.6f, 0}, -90)->AddComponent<Drift>()->speed = 0.1f;

@@ -15,6 +15,10 @@
 using namespace eng;
 
 namespace scenes {
+
+namespace {
+const Vec2 kFon{26, 10};
+}  // namespace
 namespace {
 
 // The crow's collider comes on when it has landed on the fence: until then a tap on it is the
@@ -78,7 +82,7 @@ Object* addOblako(Scene& s, Vec3 at) {
 
 void buildTri(Scene& s) {
     Engine& e = s.engine();
-    NumberScene ns = beginNumberScene(s, art::triFon({26, 10}), e.assets().sound("fanfara3"));
+    NumberScene ns = beginNumberScene(s, art::triFon(kFon), kFon, e.assets().sound("fanfara3"));
     auto* c = ns.controller->AddComponent<TriController>();
 
     // The three spots of the bed.

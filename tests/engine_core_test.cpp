@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/tween.h"
@@ -113,7 +114,7 @@ TEST_F(Core, SurvivorsKeepLivingAndHearEverySceneLoad) {
     keeper->AddComponent<Recorder>(&log);
     e->DontDestroyOnLoad(*keeper);
     std::vector<std::string> loaded;
-    e->addSceneLoadedListener([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
+    e->sceneLoaded().connect([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
     e->LoadScene("b");
     e->step();
     e->LoadScene("a");
@@ -242,4 +243,223 @@ TEST(Pointer, TapsGoToTheTopmostAndDropsReachTheTargetBeforeTheEndOfDrag) {
     e->input().pointerUp(at(5, 0));
     e->step();
     EXPECT_EQ(log, (std::vector<std::string>{"front:begin", "target:drop<front>", "front:end"}));
+}
+
+namespace {
+
+struct Thrower : Component {
+    int steps = 0;
+    Routine Inner() {
+        co_await Wait(0.1f);
+        ++steps;
+        throw std::runtime_error("the stroke list is empty");
+    }
+    Routine Outer() {
+        co_await Inner();
+        ++steps;  // never reached
+    }
+    Routine Ticks() {
+        for (;;) {
+            co_await NextFrame();
+            ++steps;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(RoutineErrors, AreLoggedWithTheOwnerAndEndOnlyThatRoutineWhenNotStopping) {
+    testing_support::TempDir dir;
+    EngineOptions options;
+    options.settingsDir = dir.str();
+    options.abortOnRoutineError = false;  // as in a release build
+    auto e = std::make_unique<Engine>(options);
+    e->registerScene("s", [](Scene&) {});
+    e->startWith("s");
+    Object* o = e->CreateObject("Tracer");
+    auto* t = o->AddComponent<Thrower>();
+    Object* other = e->CreateObject("Clock");
+    auto* ticker = other->AddComponent<Thrower>();
+    e->step();
+    ticker->StartCoroutine(ticker->Ticks());
+    t->StartCoroutine(t->Outer());
+    testing::internal::CaptureStderr();
+    e->advance(0.5);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"Tracer\""), std::string::npos) << err;
+    EXPECT_NE(err.find("the stroke list is empty"), std::string::npos) << err;
+    EXPECT_EQ(t->steps, 1) << "the routine that waited on the thrower ends with it";
+    EXPECT_GT(ticker->steps, 20) << "other routines go on";
+    e->advance(0.5);
+    EXPECT_EQ(t->steps, 1);
+}
+
+TEST(RoutineErrorsDeathTest, StopTheProgramInDebugBuildsAndTests) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            testing_support::TestEngine e;
+            e->registerScene("s", [](Scene&) {});
+            e->startWith("s");
+            auto* t = e->CreateObject("Tracer")->AddComponent<Thrower>();
+            e->step();
+            t->StartCoroutine(t->Outer());
+            e->advance(0.5);
+        },
+        "a routine of \"Tracer\" threw: the stroke list is empty");
+}
+
+namespace {
+
+// A kind of drawn thing the engine has never heard of: a coloured dot.
+struct Dot : Renderer {
+    void collectDraw(DrawList& out, int hierarchyIndex) override {
+        DrawItem d;
+        d.kind = DrawItem::ColorQuad;
+        d.sortingOrder = sortingOrder;
+        d.hierarchy = hierarchyIndex;
+        d.world = transform().worldMatrix();
+        d.local = {-0.5f, -0.5f, 1, 1};
+        d.color = color;
+        out.items.push_back(d);
+    }
+    Rect worldBounds() const override { return worldBoxOf({-0.5f, -0.5f, 1, 1}); }
+};
+
+}  // namespace
+
+TEST(Renderers, ANewKindIsPickedByItsOrderAndFadedWithoutEngineChanges) {
+    testing_support::TestEngine e;
+    Dot* dot = nullptr;
+    e->registerScene("s", [&](Scene& s) {
+        s.CreateObject("Main Camera")->AddComponent<Camera>();
+        Object* sprite = s.CreateObject("sprite");
+        sprite->AddComponent<SpriteRenderer>()->sortingOrder = 5;
+        sprite->AddComponent<BoxCollider2D>()->size = {2, 2};
+        Object* d = s.CreateObject("dot");
+        dot = d->AddComponent<Dot>();
+        dot->sortingOrder = 3;
+        d->AddComponent<BoxCollider2D>()->size = {2, 2};
+        // A mask draws no picture: the object counts at its child's order, under "other".
+        Object* other = s.CreateObject("other");
+        other->transform().setPosition({5, 0, 0});
+        other->AddComponent<SpriteRenderer>()->sortingOrder = -2;
+        other->AddComponent<BoxCollider2D>();
+        Object* masked = s.CreateObject("masked");
+        masked->transform().setPosition({5, 0, 0});
+        masked->AddComponent<SpriteMask>();
+        masked->AddComponent<BoxCollider2D>();
+        Object* under = s.CreateObject("under", &masked->transform());
+        under->AddComponent<SpriteRenderer>()->sortingOrder = -4;
+    });
+    e->startWith("s");
+    e->step();
+    Camera* cam = e->mainCamera();
+    auto pick = [&](float x) { return e->pickObject(cam->WorldToScreenPoint({x, 0, 0})); };
+    EXPECT_EQ(pick(0)->name, "sprite");
+    dot->sortingOrder = 9;
+    EXPECT_EQ(pick(0)->name, "dot");
+    EXPECT_EQ(pick(5)->name, "other");
+
+    DOFade(*dot, 0.f, 0.5f);
+    e->advance(1);
+    EXPECT_EQ(dot->color.a, 0.f);
+    DrawList list;
+    e->collectDraw(list);
+    bool drawn = false;
+    for (const DrawItem& d : list.items) drawn |= d.kind == DrawItem::ColorQuad && d.sortingOrder == 9;
+    EXPECT_TRUE(drawn) << "its item is in the draw list";
+    Rect b = dot->worldBounds();
+    EXPECT_FLOAT_EQ(b.width, 1);
+
+    // Particles take the renderer's colour as a tint over their own.
+    auto* puff = e->CreateObject("puff")->AddComponent<ParticleSystem>();
+    puff->fadeOut = false;
+    puff->startColor = {1, 0.5f, 0, 1};
+    puff->burstCount = 3;
+    puff->color.a = 0.5f;
+    puff->Play();
+    list = DrawList();
+    e->collectDraw(list);
+    int puffs = 0;
+    for (const DrawItem& d : list.items)
+        if (d.color == Color{1, 0.5f, 0, 0.5f}) ++puffs;
+    EXPECT_EQ(puffs, 3);
+}
+
+// A press during a drag (its lift was lost) and a cancelled pointer (the window lost focus)
+// end the drag as a release where the pointer was last: the drop, then the end of the drag,
+// each once; nothing more comes of the old press.
+TEST(Pointer, ANewPressOrACancelEndsADragAsAReleaseDoes) {
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "new press");
+        std::vector<std::string> log;
+        testing_support::TestEngine e;
+        e->registerScene("s", [&](Scene& s) {
+            s.CreateObject("Main Camera")->AddComponent<Camera>();
+            auto make = [&](const std::string& n, Vec3 p, int order) {
+                Object* o = s.CreateObject(n);
+                o->transform().setPosition(p);
+                o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+                o->AddComponent<BoxCollider2D>()->size = {2, 2};
+                o->AddComponent<Tap>(&log, n);
+            };
+            make("piece", {0, 0, 0}, 5);
+            make("target", {5, 0, 0}, 0);
+            make("button", {-5, 3, 0}, 0);
+        });
+        e->startWith("s");
+        e->step();
+        Camera* cam = e->mainCamera();
+        auto at = [&](float x, float y) { return cam->WorldToScreenPoint({x, y, 0}); };
+        e->input().pointerDown(at(0, 0));
+        e->step();
+        for (int i = 1; i <= 10; ++i) {
+            e->input().pointerMove(at(0.5f * float(i), 0));
+            e->step();
+        }
+        if (cancel) {
+            e->input().pointerCancel();
+            e->step();
+            EXPECT_FALSE(e->input().pointerHeld());
+            EXPECT_EQ(log, (std::vector<std::string>{"piece:begin", "target:drop<piece>", "piece:end"}));
+        } else {
+            e->input().pointerDown(at(-5, 3));  // the old lift never came
+            e->step();
+            e->input().pointerUp(at(-5, 3));
+            e->step();
+            EXPECT_EQ(log, (std::vector<std::string>{"piece:begin", "target:drop<piece>", "piece:end", "button:click"}));
+        }
+        // The lost lift arriving late, or another cancel, changes nothing.
+        size_t before = log.size();
+        e->input().pointerUp(at(5, 0));
+        e->input().pointerCancel();
+        e->step();
+        EXPECT_EQ(log.size(), before);
+    }
+}
+
+TEST(Pointer, APressWhoseLiftIsLostIsNoClick) {
+    std::vector<std::string> log;
+    testing_support::TestEngine e;
+    e->registerScene("s", [&](Scene& s) {
+        s.CreateObject("Main Camera")->AddComponent<Camera>();
+        Object* o = s.CreateObject("button");
+        o->AddComponent<BoxCollider2D>()->size = {2, 2};
+        o->AddComponent<Tap>(&log, "button");
+    });
+    e->startWith("s");
+    e->step();
+    Vec2 at = e->mainCamera()->WorldToScreenPoint({0, 0, 0});
+    e->input().pointerDown(at);
+    e->step();
+    e->input().pointerCancel();
+    e->step();
+    e->input().pointerDown(at);
+    e->step();
+    e->input().pointerDown(at);  // and a press whose lift was lost
+    e->step();
+    e->input().pointerUp(at);
+    e->step();
+    EXPECT_EQ(log, (std::vector<std::string>{"button:click"})) << "only the press that was lifted";
 }

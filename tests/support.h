@@ -60,6 +60,7 @@ struct TestEngine {
         o.language = language;
         o.storeLanguage = false;
         o.seed = 12345;
+        o.abortOnRoutineError = true;  // a routine that throws fails the test loudly
         engine = std::make_unique<eng::Engine>(o);
     }
     eng::Engine& operator*() { return *engine; }

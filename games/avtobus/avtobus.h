@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 
 class Avtobus_Okno;
@@ -24,14 +25,14 @@ public:
     std::vector<eng::Color> massivCvetov;       // entry N - 1: the circle colour of N (10)
     eng::ClipPtr popClip;
     std::vector<std::string> pravilnieClipi;
-    eng::Transform* autobus = nullptr;
+    eng::Ref<eng::Transform> autobus;
     std::vector<Autobus_Jivotnoe*> massivJivotnix;  // shuffled every round
     std::vector<Avtobus_Okno*> massivOkon;
     std::vector<eng::TextLabel*> massivTextovCifr;  // entry j: window j's label
     std::vector<eng::SpriteRenderer*> massivKrugov; // entry j: window j's circle
     std::vector<eng::Vec3> massivOffset;            // entry N - 1: the seat of number N (10)
-    eng::AudioSource* busAus = nullptr;
-    eng::Animator* avtobusAnim = nullptr;
+    eng::Ref<eng::AudioSource> busAus;
+    eng::Ref<eng::Animator> avtobusAnim;
     std::vector<eng::Transform*> zvezdochki;
     eng::ClipPtr magicClip;
     eng::ClipPtr yeeClip;
@@ -43,7 +44,7 @@ public:
     eng::AudioSource* aus = nullptr;
     int pravOtvetov = 0;
     eng::Vec2 avtobusStartPos{0, 1.88f};
-    eng::Camera* cam = nullptr;
+    eng::Ref<eng::Camera> cam;
     int schetchik = 0;
     float shirina = 0;
 
@@ -70,7 +71,7 @@ private:
 // A bus window: a drop target that takes the animal carrying its number.
 class Avtobus_Okno : public eng::Component {
 public:
-    AutobusController* AC = nullptr;
+    eng::Ref<AutobusController> AC;
     int tecCifra = 0;
     int oknoIndex = 0;
     bool droped = false;

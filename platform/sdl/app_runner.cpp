@@ -14,7 +14,6 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr double kEps = 1e-4;       // a clock this close to a time has reached it
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
 constexpr int kAudioRate = 44100;
 constexpr double kAudioPrefill = 0.04;
@@ -32,7 +31,7 @@ public:
     }
     void takeDue(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
-            if (!taken_[i] && shots_[i].t >= 0 && e.time() + kEps >= shots_[i].t) take(e, i);
+            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.time(), shots_[i].t)) take(e, i);
     }
     void takeRest(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
@@ -78,6 +77,21 @@ private:
     std::size_t done_ = 0;
 };
 
+// Screen sizes due at given times, each applied once as the clock reaches it.
+class Resizes {
+public:
+    explicit Resizes(std::vector<ScheduledResize> r) : due_(std::move(r)) {
+        std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
+    }
+    template <class Fn> void applyDue(const Engine& e, Fn apply) {
+        while (next_ < due_.size() && timeReached(e.time(), due_[next_].t)) apply(due_[next_++]);
+    }
+
+private:
+    std::vector<ScheduledResize> due_;
+    std::size_t next_ = 0;
+};
+
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
@@ -93,14 +107,17 @@ int runHeadless(Engine& e, const RunConfig& c) {
     InputScript script(c.inputs);
     Shots shots(c.shots);
     Links links;
+    Resizes resizes(c.resizes);
+    applyScreen(e, e.screen().width, e.screen().height, c.safeInsets);
     double end = std::max({0.0, c.seconds, shots.latest()});
     do {
+        resizes.applyDue(e, [&](const ScheduledResize& r) { applyScreen(e, r.width, r.height, c.safeInsets); });
         script.feed(e);
         e.step(Engine::kFrameTime);
         links.open(e, true);
         shots.takeDue(e);
         if (e.quitRequested()) break;
-    } while (e.time() + kEps < end);
+    } while (!timeReached(e.time(), end));
     return finish(e, shots, c);
 }
 
@@ -148,10 +165,11 @@ private:
     SDL_AudioDeviceID device_ = 0;
 };
 
-void syncScreen(Engine& e, SDL_Window* window) {
+// The window's size becomes the screen's; the safe area is the whole window less the cuts.
+void syncScreen(Engine& e, SDL_Window* window, const SafeInsets& cut) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    e.setScreenSize(w, h);
+    applyScreen(e, w, h, cut);
     float dpi = 0;
     int display = SDL_GetWindowDisplayIndex(window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) e.screen().dpi = dpi;
@@ -206,11 +224,24 @@ int runWindow(Engine& e, const RunConfig& c) {
         InputScript script(c.inputs);
         Shots shots(c.shots);
         Links links;
-        syncScreen(e, window);
+        Resizes resizes(c.resizes);
+        syncScreen(e, window, c.safeInsets);
 
         bool running = true;
-        bool fingerDown = false;
+        bool fingerDown = false;  // the primary finger is down
+        SDL_TouchID primaryTouch = 0;
         SDL_FingerID primary = 0;
+        // The first finger's lift can be lost (a gesture the system took over): then a new
+        // touch would be ignored for good. A finger the device no longer reports is up.
+        auto primaryStillDown = [&] {
+            for (int i = 0, n = SDL_GetNumTouchFingers(primaryTouch); i < n; ++i)
+                if (SDL_Finger* f = SDL_GetTouchFinger(primaryTouch, i); f && f->id == primary) return true;
+            return false;
+        };
+        auto lose = [&] {  // the press ends without its lift
+            fingerDown = false;
+            e.input().pointerCancel();
+        };
         const double freq = double(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
@@ -229,8 +260,11 @@ int runWindow(Engine& e, const RunConfig& c) {
                     case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
-                            syncScreen(e, window);
+                            syncScreen(e, window, c.safeInsets);
+                        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
+                            lose();
                         break;
+                    case SDL_APP_WILLENTERBACKGROUND: lose(); break;
                     case SDL_KEYDOWN: {
                         if (ev.key.repeat) break;
                         if (ev.key.keysym.sym == SDLK_F11) {
@@ -253,8 +287,10 @@ int runWindow(Engine& e, const RunConfig& c) {
                         if (ev.motion.which != SDL_TOUCH_MOUSEID) e.input().pointerMove(mouse(ev.motion.x, ev.motion.y));
                         break;
                     case SDL_FINGERDOWN:
+                        if (fingerDown && !primaryStillDown()) lose();
                         if (!fingerDown) {
                             fingerDown = true;
+                            primaryTouch = ev.tfinger.touchId;
                             primary = ev.tfinger.fingerId;
                             e.input().pointerDown(finger(ev.tfinger.x, ev.tfinger.y));
                         }
@@ -280,6 +316,10 @@ int runWindow(Engine& e, const RunConfig& c) {
             last = now;
             dt = std::clamp(dt, 0.0, kMaxFrame);
 
+            resizes.applyDue(e, [&](const ScheduledResize& r) {
+                SDL_SetWindowSize(window, r.width, r.height);
+                syncScreen(e, window, c.safeInsets);
+            });
             script.feed(e);
             e.step(float(dt));
             links.open(e, false);
@@ -291,7 +331,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             SDL_RenderPresent(sdlRenderer);
 
             if (e.quitRequested()) running = false;
-            if (c.seconds >= 0 && e.time() + kEps >= c.seconds) running = false;
+            if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             if (!vsync) {
                 double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
@@ -306,6 +346,20 @@ int runWindow(Engine& e, const RunConfig& c) {
 }
 
 }  // namespace
+
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    int left = std::clamp(cut.left, 0, width - 1), bottom = std::clamp(cut.bottom, 0, height - 1);
+    int w = std::max(1, width - left - std::max(0, cut.right));
+    int h = std::max(1, height - bottom - std::max(0, cut.top));
+    return {float(left), float(bottom), float(w), float(h)};
+}
+
+void applyScreen(Engine& e, int width, int height, const SafeInsets& cut) {
+    e.setScreenSize(width, height);
+    e.screen().safeArea = safeAreaWithin(e.screen().width, e.screen().height, cut);
+}
 
 Vec2 worldToScreen(Engine& e, Vec2 world) {
     if (Camera* cam = e.mainCamera()) return cam->WorldToScreenPoint(Vec3(world));
@@ -331,7 +385,7 @@ void InputScript::feed(Engine& e) {
         const ScriptedInput& in = it.in;
         switch (it.state) {
             case Item::Waiting:
-                if (now + kEps < in.t) break;
+                if (!timeReached(now, in.t)) break;
                 if (in.kind == ScriptedInput::Back) {
                     e.input().keyDown(Key::Back);
                     it.state = Item::Done;
@@ -346,7 +400,7 @@ void InputScript::feed(Engine& e) {
                     it.state = Item::Done;
                 } else {
                     double p = (now - in.t) / kDragSeconds;
-                    if (p + kEps >= 1) {
+                    if (timeReached(now, in.t + kDragSeconds)) {
                         e.input().pointerMove(worldToScreen(e, in.to));
                         e.input().pointerUp(worldToScreen(e, in.to));
                         it.state = Item::Done;
@@ -369,6 +423,7 @@ std::string programDir() {
 }
 
 int run(Engine& engine, const RunConfig& config) {
+    installAlphaMaskLoader();
     return config.headless ? runHeadless(engine, config) : runWindow(engine, config);
 }
 

@@ -24,10 +24,27 @@ struct ScheduledShot {
     std::string file;
 };
 
+struct ScheduledResize {
+    int width = 0, height = 0;
+    double t = 0;
+};
+
+// Pixels cut from each side of the screen to make the safe area.
+struct SafeInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The safe area of a width x height screen with `cut` taken off, at least a pixel each way.
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut);
+// Sets the engine's screen size and its safe area.
+void applyScreen(Engine& engine, int width, int height, const SafeInsets& cut);
+
 struct RunConfig {
     bool headless = false;
     double seconds = -1;  // below zero: until the window closes (headless: one frame)
     int width = 1280, height = 720;
+    std::vector<ScheduledResize> resizes;  // headless: the screen; in a window: the window
+    SafeInsets safeInsets;
     std::vector<ScriptedInput> inputs;
     std::vector<ScheduledShot> shots;
     std::string soundLog;

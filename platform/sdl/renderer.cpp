@@ -17,7 +17,6 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxBucket = 2048;
 constexpr int kMaxTextPt = 400;
 constexpr long kSweepEvery = 120;
@@ -89,6 +88,42 @@ bool initLibraries() {
         imageDone = true;
     }
     return TTF_WasInit() > 0 || TTF_Init() == 0;
+}
+
+void installAlphaMaskLoader() {
+    setAlphaMaskLoader([](const std::string& file, Vec2 size, int longSide) -> AlphaMaskPtr {
+        initLibraries();
+        if (!fileReadable(file)) return nullptr;
+        SDL_Surface* s = nullptr;
+        if (endsWithSvg(file)) {
+            SDL_RWops* rw = looksLikeSvg(file) ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
+            if (!rw) return nullptr;
+            bool wide = !(size.y > 0 && size.x > 0) || size.x >= size.y;
+            s = wide ? IMG_LoadSizedSVG_RW(rw, longSide, 0) : IMG_LoadSizedSVG_RW(rw, 0, longSide);
+            SDL_RWclose(rw);
+        } else {
+            s = IMG_Load(file.c_str());
+        }
+        if (!s) return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return nullptr;
+        auto m = std::make_shared<AlphaMask>();
+        if (rgba->w > 0 && rgba->h > 0 && SDL_LockSurface(rgba) == 0) {
+            m->width = rgba->w;
+            m->height = rgba->h;
+            m->alpha.resize(std::size_t(m->width) * std::size_t(m->height));
+            const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+            for (int y = 0; y < rgba->h; ++y) {
+                const std::uint8_t* row = pixels + std::size_t(y) * std::size_t(rgba->pitch);
+                std::uint8_t* out = m->alpha.data() + std::size_t(y) * std::size_t(m->width);
+                for (int x = 0; x < rgba->w; ++x) out[x] = row[x * 4 + 3];
+            }
+            SDL_UnlockSurface(rgba);
+        }
+        SDL_FreeSurface(rgba);
+        return m->width > 0 ? m : nullptr;
+    });
 }
 
 int Renderer::sizeBucket(float px) {
@@ -347,9 +382,10 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
     fan_.clear();
     for (Vec2 p : localFan) {
         Vec2 s = toScreen(item.world.apply(p));
-        float u = (p.x - uvRect.x) * invW;
+        // Kept within 0..1: SDL refuses a whole batch when one coordinate rounds past an end.
+        float u = std::clamp((p.x - uvRect.x) * invW, 0.f, 1.f);
         if (item.flipX) u = 1.f - u;
-        float v = 1.f - (p.y - uvRect.y) * invH;
+        float v = std::clamp(1.f - (p.y - uvRect.y) * invH, 0.f, 1.f);
         fan_.push_back({s.x, s.y, u, v});
     }
 

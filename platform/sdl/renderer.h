@@ -133,6 +133,10 @@ private:
 // Initialises the image and font libraries (counted; safe to call again).
 bool initLibraries();
 
+// Lets alphaMaskOf read picture files (SVG drawn at the asked size, PNG as it is), for the
+// hit tests of colliders with an alpha threshold. run() installs it, headless too.
+void installAlphaMaskLoader();
+
 // The font the engine's assets ship, or the fallback.
 std::string fontFor(Engine& engine);
 

@@ -68,6 +68,27 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_TRUE(parseLine("--help").options.help);
 }
 
+TEST(Cli, ResizesAndSafeArea) {
+    auto r = parseLine("--resize 720x1280@1.5 --safe-area 130,0,60,40 --resize=100000X0@0");
+    ASSERT_TRUE(r.ok()) << r.error;
+    const app::Options& o = r.options;
+    ASSERT_EQ(o.resizes.size(), 2u);
+    EXPECT_EQ(o.resizes[0].width, 720);
+    EXPECT_EQ(o.resizes[0].height, 1280);
+    EXPECT_DOUBLE_EQ(o.resizes[0].t, 1.5);
+    EXPECT_EQ(o.resizes[1].width, 16384);
+    EXPECT_EQ(o.resizes[1].height, 1);
+    EXPECT_EQ(o.safeInsets.left, 130);
+    EXPECT_EQ(o.safeInsets.top, 0);
+    EXPECT_EQ(o.safeInsets.right, 60);
+    EXPECT_EQ(o.safeInsets.bottom, 40);
+    auto none = parseLine("");
+    EXPECT_TRUE(none.options.resizes.empty());
+    EXPECT_EQ(none.options.safeInsets.left + none.options.safeInsets.top + none.options.safeInsets.right +
+                  none.options.safeInsets.bottom,
+              0);
+}
+
 TEST(Cli, SizesAreClampedToAPixel) {
     struct Case { const char* size; int w, h; };
     for (Case c : {Case{"0x0", 1, 1}, Case{"1x-5", 1, 1}, Case{"3x1", 3, 1}, Case{"100000x200", 16384, 200}}) {
@@ -108,7 +129,9 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
         "--back",              "--back x",        "--shot-at 1",        "--shot-at 1 --shot-at 2 --screenshot a",
         "--shot-at 1:",        "--shot-at x:a.png", "--seed -3",        "--seed 1.5",
         "--fly",               "-x",              "stray",              "--headless=yes",
-        "--sound-log",
+        "--sound-log",         "--resize 10x10",  "--resize 10x10@-1", "--resize 10@1",
+        "--resize",            "--safe-area 1,2,3", "--safe-area 1,2,3,4,5", "--safe-area -1,0,0,0",
+        "--safe-area 1,,2,3",  "--safe-area a,b,c,d", "--safe-area 1.5,0,0,0", "--safe-area",
     };
     for (const char* line : bad) {
         auto r = parseLine(line);
@@ -123,7 +146,7 @@ TEST(Cli, HelpNamesEveryOption) {
     std::string help = app::helpText();
     for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
                              "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
-                             "--seed", "--help"})
+                             "--seed", "--help", "--resize", "--safe-area"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     EXPECT_EQ(app::languageName("ru"), "Russian");
     EXPECT_EQ(app::languageName("en"), "English");

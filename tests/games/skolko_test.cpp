@@ -64,7 +64,7 @@ void buildIgra(Scene& s) {
         b->AddComponent<BoxCollider2D>()->size = {1.5f, 1.5f};
         scenes::addLabel(s, "Cifra", "", {0, 0, 0}, 1, Color::white(), 11, &b->transform());
         auto* o = b->AddComponent<Skolko_Otvet>();
-        b->AddComponent<Button>()->onClick = [c, o] { c->NajliNaCifru(o); };
+        b->AddComponent<Button>()->onClick.connect([c, o] { c->NajliNaCifru(o); });
         c->massivOtvetov.push_back(o);
         c->massivCvetov.push_back(Color{float(i) / 10.f, 0.5f, 1, 1});
     }
@@ -413,7 +413,7 @@ TEST(SkolkoPlaythrough, WinEveryStarBurstABalloonAndGoBack) {
     ASSERT_NE(balloon, nullptr);
     for (auto* z : c->zvezdochki) EXPECT_FLOAT_EQ(z->localScale().x, 1) << "every star lit";
     std::uint64_t id = balloon->id();
-    Object* boom = balloon->GetComponent<Sharik>()->explosion;
+    Object* boom = balloon->GetComponent<Sharik>()->explosion.get();
     tap(centreOf(balloon));
     EXPECT_EQ(e->findObject(id), nullptr) << "burst";
     EXPECT_TRUE(boom->activeSelf());

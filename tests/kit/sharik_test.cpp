@@ -90,7 +90,7 @@ TEST_F(Balloons, OneColourGivesEveryBalloonAndBurstThatColour) {
     for (int i = 0; i < 20; ++i) made.push_back(make(float(i) - 10, [&](Sharik& s) { s.massivCvetov = {only}; }));
     e->step();
     for (Sharik* s : made) EXPECT_EQ(s->GetComponent<SpriteRenderer>()->color, only);
-    Object* boom = made[3]->explosion;
+    Object* boom = made[3]->explosion.get();
     made[3]->NajaliSharik();
     e->step();
     auto* ps = boom->GetComponent<ParticleSystem>();
@@ -209,7 +209,7 @@ TEST_F(Balloons, TapBurstsIntoAPuffThatOutlivesTheBalloonForAFifthOfASecond) {
     e->advance(1.0);
     Object* balloon = &s->object();
     std::uint64_t id = balloon->id();
-    Object* boom = s->explosion;
+    Object* boom = s->explosion.get();
     std::uint64_t boomId = boom->id();
     auto* hit = balloon->GetComponent<CircleCollider2D>();
     Vec2 centre = balloon->transform().worldMatrix().apply(hit->offset);

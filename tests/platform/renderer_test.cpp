@@ -202,6 +202,26 @@ TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
     EXPECT_GE(big.renderer()->stats().triangles, 8);  // the last picture went in pieces
 }
 
+TEST_F(RendererTest, PicturesWithAPivotOutsideThemAreDrawn) {
+    // A piece of a larger picture (pivot outside its rectangle, as background tiles have):
+    // texture coordinates that round a hair past 1 once made SDL drop the whole piece.
+    sdl::Offscreen wide(1680, 720);
+    ASSERT_TRUE(wide.ok());
+    list.halfWidth = 11.6667f;
+    for (float x0 : {5.f, 6.f, 7.f, 7.06f, 8.f})
+        for (float w : {4.6f, 4.8f}) {
+            list.items.clear();
+            auto s = std::make_shared<Sprite>();
+            s->name = "piece";
+            s->size = {w, 5.1f};
+            s->pivot = {-x0 / w, 0.5f};
+            s->paint = [](Canvas& c) { c.clear({1, 0, 0, 1}); };
+            sprite(s);
+            wide.draw(list);
+            EXPECT_TRUE(near(wide.pixel(int(840 + (x0 + 0.3f) * 72), 360), {1, 0, 0, 1})) << x0 << " " << w;
+        }
+}
+
 TEST_F(RendererTest, MaskClipsItemsThatAskForIt) {
     auto big = solid({20, 10}, {1, 0, 0, 1});
     sprite(big).mask = MaskInteraction::VisibleInsideMask;

@@ -32,7 +32,7 @@ struct RunAt : Component {
     std::function<void()> fn;
     RunAt(double a, std::function<void()> f) : at(a), fn(std::move(f)) {}
     void Update() override {
-        if (fn && Now() + 1e-6 >= at) std::exchange(fn, nullptr)();
+        if (fn && timeReached(Now(), at)) std::exchange(fn, nullptr)();
     }
 };
 
@@ -350,4 +350,48 @@ TEST(TweenHandle, OutlivesItsEngine) {
     EXPECT_FALSE(h.active());
     h.Play().Kill(true);
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(Tweens, AGetterAndASetterMakeATweenOfAnyValue) {
+    // A value of the caller's own, read when the tween starts (after its delay).
+    struct Lamp {
+        float glow = 0;
+        Vec3 place;
+        Color tint = Color::white();
+    } lamp;
+    int sets = 0;
+    Tween a = To(obj, [&] { return lamp.glow; }, [&](float v) { lamp.glow = v; ++sets; }, 1.f, 1.f)
+                  .SetEase(Ease::Linear)
+                  .SetDelay(0.5f);
+    To(obj, [&] { return lamp.place; }, [&](Vec3 v) { lamp.place = v; }, Vec3{2, 4, 0}, 1.f).SetEase(Ease::Linear);
+    To(obj, [&] { return lamp.tint; }, [&](Color c) { lamp.tint = c; }, Color{1, 0, 0, 0}, 1.f);
+    lamp.glow = 0.5f;  // changed before the start: the tween starts from here
+    e.advanceTo(1.0 + kDt);
+    EXPECT_NEAR(lamp.glow, 0.75f, 0.02f);
+    EXPECT_NEAR(lamp.place.y, 4.f, 1e-5f);
+    EXPECT_EQ(lamp.tint, (Color{1, 0, 0, 0})) << "the exact end";
+    e.advance(1);
+    EXPECT_EQ(lamp.glow, 1.f);
+    EXPECT_FALSE(a.active());
+    int atEnd = sets;
+    e.advance(1);
+    EXPECT_EQ(sets, atEnd) << "an ended tween sets nothing more";
+
+    // Killed with its target; an empty function makes no tween.
+    To(obj, [&] { return lamp.glow; }, [&](float v) { lamp.glow = v; }, 0.f, 1.f);
+    EXPECT_FALSE(To(obj, nullptr, [&](float v) { lamp.glow = v; }, 0.f, 1.f).active());
+    EXPECT_EQ(e.tweens().countFor(obj), 1);
+    Destroy(obj);
+    e.step();  // the object goes at the end of this frame, its tween with it
+    float left = lamp.glow;
+    e.advance(2);
+    EXPECT_EQ(lamp.glow, left);
+    EXPECT_EQ(e.tweens().countActive(), 0);
+}
+
+TEST_F(Tweens, AValueTweenWithoutASetterStillRunsItsTime) {
+    double doneAt = -1;
+    DOValue(obj, 0, 1, 0.5f, nullptr).OnComplete([&] { doneAt = Now(); });
+    e.advance(1);
+    EXPECT_NEAR(doneAt, 0.5, kDt + 1e-4);
 }
