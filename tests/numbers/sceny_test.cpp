@@ -243,6 +243,16 @@ TEST_P(Scena, TriTheScarecrowSendsTheCrowOffOnceAndTheCrowCaws) {
     tap(perch);
     EXPECT_EQ(count("Vorona", "play:caw"), 2) << "armed again by its clip";
 
+    // The goat: a bleat and a head shake, deaf until it is over.
+    Vec2 goat = FindChildPath(*find("Koza"), "body")->transform().position().xy();
+    tap(goat);
+    tap(goat);
+    EXPECT_EQ(count("Koza", "oneshot:meee"), 1);
+    EXPECT_GT(until([&] { return state("Koza") == "idle"; }, 2), 0);
+    e->step();
+    tap(goat);
+    EXPECT_EQ(count("Koza", "oneshot:meee"), 2);
+
     // The cloud: thunder and rain for eight seconds.
     Vec2 cloud = at("Oblako");
     tap(cloud);

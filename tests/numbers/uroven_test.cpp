@@ -90,8 +90,8 @@ struct SchetScene {
             pt->transform().setPosition({4, 1.f + float(i), 0});
             c->tochki.push_back(pt);
         }
-        c->veschi = things;
-        c->mesta = places;
+        SetObjects(c->veschi, things);
+        SetObjects(c->mesta, places);
         if (plan.poOdnomu) c->PokazatPervuyu();
         e->step();
     }
@@ -171,6 +171,20 @@ TEST(Uroven, SixTapsInQuickSuccessionCountInTapOrderWithOneFinale) {
     EXPECT_TRUE(s.c->gotovo());
     EXPECT_FALSE(s.c->Najali(s.things[0]));
     for (Object* p : s.places) EXPECT_NEAR(p->transform().localScale().x, 1, 1e-4) << "every place shows its thing";
+}
+
+TEST(Uroven, AThingTakenAwayInFlightIsSkippedAndTheCountGoesOn) {
+    SchetScene s;
+    s.build(PlanShest());
+    s.c->Najali(s.things[0]);
+    s.runTo(s.e->time() + 1.2);
+    Destroy(s.things[0]);
+    Destroy(s.places[0]);
+    s.runTo(s.e->time() + 2);
+    EXPECT_EQ(count(played(*s.e), "oneshot:magic"), 1);
+    for (int i = 1; i < 6; ++i) s.c->Najali(s.things[size_t(i)]);
+    s.runTo(s.e->time() + 5);
+    EXPECT_EQ(count(played(*s.e), "play:finale"), 1);
 }
 
 TEST(Uroven, TheCountNeverPassesThePlaces) {
