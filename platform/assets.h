@@ -33,6 +33,13 @@ public:
     ClipPtr music(const std::string& name);  // music/<name>
     std::string fontPath() const;            // fonts/main.ttf
 
+    // What of the game's files is not in the folder, as one line for stderr ("" when
+    // nothing is missing): the phrase tables, pictures, voices, sounds, music and font.
+    std::string missingContent() const;
+
+    // The width and height of an SVG from the viewBox near its start; 1:1 when unknown.
+    static Vec2 svgAspect(const std::string& text);
+
 private:
     ClipPtr clip(const std::string& stem, const std::string& name);
     std::string dir_;

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
 
     eng::Engine engine(options);
     engine.verbose = o.verbose;
+    std::string missing = engine.assets().missingContent();
+    if (!missing.empty()) std::fprintf(stderr, "schitalka: %s\n", missing.c_str());
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);
     if (o.verbose)

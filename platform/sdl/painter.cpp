@@ -1,15 +1,12 @@
 #include "platform/sdl/painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <fstream>
-#include <string>
 
 #include "platform/canvas.h"
+#include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
 
@@ -17,29 +14,10 @@ namespace {
 
 constexpr int kMaxWorkers = 4;
 
-bool endsWithSvg(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char& ch : tail) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return tail == ".svg";
-}
-
-// An SVG names its root element near the start; anything else is not handed to the
-// SVG reader (which leaks on input it cannot parse).
-bool looksLikeSvg(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::string head(4096, '\0');
-    f.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(f.gcount()));
-    return head.find("<svg") != std::string::npos;
-}
-
-// A picture file, an SVG drawn to fit width (or height, for a tall picture), as pixels.
+// A picture file, an SVG drawn to fit inside width x height, as pixels.
 Painter::Picture readFile(const Sprite& sp, int width, int height) {
     Painter::Picture out;
-    bool wide = !(sp.size.y > sp.size.x);
-    SDL_Surface* rgba = readPictureFile(sp.file, sp.size, std::max(1, wide ? width : height));
+    SDL_Surface* rgba = readPictureFile(sp.file, width, height);
     if (!rgba) return out;
     if (rgba->w > 0 && rgba->h > 0 && SDL_LockSurface(rgba) == 0) {
         out.width = rgba->w;
@@ -56,24 +34,6 @@ Painter::Picture readFile(const Sprite& sp, int width, int height) {
 }
 
 }  // namespace
-
-SDL_Surface* readPictureFile(const std::string& file, Vec2 size, int longSide) {
-    if (file.empty() || !std::ifstream(file, std::ios::binary).good()) return nullptr;
-    SDL_Surface* s = nullptr;
-    if (endsWithSvg(file)) {
-        SDL_RWops* rw = looksLikeSvg(file) ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
-        if (!rw) return nullptr;
-        bool wide = !(size.y > 0 && size.x > 0) || size.x >= size.y;
-        s = wide ? IMG_LoadSizedSVG_RW(rw, std::max(1, longSide), 0) : IMG_LoadSizedSVG_RW(rw, 0, std::max(1, longSide));
-        SDL_RWclose(rw);
-    } else {
-        s = IMG_Load(file.c_str());
-    }
-    if (!s) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    return rgba;
-}
 
 // One picture in the making.
 struct Painter::Job {

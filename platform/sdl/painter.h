@@ -16,21 +16,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "platform/render.h"
 
-struct SDL_Surface;
-
 namespace eng::sdl {
-
-// A picture file as an RGBA32 surface: an SVG drawn `longSide` pixels along the longer side
-// of `size` (its shape kept), another file as it is. Null when missing or unreadable; the
-// caller frees it. Safe on any thread.
-SDL_Surface* readPictureFile(const std::string& file, Vec2 size, int longSide);
 
 class Painter {
 public:
@@ -50,8 +42,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // Starts making `sprite` at width x height pixels unless that is already under way.
-    // A painted sprite is painted at exactly that size; an SVG file is drawn to fit it,
-    // keeping its shape; another picture file is read as it is.
+    // A painted sprite is painted at exactly that size; an SVG file is drawn to fit inside
+    // it, keeping its shape; another picture file is read as it is.
     void start(const SpritePtr& sprite, int width, int height);
     // The picture of start() (started here when it was not).
     Picture take(const SpritePtr& sprite, int width, int height);

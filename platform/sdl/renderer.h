@@ -160,6 +160,20 @@ private:
     std::unique_ptr<Renderer> renderer_;
 };
 
+// The largest SVG file that is rasterised (the art set's are under 10 KB); a larger one
+// would hold up the frame that first draws it, so it is refused with a line on stderr.
+inline constexpr std::size_t kMaxSvgBytes = 64 * 1024;
+
+// An SVG's text rasterised to fit inside w x h pixels (each side 1 to 2048), in its own
+// proportions. Null when the text is not an SVG, is longer than kMaxSvgBytes or cannot be
+// read.
+SDL_Surface* rasteriseSvg(const std::string& text, int w, int h);
+
+// A picture file as an RGBA32 surface: an SVG rasterised to fit inside w x h (as
+// rasteriseSvg), another file as it is. Null when missing or unreadable; the caller frees
+// it. Safe on any thread.
+SDL_Surface* readPictureFile(const std::string& file, int w, int h);
+
 // Initialises the image and font libraries (counted; safe to call again).
 bool initLibraries();
 
