@@ -48,10 +48,14 @@ struct AudioClip {
     // Reads an Ogg Opus file whole: mono at 48 kHz (channels mixed down). Null when missing,
     // unreadable or longer than kMaxDecodedSeconds.
     static std::shared_ptr<AudioClip> loadOpus(const std::string& path, const std::string& name);
+    // The same from the file's bytes.
+    static std::shared_ptr<AudioClip> decodeOpus(const unsigned char* data, size_t size, const std::string& name);
     // An Ogg Opus file decoded as it plays, so opening it costs next to nothing. A clip up to
     // kKeepDecodedSeconds keeps what it has decoded; a longer one (music) a window around
     // where it plays. The file's bytes stay in memory. Null when missing or unreadable.
     static std::shared_ptr<AudioClip> streamOpus(const std::string& path, const std::string& name);
+    // The same from the file's bytes.
+    static std::shared_ptr<AudioClip> streamOpus(std::vector<unsigned char> data, const std::string& name);
     // Ogg Opus or WAV, told apart by the file's first bytes: a WAV is read whole, an Opus
     // file decoded whole or, with `stream`, as it plays.
     static std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool stream = false);

@@ -1,11 +1,13 @@
 // Ogg Opus clips through libopusfile, decoded whole or as they play. Opus always decodes at
 // 48 kHz; channels are mixed down to mono.
+#include <ogg/ogg.h>
 #include <opusfile.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "platform/audio.h"
@@ -36,9 +38,28 @@ std::shared_ptr<std::vector<unsigned char>> readFile(const std::string& path) {
     return bytes;
 }
 
-OpusPtr openMemory(const std::vector<unsigned char>& bytes) {
+// One logical stream, as our clips are: no second beginning-of-stream page (a chained or
+// multiplexed file is refused; opusfile 0.12 also leaks a little on a broken later link).
+bool singleStream(const unsigned char* data, size_t size) {
+    if (size > size_t(std::numeric_limits<long>::max())) return false;
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    int starts = 0;
+    if (char* buf = ogg_sync_buffer(&sync, long(size))) {
+        std::memcpy(buf, data, size);
+        ogg_sync_wrote(&sync, long(size));
+        ogg_page page;
+        for (long r; starts < 2 && (r = ogg_sync_pageseek(&sync, &page)) != 0;)
+            if (r > 0 && ogg_page_bos(&page)) ++starts;
+    }
+    ogg_sync_clear(&sync);
+    return starts == 1;
+}
+
+OpusPtr openMemory(const unsigned char* data, size_t size) {
+    if (!singleStream(data, size)) return nullptr;
     int error = 0;
-    OpusPtr f(op_open_memory(bytes.data(), bytes.size(), &error));
+    OpusPtr f(op_open_memory(data, size, &error));
     if (error != 0) f.reset();
     return f;
 }
@@ -134,10 +155,9 @@ bool startsWith(const std::string& path, const char* magic) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::loadOpus(const std::string& path, const std::string& name) {
-    auto bytes = readFile(path);
-    if (!bytes) return nullptr;
-    OpusPtr f = openMemory(*bytes);
+std::shared_ptr<AudioClip> AudioClip::decodeOpus(const unsigned char* data, size_t size, const std::string& name) {
+    if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
+    OpusPtr f = openMemory(data, size);
     if (!f) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
@@ -156,10 +176,15 @@ std::shared_ptr<AudioClip> AudioClip::loadOpus(const std::string& path, const st
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::streamOpus(const std::string& path, const std::string& name) {
+std::shared_ptr<AudioClip> AudioClip::loadOpus(const std::string& path, const std::string& name) {
     auto bytes = readFile(path);
-    if (!bytes) return nullptr;
-    OpusPtr f = openMemory(*bytes);
+    return bytes ? decodeOpus(bytes->data(), bytes->size(), name) : nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::streamOpus(std::vector<unsigned char> data, const std::string& name) {
+    if (data.empty() || data.size() > kMaxFileBytes) return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::move(data));
+    OpusPtr f = openMemory(bytes->data(), bytes->size());
     if (!f) return nullptr;
     std::int64_t total = op_pcm_total(f.get(), -1);
     if (total <= 0 || std::uint64_t(total) > std::uint64_t(kMaxFrames) * 6) return nullptr;
@@ -169,6 +194,11 @@ std::shared_ptr<AudioClip> AudioClip::streamOpus(const std::string& path, const 
     clip->streamFrames = size_t(total);
     clip->stream = std::make_shared<OpusStream>(std::move(bytes), std::move(f), size_t(total));
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::streamOpus(const std::string& path, const std::string& name) {
+    auto bytes = readFile(path);
+    return bytes ? streamOpus(std::move(*bytes), name) : nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& path, const std::string& name, bool stream) {

@@ -150,7 +150,8 @@ TEST(AudioClipOpus, RefusesBrokenFiles) {
     for (int i = 0; i < 4000; ++i) junk += char((i * 7919) & 0xFF);
     struct Case { const char* what; std::string bytes; };
     for (const Case& c : {Case{"empty", ""}, Case{"magic only", "OggS"}, Case{"head only", good.substr(0, 60)},
-                          Case{"unknown version", badHead}, Case{"junk", junk}}) {
+                          Case{"unknown version", badHead}, Case{"junk", junk},
+                          Case{"two streams one after the other", good + good}}) {
         SCOPED_TRACE(c.what);
         std::string path = write(dir, "b.opus", c.bytes);
         EXPECT_FALSE(AudioClip::loadOpus(path, "b"));
