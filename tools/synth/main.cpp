@@ -35,6 +35,7 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "door", make_door},
         {"sfx", "grunt", make_grunt},
         {"sfx", "yee", make_yee},
+        {"sfx", "paint", make_paint},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };

@@ -14,6 +14,7 @@ dsp::Buffer make_rain();  // loops
 dsp::Buffer make_door();
 dsp::Buffer make_grunt();
 dsp::Buffer make_yee();
+dsp::Buffer make_paint();  // a region takes its colour
 
 dsp::Buffer make_main_theme();    // loops
 dsp::Buffer make_winter_theme();  // loops
