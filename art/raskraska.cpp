@@ -126,6 +126,18 @@ SpritePtr brush(Color p) {
     });
 }
 
+SpritePtr sparkle(float s) {
+    return painted(key("raskraska-sparkle", {s}), {s, s}, [s](Canvas& c) {
+        std::vector<Vec2> p;
+        for (int i = 0; i < 8; ++i) {
+            float a = kPi / 2 + kPi * float(i) / 4, r = (i % 2 ? 0.17f : 0.46f) * s;
+            p.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+        c.polyline(p, 0.07f * s, {0.35f, 0.35f, 0.4f, 1}, true);
+        c.polygon(p, Color::white());
+    });
+}
+
 SpritePtr clearButton(float d) {
     return painted(key("raskraska-clear", {d}), {d, d}, [d](Canvas& c) {
         float r = d / 2;

@@ -63,6 +63,7 @@ inline constexpr eng::Vec2 kBadgeAt{0, -0.5f};
 inline constexpr float kBadge = 0.78f;
 eng::SpritePtr brush(eng::Color paint);
 
+eng::SpritePtr sparkle(float size);  // a salute's spark: a white four-pointed star with a dark rim, to tint
 eng::SpritePtr clearButton(float diameter);     // a sponge on a round plate
 eng::SpritePtr slideButton(float diameter, bool next);  // an arrow pointing right (next) or left
 // The wall behind the pictures and the shelf the brushes stand on, `size` across.

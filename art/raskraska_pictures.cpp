@@ -183,10 +183,9 @@ Picture dom() {
     r.push_back(region("Stena", 8, box(-2.75f, -2.35f, 0.75f, 0.4f), {-2.1f, -1.9f}, 0.6f));
     r.push_back(region("Dver", 9, box(-1.45f, -2.35f, -0.5f, -0.55f), {-0.98f, -1.3f}, 0.6f));
     const int okno = int(r.size());
-    r.push_back(region("Okno1", 6, box(-2.5f, -1.35f, -1.75f, -0.45f), {-2.12f, -0.9f}, 0.5f));
-    r.push_back(region("Okno2", 6, box(-0.2f, -1.35f, 0.55f, -0.45f), {0.18f, -0.9f}, 0.5f, okno));
+    r.push_back(region("Okno1", 6, box(-2.5f, -1.35f, -1.75f, -0.45f), {-2.12f, -1.04f}, 0.5f));
+    r.push_back(region("Okno2", 6, box(-0.2f, -1.35f, 0.55f, -0.45f), {0.18f, -1.04f}, 0.5f, okno));
     for (float x0 : {-2.5f, -0.2f}) {
-        p.details.push_back(line({{x0 + 0.375f, -1.35f}, {x0 + 0.375f, -1.1f}}));
         p.details.push_back(line({{x0, -0.72f}, {x0 + 0.75f, -0.72f}}));
         p.details.push_back(line({{x0 + 0.375f, -0.72f}, {x0 + 0.375f, -0.45f}}));
     }
@@ -211,27 +210,26 @@ Picture ryba() {
     r.push_back(region("Vodorosl2", 4, weed(3.5f, 0.1f, 1.6f), {3.42f, -1.45f}, 0.45f, vodorosl));
     r.push_back(region("Zvezda", 8, star({1.75f, -2.85f}, 0.62f, 0.32f, 5, 100), {1.75f, -2.87f}, 0.38f));
     const int puzyr = int(r.size());
-    r.push_back(region("Puzyr1", 5, circle({2.25f, 2.3f}, 0.42f), {2.25f, 2.3f}, 0.45f));
-    r.push_back(region("Puzyr2", 5, circle({1.55f, 1.55f}, 0.3f), {1.55f, 1.55f}, 0.34f, puzyr));
-    r.push_back(region("Puzyr3", 5, circle({2.85f, 3.0f}, 0.3f), {2.85f, 3.0f}, 0.34f, puzyr));
+    r.push_back(region("Puzyr1", 5, circle({2.3f, 2.25f}, 0.46f), {2.3f, 2.25f}, 0.5f));
+    r.push_back(region("Puzyr2", 5, circle({1.6f, 1.5f}, 0.34f), {1.6f, 1.5f}, 0.4f, puzyr));
+    r.push_back(region("Puzyr3", 5, circle({2.95f, 2.95f}, 0.34f), {2.95f, 2.95f}, 0.4f, puzyr));
     const Vec2 c{-0.3f, 0.45f};
     const Vec2 rad{2.05f, 1.3f};
     r.push_back(region("Hvost", 1, {{-2.0f, 0.45f}, {-3.35f, 1.75f}, {-3.0f, 0.45f}, {-3.35f, -0.85f}}, {-2.62f, 0.45f}, 0.5f));
     const int plavnik = int(r.size());
     r.push_back(region("Plavnik1", 1, {{-1.2f, 1.4f}, {-0.2f, 2.55f}, {0.75f, 1.45f}}, {-0.15f, 1.98f}, 0.42f));
-    r.push_back(region("Plavnik2", 1, {{-0.7f, -0.55f}, {-0.2f, -1.35f}, {0.55f, -0.6f}}, {-0.15f, -1.03f}, 0.3f, plavnik));
-    r.push_back(region("Telo", 2, ellipse(c, rad), {0.75f, 0.05f}, 0.6f));
+    r.push_back(region("Plavnik2", 1, {{-0.8f, -0.5f}, {-0.2f, -1.45f}, {0.6f, -0.55f}}, {-0.15f, -1.1f}, 0.4f, plavnik));
+    r.push_back(region("Telo", 2, ellipse(c, rad), {-0.42f, 0.45f}, 0.55f));
     const Pts telo = ellipse(c, rad);
     const int polosa = int(r.size());
-    r.push_back(region("Polosa1", 7, clipBox(telo, -1.25f, -5, -0.72f, 5), {-0.985f, 0.45f}, 0.42f));
-    r.push_back(region("Polosa2", 7, clipBox(telo, -0.1f, -5, 0.43f, 5), {0.165f, 0.45f}, 0.42f, polosa));
+    r.push_back(region("Polosa1", 7, clipBox(telo, -1.4f, -5, -0.8f, 5), {-1.1f, 0.45f}, 0.45f));
+    r.push_back(region("Polosa2", 7, clipBox(telo, -0.05f, -5, 0.55f, 5), {0.25f, 0.45f}, 0.45f, polosa));
     // The eye, the mouth and the gill.
     p.details.push_back(dot({1.05f, 0.85f}, 0.27f));
     p.details.push_back(dot({1.05f, 0.85f}, 0.2f, Color::white()));
     p.details.push_back(dot({1.1f, 0.85f}, 0.11f));
     p.details.push_back(dot({1.06f, 0.9f}, 0.04f, Color::white()));
     p.details.push_back(arc({1.65f, 0.05f}, 0.22f, 120, 215));
-    p.details.push_back(arc({0.1f, 0.45f}, 0.95f, -25, 25, 0.06f));
     return p;
 }
 
@@ -279,7 +277,7 @@ Picture mashina() {
     auto archOver = [&kuzov](float cx) {
         for (int i = 0; i <= 16; ++i) {
             float a = kPi * (1 - float(i) / 16);
-            kuzov.push_back({cx + 0.95f * std::cos(a), -1.55f + 0.95f * std::sin(a)});
+            kuzov.push_back({cx + 1.0f * std::cos(a), -1.55f + 1.0f * std::sin(a)});
         }
     };
     kuzov.push_back({-3.45f, -1.55f});
@@ -289,18 +287,18 @@ Picture mashina() {
                       {0.9f, 1.6f}, {-1.25f, 1.6f}, {-1.45f, 1.45f}, {-2.05f, 0.25f}, {-3.35f, 0.1f}, {-3.7f, -0.25f},
                       {-3.7f, -1.3f}})
         kuzov.push_back(v);
-    r.push_back(region("Kuzov", 1, kuzov, {-0.1f, -0.75f}, 0.8f));
+    r.push_back(region("Kuzov", 1, kuzov, {-0.6f, -0.6f}, 0.7f));
     const int okno = int(r.size());
     r.push_back(region("Okno1", 6, {{0.25f, 0.42f}, {1.45f, 0.42f}, {0.97f, 1.32f}, {0.25f, 1.32f}}, {0.7f, 0.85f}, 0.5f));
     r.push_back(region("Okno2", 6, {{-1.8f, 0.42f}, {-0.35f, 0.42f}, {-0.35f, 1.32f}, {-1.35f, 1.32f}}, {-0.95f, 0.85f}, 0.5f,
                        okno));
     const int koleso = int(r.size());
-    r.push_back(region("Koleso1", 10, circle({-2.0f, -1.6f}, 0.8f), {-2.0f, -1.05f}, 0.34f));
-    r.push_back(region("Koleso2", 10, circle({2.0f, -1.6f}, 0.8f), {2.0f, -1.05f}, 0.34f, koleso));
+    r.push_back(region("Koleso1", 10, circle({-2.0f, -1.6f}, 0.86f), {-2.0f, -1.0f}, 0.4f));
+    r.push_back(region("Koleso2", 10, circle({2.0f, -1.6f}, 0.86f), {2.0f, -1.0f}, 0.4f, koleso));
     const int kolpak = int(r.size());
-    r.push_back(region("Kolpak1", 3, circle({-2.0f, -1.6f}, 0.36f), {-2.0f, -1.6f}, 0.4f));
-    r.push_back(region("Kolpak2", 3, circle({2.0f, -1.6f}, 0.36f), {2.0f, -1.6f}, 0.4f, kolpak));
-    r.push_back(region("Fara", 3, ellipse({3.25f, -0.55f}, {0.3f, 0.32f}), {3.25f, -0.55f}, 0.36f));
+    r.push_back(region("Kolpak1", 3, circle({-2.0f, -1.6f}, 0.34f), {-2.0f, -1.6f}, 0.42f));
+    r.push_back(region("Kolpak2", 3, circle({2.0f, -1.6f}, 0.34f), {2.0f, -1.6f}, 0.42f, kolpak));
+    r.push_back(region("Fara", 3, ellipse({3.22f, -0.55f}, {0.33f, 0.35f}), {3.22f, -0.55f}, 0.42f));
     // The door's seam and handle.
     p.details.push_back(line({{-0.05f, 0.42f}, {-0.05f, -1.3f}}, 0.06f));
     p.details.push_back(line({{0.25f, -0.15f}, {0.6f, -0.15f}}, 0.09f));
@@ -315,19 +313,19 @@ Picture cvetok() {
     r.push_back(region("Polka", 9, box(-kHalfW, -kHalfH, kHalfW, -2.7f), {-3.6f, -3.1f}, 0.55f));
     const int stebel = int(r.size());
     r.push_back(region("Stebel", 4, band([](float t) { return Vec2{0.12f * std::sin(3.0f * t), -0.95f + 2.4f * t}; }, 0.42f, 0.42f),
-                       {0.02f, -0.42f}, 0.36f));
+                       {0.02f, -0.42f}, 0.4f));
     r.push_back(region("List1", 4, ellipse({-0.9f, 0.15f}, {0.8f, 0.34f}, 28), {-1.05f, 0.23f}, 0.4f, stebel));
     r.push_back(region("List2", 4, ellipse({0.95f, 0.4f}, {0.8f, 0.34f}, -28), {1.1f, 0.48f}, 0.4f, stebel));
     r.push_back(region("Gorshok", 2, {{-1.2f, -2.7f}, {1.2f, -2.7f}, {1.5f, -1.3f}, {-1.5f, -1.3f}}, {0, -2.0f}, 0.8f));
     r.push_back(region("Obodok", 1, box(-1.75f, -1.4f, 1.75f, -0.8f), {0, -1.1f}, 0.45f));
-    const Vec2 c{0, 2.0f};
+    const Vec2 c{0, 1.88f};
     const int lepestok = int(r.size());
     for (int i = 0; i < 8; ++i) {
         float a = 90.f + 45.f * float(i);
         Vec2 at = c + Vec2{std::cos(a * kDegToRad), std::sin(a * kDegToRad)} * 0.92f;
         Vec2 lbl = c + Vec2{std::cos(a * kDegToRad), std::sin(a * kDegToRad)} * 1.08f;
         std::string name = "Lepestok" + std::to_string(i + 1);
-        r.push_back(region("", 8, ellipse(at, {0.56f, 0.4f}, a), lbl, 0.36f, i == 0 ? -1 : lepestok));
+        r.push_back(region("", 8, ellipse(at, {0.56f, 0.4f}, a), lbl, 0.4f, i == 0 ? -1 : lepestok));
         r.back().name = name;
     }
     r.push_back(region("Seredina", 3, circle(c, 0.62f), c, 0.6f));
@@ -341,10 +339,10 @@ Picture raketa() {
     auto& r = p.regions;
     r.push_back(region("Nebo", 6, frame(), {-3.6f, -2.75f}, 0.8f));
     const int zvezda = int(r.size());
-    const Vec2 stars[4] = {{-3.05f, 2.45f}, {-1.95f, -0.85f}, {3.0f, 2.6f}, {2.55f, -1.75f}};
+    const Vec2 stars[4] = {{-3.0f, 2.4f}, {-2.75f, 0.2f}, {3.0f, 2.55f}, {2.7f, -1.65f}};
     for (int i = 0; i < 4; ++i)
-        r.push_back(region(("Zvezda" + std::to_string(i + 1)).c_str(), 3, star(stars[i], 0.62f, 0.3f), stars[i] + Vec2{0, -0.02f},
-                           0.34f, i == 0 ? -1 : zvezda));
+        r.push_back(region(("Zvezda" + std::to_string(i + 1)).c_str(), 3, star(stars[i], 0.72f, 0.36f), stars[i] + Vec2{0, -0.03f},
+                           0.42f, i == 0 ? -1 : zvezda));
     r.push_back(region("Planeta", 8, circle({3.05f, 0.55f}, 0.8f), {3.05f, 0.55f}, 0.7f));
     r.push_back(region("Ogon", 2, {{-0.7f, -2.0f}, {0.7f, -2.0f}, {0.55f, -2.75f}, {0, -3.4f}, {-0.55f, -2.75f}}, {0, -2.5f}, 0.55f));
     const int krylo = int(r.size());
@@ -377,25 +375,29 @@ Picture kot() {
     r.push_back(region("Kovrik", 7, ellipse({-0.2f, -2.75f}, {3.2f, 0.55f}), {-2.2f, -2.78f}, 0.45f));
     r.push_back(region("Klubok", 1, circle({-3.05f, -1.55f}, 0.7f), {-3.05f, -1.55f}, 0.7f));
     r.push_back(region("Hvost", 2, band([](float t) {
-                           return Vec2{1.0f + 1.6f * std::sin(1.3f * t), -2.3f + 2.6f * t * t};
-                       }, 0.55f, 0.5f), {2.35f, -1.05f}, 0.4f));
+                           return Vec2{0.3f + 2.2f * std::sin(1.3f * t), -2.0f + 0.3f * t + 2.3f * t * t};
+                       }, 0.56f, 0.5f), {2.12f, -0.48f}, 0.4f));
     r.push_back(region("Telo", 2, ellipse({0.1f, -1.0f}, {1.35f, 1.45f}), {-0.85f, -1.35f}, 0.55f));
     r.push_back(region("Zhivot", 3, ellipse({0.1f, -1.3f}, {0.7f, 0.95f}), {0.1f, -1.4f}, 0.6f));
-    const Pts ushko{{-1.1f, 1.2f}, {-1.0f, 2.95f}, {0.0f, 1.85f}};
-    const Pts vnutri{{-0.85f, 1.5f}, {-0.82f, 2.5f}, {-0.3f, 1.9f}};
+    const Pts ushko{{-1.15f, 1.2f}, {-1.05f, 3.15f}, {0.05f, 1.9f}};
+    const Pts vnutri{{-0.9f, 1.55f}, {-0.87f, 2.72f}, {-0.28f, 1.95f}};
     const int golova = int(r.size()) + 4;
     r.push_back(region("Uho1", 2, ushko, {}, 0, golova));
     r.push_back(region("Uho2", 2, mirrored(ushko, 0.1f), {}, 0, golova));
     const int vnutr = int(r.size());
-    r.push_back(region("Vnutri1", 8, vnutri, {-0.74f, 2.12f}, 0.32f));
-    r.push_back(region("Vnutri2", 8, mirrored(vnutri, 0.1f), {0.94f, 2.12f}, 0.32f, vnutr));
+    r.push_back(region("Vnutri1", 8, vnutri, {-0.72f, 2.2f}, 0.4f));
+    r.push_back(region("Vnutri2", 8, mirrored(vnutri, 0.1f), {0.92f, 2.2f}, 0.4f, vnutr));
     r.push_back(region("Golova", 2, ellipse({0.1f, 0.85f}, {1.25f, 1.0f}), {0.1f, 1.55f}, 0.45f));
     const int glaz = int(r.size());
-    r.push_back(region("Glaz1", 4, ellipse({-0.38f, 1.0f}, {0.3f, 0.34f}), {-0.38f, 0.98f}, 0.36f));
-    r.push_back(region("Glaz2", 4, ellipse({0.58f, 1.0f}, {0.3f, 0.34f}), {0.58f, 0.98f}, 0.36f, glaz));
+    r.push_back(region("Glaz1", 4, ellipse({-0.38f, 1.0f}, {0.32f, 0.38f}), {-0.38f, 0.9f}, 0.4f));
+    r.push_back(region("Glaz2", 4, ellipse({0.58f, 1.0f}, {0.32f, 0.38f}), {0.58f, 0.9f}, 0.4f, glaz));
     r.push_back(region("Nos", 8, {{-0.1f, 0.6f}, {0.3f, 0.6f}, {0.1f, 0.38f}}, {}, 0, vnutr));
     // Pupils, the mouth, whiskers.
-    for (float x : {-0.38f, 0.58f}) p.details.push_back(Detail{ellipse({x + 0.02f, 1.0f}, {0.07f, 0.2f}), 0, {0.15f, 0.2f, 0.3f, 1}, true});
+    // The cat looks up, so its pupils leave room for the digits.
+    for (float x : {-0.38f, 0.58f}) {
+        p.details.push_back(dot({x + 0.02f, 1.19f}, 0.12f));
+        p.details.push_back(dot({x + 0.06f, 1.23f}, 0.04f, Color::white()));
+    }
     p.details.push_back(arc({-0.02f, 0.42f}, 0.12f, 200, 340));
     p.details.push_back(arc({0.22f, 0.42f}, 0.12f, 200, 340));
     for (float dy : {0.05f, -0.12f}) {
@@ -403,8 +405,8 @@ Picture kot() {
         p.details.push_back(line({{0.75f, 0.5f + dy * 0.5f}, {1.55f, 0.55f + dy * 2}}, 0.05f));
     }
     // Wool on the ball.
-    p.details.push_back(arc({-3.45f, -1.2f}, 0.75f, -60, 10, 0.05f));
-    p.details.push_back(arc({-2.6f, -2.0f}, 0.75f, 120, 190, 0.05f));
+    p.details.push_back(arc({-3.05f, -1.55f}, 0.5f, 95, 165, 0.05f));
+    p.details.push_back(arc({-3.05f, -1.55f}, 0.5f, 275, 345, 0.05f));
     return p;
 }
 
@@ -421,7 +423,7 @@ Picture raduga() {
         float labelAngle = (i % 2 ? 100.f : 80.f) * kDegToRad;
         float mid = (outer + inner) / 2;
         r.push_back(region(("Duga" + std::to_string(i + 1)).c_str(), colours[i], arcBand(c, inner, outer, 0, 180),
-                           c + Vec2{std::cos(labelAngle), std::sin(labelAngle)} * mid, 0.38f));
+                           c + Vec2{std::cos(labelAngle), std::sin(labelAngle)} * mid, 0.42f));
     }
     r.push_back(region("Holm2", 4, inFrame(ellipse({2.7f, -3.75f}, {3.1f, 1.75f})), {3.3f, -2.8f}, 0.6f));
     r.push_back(region("Holm1", 4, inFrame(ellipse({-2.5f, -3.7f}, {3.3f, 2.0f})), {-2.6f, -2.6f}, 0.6f));

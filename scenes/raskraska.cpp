@@ -19,6 +19,7 @@
 #include "platform/physics.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
+#include "scenes/raskraska.h"
 
 using namespace eng;
 namespace pic = art::raskraska;
@@ -68,8 +69,8 @@ public:
     }
 };
 
-// One picture: the card, every region with its outline and digit, the details. Returns the
-// picture's object; `touches` gets the touches that colour it.
+}  // namespace
+
 Object* addKartinka(Scene& s, const pic::Picture& p, Transform* parent) {
     Object* k = s.CreateObject(p.name, parent);
     addSprite(s, "Bumaga", pic::card(), {0, 0, 0}, 0, &k->transform());
@@ -107,6 +108,8 @@ Object* addKartinka(Scene& s, const pic::Picture& p, Transform* parent) {
     return k;
 }
 
+namespace {
+
 // Fireworks over the picture: bursts of five colours from five places.
 ParticleSystem* addSalyut(Scene& s) {
     const Vec2 at[5] = {{0, 0.6f}, {-2.6f, 1.6f}, {2.6f, 1.6f}, {-1.5f, -0.8f}, {1.7f, -0.6f}};
@@ -120,12 +123,12 @@ ParticleSystem* addSalyut(Scene& s) {
         auto* ps = o->AddComponent<ParticleSystem>();
         ps->playOnAwake = false;
         ps->startColor = Color::hex(colours[i]);
-        ps->sprite = art::softDot(0.3f);
-        ps->burstCount = 40;
+        ps->sprite = pic::sparkle(0.5f);
+        ps->burstCount = 36;
         ps->startSpeedMin = 2.5f;
         ps->startSpeedMax = 5.0f;
-        ps->startSizeMin = 0.14f;
-        ps->startSizeMax = 0.28f;
+        ps->startSizeMin = 0.22f;
+        ps->startSizeMax = 0.42f;
         ps->startLifetimeMin = 1.0f;
         ps->startLifetimeMax = 1.7f;
         ps->gravityModifier = 0.25f;
