@@ -202,12 +202,13 @@ Picture ryba() {
     r.push_back(region("Pesok", 3, ground(-kHalfW, kHalfW, [](float x) { return -2.55f + 0.16f * std::sin(1.1f * x + 1.0f); }),
                        {-1.6f, -3.05f}, 0.6f));
     const int vodorosl = int(r.size());
+    // Seaweed swaying up from the sand; its digit sits on its middle line.
     auto weed = [](float x, float top, float phase) {
-        return band([=](float t) { return Vec2{x + 0.28f * std::sin(5.5f * t + phase), -3.2f + (top + 3.2f) * t}; }, 0.6f,
-                    0.34f);
+        return [=](float t) { return Vec2{x + 0.28f * std::sin(5.5f * t + phase), -3.2f + (top + 3.2f) * t}; };
     };
-    r.push_back(region("Vodorosl1", 4, weed(-3.35f, 0.7f, 0), {-3.35f, -1.85f}, 0.45f));
-    r.push_back(region("Vodorosl2", 4, weed(3.5f, 0.1f, 1.6f), {3.42f, -1.45f}, 0.45f, vodorosl));
+    const auto weed1 = weed(-3.35f, 0.7f, 0), weed2 = weed(3.5f, 0.1f, 1.6f);
+    r.push_back(region("Vodorosl1", 4, band(weed1, 0.6f, 0.34f), weed1(0.36f), 0.45f));
+    r.push_back(region("Vodorosl2", 4, band(weed2, 0.6f, 0.34f), weed2(0.45f), 0.45f, vodorosl));
     r.push_back(region("Zvezda", 8, star({1.75f, -2.85f}, 0.62f, 0.32f, 5, 100), {1.75f, -2.87f}, 0.38f));
     const int puzyr = int(r.size());
     r.push_back(region("Puzyr1", 5, circle({2.3f, 2.25f}, 0.46f), {2.3f, 2.25f}, 0.5f));
@@ -305,7 +306,7 @@ Picture mashina() {
     return p;
 }
 
-// A flower in a pot on a shelf: a stem with two leaves, eight petals round a middle.
+// A flower in a pot on a shelf: a stem with two leaves, six petals round a middle.
 Picture cvetok() {
     Picture p{"Cvetok", {}, {}};
     auto& r = p.regions;
@@ -320,12 +321,12 @@ Picture cvetok() {
     r.push_back(region("Obodok", 1, box(-1.75f, -1.4f, 1.75f, -0.8f), {0, -1.1f}, 0.45f));
     const Vec2 c{0, 1.88f};
     const int lepestok = int(r.size());
-    for (int i = 0; i < 8; ++i) {
-        float a = 90.f + 45.f * float(i);
+    for (int i = 0; i < 6; ++i) {
+        float a = 90.f + 60.f * float(i);
         Vec2 at = c + Vec2{std::cos(a * kDegToRad), std::sin(a * kDegToRad)} * 0.92f;
         Vec2 lbl = c + Vec2{std::cos(a * kDegToRad), std::sin(a * kDegToRad)} * 1.08f;
         std::string name = "Lepestok" + std::to_string(i + 1);
-        r.push_back(region("", 8, ellipse(at, {0.56f, 0.4f}, a), lbl, 0.4f, i == 0 ? -1 : lepestok));
+        r.push_back(region("", 8, ellipse(at, {0.6f, 0.47f}, a), lbl, 0.42f, i == 0 ? -1 : lepestok));
         r.back().name = name;
     }
     r.push_back(region("Seredina", 3, circle(c, 0.62f), c, 0.6f));
@@ -391,7 +392,7 @@ Picture kot() {
     const int glaz = int(r.size());
     r.push_back(region("Glaz1", 4, ellipse({-0.38f, 1.0f}, {0.32f, 0.38f}), {-0.38f, 0.9f}, 0.4f));
     r.push_back(region("Glaz2", 4, ellipse({0.58f, 1.0f}, {0.32f, 0.38f}), {0.58f, 0.9f}, 0.4f, glaz));
-    r.push_back(region("Nos", 8, {{-0.1f, 0.6f}, {0.3f, 0.6f}, {0.1f, 0.38f}}, {}, 0, vnutr));
+    r.push_back(region("Nos", 8, {{-0.15f, 0.63f}, {0.35f, 0.63f}, {0.1f, 0.36f}}, {}, 0, vnutr));
     // Pupils, the mouth, whiskers.
     // The cat looks up, so its pupils leave room for the digits.
     for (float x : {-0.38f, 0.58f}) {
