@@ -26,7 +26,8 @@ void NumberBadge::LateUpdate() {
 
 void GroundShadow::Start() {
     Transform* piece = transform().parent();
-    home_ = piece ? piece->position() : transform().position();
+    ground_ = piece ? piece->parent() : nullptr;
+    home_ = piece ? piece->localPosition() : transform().localPosition();
     scale_ = transform().localScale();
     sr_ = GetComponent<SpriteRenderer>();
     if (sr_) alpha_ = sr_->color.a;
@@ -36,8 +37,14 @@ void GroundShadow::Start() {
 void GroundShadow::LateUpdate() {
     Transform* piece = transform().parent();
     if (!piece) return;
-    Vec3 d = piece->position() - home_;
-    float away = std::sqrt(d.x * d.x + d.y * d.y);
+    // Measured where the piece rests, so a row that grows or shrinks with the screen keeps
+    // its shadows; a piece moved to another parent (seated) is away.
+    float away = 1e9f;
+    if (ground_ == piece->parent()) {
+        Vec3 d = piece->localPosition() - home_;
+        Vec3 k = ground_ ? ground_->lossyScale() : Vec3{1, 1, 1};
+        away = std::sqrt(d.x * k.x * d.x * k.x + d.y * k.y * d.y * k.y);
+    }
     float k = std::clamp(1 - away / std::max(reach, 1e-3f), 0.f, 1.f);
     if (k == shownK_) return;
     shownK_ = k;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 
 // A number badge on a piece: a disc tinted with the number's colour, the number's digits on
@@ -39,7 +40,8 @@ public:
     void LateUpdate() override;
 
 private:
-    eng::Vec3 home_;
+    eng::Ref<eng::Transform> ground_;   // the piece's parent where it rests
+    eng::Vec3 home_;                    // the piece's local position there
     eng::Vec3 scale_{1, 1, 1};
     float alpha_ = 1;
     float shownK_ = -1;

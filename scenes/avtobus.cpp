@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "art/art.h"
 #include "art/avtobus.h"
 #include "art/draw.h"
@@ -67,7 +69,8 @@ void buildAvtobus(Scene& s) {
     Engine& e = s.engine();
     addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
     addMusic(s);
-    addPicture(s, "Fon", background({30, 10}), {0, 0, 0}, -100);
+    const Vec2 fonSize{30, 10};
+    coverView(addPicture(s, "Fon", background(fonSize), {0, 0, 0}, -100), fonSize);
     const Vec3 clouds[3] = {{-6.8f, 3.1f, 0}, {-0.5f, 2.9f, 0}, {5.2f, 3.2f, 0}};
     for (int i = 0; i < 3; ++i) {
         Object* cl = addSprite(s, "Oblako", art::cloud({3.4f - 0.5f * float(i % 2), 1.5f}), clouds[i], -90);
@@ -83,18 +86,32 @@ void buildAvtobus(Scene& s) {
     busAus->loop = true;
     busAus->volume = 0.45f;
     busAus->playOnAwake = true;
-    addSprite(s, "Ten", shadow(), {0.1f, kWheelY - kWheelR + 0.05f, 0}, 1, &bus->transform());
-    Object* kuzov = addSprite(s, "Kuzov", body(), {0, 0, 0}, 2, &bus->transform());
-    addSprite(s, "Koleso_L", wheel(), {kWheelX[0], kWheelY, 0}, 4, &bus->transform());
-    addSprite(s, "Koleso_R", wheel(), {kWheelX[1], kWheelY, 0}, 4, &bus->transform());
-    addAnimator(bus);
+    // A narrow screen makes the bus smaller about the point where its wheels touch the road.
+    // Its parts and their animator sit on a centre inside that pivot.
+    const float ground = kWheelY - kWheelR;
+    Object* korpus = s.CreateObject("Korpus", &bus->transform());
+    korpus->transform().setLocalPosition({0, ground, 0});
+    auto* fit = korpus->AddComponent<SafeAreaFit>();
+    fit->content = {kBusL - 0.2f, 0, kBusR - kBusL + 0.4f, kBusT - ground};
+    fit->keepParked = false;  // the bus itself drives in and out of view
+    Object* centr = s.CreateObject("Centr", &korpus->transform());
+    centr->transform().setLocalPosition({0, -ground, 0});
+    Transform* parts = &centr->transform();
+    addSprite(s, "Ten", shadow(), {0.1f, kWheelY - kWheelR + 0.05f, 0}, 1, parts);
+    Object* kuzov = addSprite(s, "Kuzov", body(), {0, 0, 0}, 2, parts);
+    addSprite(s, "Koleso_L", wheel(), {kWheelX[0], kWheelY, 0}, 4, parts);
+    addSprite(s, "Koleso_R", wheel(), {kWheelX[1], kWheelY, 0}, 4, parts);
+    addAnimator(centr);
 
+    // The controller's object holds the row of animals on the meadow, smaller on a narrow screen.
     Object* ctrlObj = s.CreateObject("AutobusController");
+    ctrlObj->transform().setPosition({0, kAnimalY, 0});
+    ctrlObj->AddComponent<SafeAreaFit>()->content = {animalX(0) - 0.7f, 0, animalX(5) - animalX(0) + 1.4f, kAnimalSize};
     ctrlObj->AddComponent<AudioSource>();
     auto* ac = ctrlObj->AddComponent<AutobusController>();
     ac->autobus = &bus->transform();
     ac->busAus = busAus;
-    ac->avtobusAnim = bus->GetComponent<Animator>();
+    ac->avtobusAnim = centr->GetComponent<Animator>();
     ac->popClip = e.assets().sound("pop");
     ac->magicClip = e.assets().sound("magic");
     ac->yeeClip = e.assets().sound("yee");
@@ -131,7 +148,7 @@ void buildAvtobus(Scene& s) {
     for (int i = 0; i < AutobusController::KolichestvoJivotnix; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "Jivotnoe%d", i + 1);
-        Object* a = addSprite(s, name, ac->massivSpritov[size_t(i)], {animalX(i), kAnimalY, 0}, 5, &ctrlObj->transform());
+        Object* a = addSprite(s, name, ac->massivSpritov[size_t(i)], {animalX(i), 0, 0}, 5, &ctrlObj->transform());
         a->transform().setLocalScale({0, 0, 0});
         a->AddComponent<BoxCollider2D>();
         auto* say = a->AddComponent<AudioSource>();
@@ -150,11 +167,23 @@ void buildAvtobus(Scene& s) {
         nb->over = a->GetComponent<SpriteRenderer>();
     }
 
-    // Three stars along the top, small until they are won.
+    // Three stars along the top of the safe area, right of the home button, small until they
+    // are won; a narrow screen makes the row smaller.
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    auto* strip = row->AddComponent<PanelRect>();
+    strip->anchorMin = {0, 1};
+    strip->anchorMax = {1, 1};
+    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -0.57f};
+    strip->offsetMax = {-0.25f, -0.57f};
+    auto* starsFit = row->AddComponent<SafeAreaFit>();
+    starsFit->content = {-1.7f, -0.5f, 3.4f, 1};
+    starsFit->margin = 0;
+    starsFit->centreWhenRoom = true;  // in the middle of the view while the row fits there
     for (int k = 0; k < 3; ++k) {
-        Vec3 at{(float(k) - 1) * 1.2f, 4.43f, 0};
-        addSprite(s, "ZvezdaMesto", art::starSlot(0.95f), at, 59);
-        Object* z = addSprite(s, "Zvezda", art::star(0.95f), at, 60);
+        Vec3 at{(float(k) - 1) * 1.2f, 0, 0};
+        addSprite(s, "ZvezdaMesto", art::starSlot(0.95f), at, 59, &row->transform());
+        Object* z = addSprite(s, "Zvezda", art::star(0.95f), at, 60, &row->transform());
         z->transform().setLocalScale({0.35f, 0.35f, 1});
         ac->zvezdochki.push_back(&z->transform());
     }

@@ -4,6 +4,8 @@
 
 #include "app/fon_music.h"
 #include "app/scene_management.h"
+#include "app/screen_canvas.h"
+#include "app/screen_responsive.h"
 #include "art/art.h"
 #include "art/draw.h"
 #include "platform/assets.h"
@@ -93,10 +95,10 @@ Object* addPicture(Scene& s, const std::string& name, const std::vector<SpritePt
 
 Object* addHomeButton(Scene& s) {
     const float hit = kHomeButton + 0.2f;
-    Object* home = addButton(s, "Home", art::home(kHomeButton), {0, 0, 0}, {hit, hit}, [] { ReturnToMenu(); }, 80);
-    auto* anchor = home->AddComponent<ViewAnchor>();
-    anchor->anchor = {-1, 1};
-    anchor->offset = {1.05f, -1.05f};
+    Object* safe = addSafeArea(s);
+    Object* home = addButton(s, "Home", art::home(kHomeButton), {0, 0, 0}, {hit, hit}, [] { ReturnToMenu(); }, 80,
+                             &safe->transform());
+    home->AddComponent<PanelRect>()->Pin({0, 1}, {1.05f, -1.05f});
     return home;
 }
 
@@ -122,13 +124,21 @@ void Drift::Update() {
     transform().setLocalPosition(p);
 }
 
-void ViewAnchor::LateUpdate() {
-    Camera* cam = engine().mainCamera();
-    if (!cam) return;
-    Vec3 c = cam->transform().position();
-    Vec3 p{c.x + anchor.x * cam->halfWidth() + offset.x, c.y + anchor.y * cam->orthographicSize + offset.y,
-           transform().position().z};
-    transform().setPosition(p);
+Object* addSafeArea(Scene& s) {
+    Object* safe = s.CreateObject("SafeArea");
+    safe->AddComponent<PanelRect>();
+    safe->AddComponent<SetCanvasBounds>();
+    return safe;
+}
+
+void coverView(Object* background, Vec2 size) {
+    auto* r = background->AddComponent<Responsive>();
+    r->scaleType = Responsive::ScaleType::ASPECT_RATIO;
+    r->responsiveMode = Responsive::ResponsiveMode::UPDATE;
+    r->doTranslate = false;
+    // The view is 10 units high (addCamera), 10 * aspect wide: scale 1 where it matches the picture.
+    r->aspectfrac = 10.f / size.x;
+    r->minMaxScale = {1, 100};
 }
 
 }  // namespace scenes

@@ -33,8 +33,8 @@ eng::Object* addButton(eng::Scene& s, const std::string& name, eng::SpritePtr sp
 eng::Object* addPicture(eng::Scene& s, const std::string& name, const std::vector<eng::SpritePtr>& pieces,
                         eng::Vec3 position, int order, eng::Transform* parent = nullptr);
 
-// The way back every game scene has: a house button in the top-left corner that does what
-// the back key does (ReturnToMenu: the menu opens at its upper half).
+// The way back every game scene has: a house button in the top-left corner of the safe area
+// that does what the back key does (ReturnToMenu: the menu opens at its upper half).
 inline constexpr float kHomeButton = 1.4f;
 eng::Object* addHomeButton(eng::Scene& s);
 
@@ -49,15 +49,13 @@ struct Badge {
 Badge addBadge(eng::Scene& s, const std::string& name, float diameter, eng::Vec3 position, int order,
                eng::Transform* parent = nullptr);
 
-// Keeps an object at a fixed place relative to a corner of the camera's view, whatever the
-// screen's shape: anchor (-1..1, -1..1) plus an offset in world units.
-class ViewAnchor : public eng::Component {
-public:
-    eng::Vec2 anchor;
-    eng::Vec2 offset;
-    void LateUpdate() override;
-    void Start() override { LateUpdate(); }
-};
+// The panel of the screen's safe area (a PanelRect fitted by SetCanvasBounds): controls a
+// child must reach hang off it, each pinned with a PanelRect of its own.
+eng::Object* addSafeArea(eng::Scene& s);
+
+// A painted background that fills the view at any width: at its own size while the view is
+// no wider than the picture, scaled up evenly beyond that. `size` is the picture's size.
+void coverView(eng::Object* background, eng::Vec2 size);
 
 // Moves an object slowly sideways, wrapping between two x positions (clouds).
 class Drift : public eng::Component {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
 #include "platform/assets.h"
@@ -23,6 +25,9 @@ using namespace eng;
 namespace scenes {
 namespace {
 
+// The background is painted for a 16:9 view and covers wider ones scaled up.
+const Vec2 kFon{18.f, 10.2f};
+
 // Picture kinds: things a child counts easily, one object to a picture.
 const char* const kKinds[] = {"apple", "pear",  "banana",     "strawberry", "tangerine", "lemon",
                               "mushroom", "ball", "fish",     "flower",     "car",       "teddy_bear",
@@ -32,15 +37,15 @@ constexpr int kStars = 10;
 constexpr int kButtons = 5;
 const Vec2 kPlate{2.3f, 2.0f};
 constexpr float kPicture = 2.1f;
+constexpr float kSpacing = 2.6f;  // between the plates, as between the pictures
 
 }  // namespace
 
 void buildSkolko(Scene& s) {
     Engine& e = s.engine();
-    Object* cam = addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
-    float halfWidth = cam->GetComponent<Camera>()->halfWidth();
+    addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
     addMusic(s);
-    addPicture(s, "Fon", art::skolko::background({2 * halfWidth + 0.2f, 10.2f}), {0, 0, 0}, -100);
+    coverView(addPicture(s, "Fon", art::skolko::background(kFon), {0, 0, 0}, -100), kFon);
     addHomeButton(s);
 
     Object* ctrlObj = s.CreateObject("SkolkoController");
@@ -49,18 +54,25 @@ void buildSkolko(Scene& s) {
 
     for (const char* k : kKinds) ctrl->massivSpritov.push_back(art::picture(k, kPicture));
 
+    // The pictures stand where the controller puts them, the group made smaller on a narrow
+    // screen; those waiting above the view stay there.
     Object* kartinki = s.CreateObject("Kartinki");
+    kartinki->AddComponent<SafeAreaFit>()->content = {-6.35f, -1.9f, 12.7f, 4.5f};
     for (int i = 0; i < 10; ++i) {
         Object* slot = addSprite(s, "Kartinka" + std::to_string(i), nullptr, {0, 7, 0}, 5, &kartinki->transform());
         ctrl->massivKartinok.push_back(slot);
     }
 
-    // Plates spread across the meadow; narrower screens bring them closer.
-    float spacing = std::min(3.3f, (2 * halfWidth - kPlate.x - 0.6f) / float(kButtons - 1));
+    // Plates in a row across the meadow. The controller raises them to y = -3 and lowers
+    // them out of view; their row stands there so a smaller row keeps that height.
+    Object* otvety = s.CreateObject("Otvety");
+    otvety->transform().setPosition({0, -3, 0});
+    otvety->AddComponent<SafeAreaFit>()->content = {-(2 * kSpacing + kPlate.x / 2), -kPlate.y / 2,
+                                                    4 * kSpacing + kPlate.x, kPlate.y};
     SpritePtr plate = art::plate(kPlate, Color::white(), {0.8f, 0.8f, 0.8f, 1});
     for (int i = 0; i < kButtons; ++i) {
-        float x = (float(i) - float(kButtons - 1) / 2) * spacing;
-        Object* b = addSprite(s, "Otvet" + std::to_string(i), plate, {x, -7, 0}, 10);
+        float x = (float(i) - float(kButtons - 1) / 2) * kSpacing;
+        Object* b = addSprite(s, "Otvet" + std::to_string(i), plate, {x, -4, 0}, 10, &otvety->transform());
         b->AddComponent<BoxCollider2D>()->size = kPlate;
         Object* text = addLabel(s, "Cifra", "", {0, 0.05f, 0}, 1.45f, Color::white(), 11, &b->transform());
         auto* label = text->GetComponent<TextLabel>();
@@ -75,18 +87,24 @@ void buildSkolko(Scene& s) {
     ctrl->massivCvetov = {Color::hex(0xff595e), Color::hex(0xff924c), Color::hex(0x8ac926), Color::hex(0x1982c4),
                           Color::hex(0x6a4c93), Color::hex(0xff70a6), Color::hex(0x00b4d8), Color::hex(0xf4a300)};
 
-    // Stars along the top, each over a pale outline that shows how many are left; on a narrow
-    // screen they close up right of the home button.
-    float left = -halfWidth + 0.5f + kHomeButton, right = halfWidth - 0.25f;
-    float step = std::min(1.25f, (right - left - 1.2f) / float(kStars - 1));
-    float middle = (float(kStars - 1) * step + 1.2f) / 2 <= -left ? 0.f : (left + right) / 2;
-    float starSize = std::min(1.2f, step * 0.96f);
-    Object* row = s.CreateObject("Zvezdochki");
-    SpritePtr star = art::star(starSize);
+    // Stars along the top of the safe area, right of the home button, each over a pale
+    // outline that shows how many are left; a narrow screen makes the row smaller.
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    auto* strip = row->AddComponent<PanelRect>();
+    strip->anchorMin = {0, 1};
+    strip->anchorMax = {1, 1};
+    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -0.75f};
+    strip->offsetMax = {-0.25f, -0.75f};
+    auto* fit = row->AddComponent<SafeAreaFit>();
+    fit->content = {-6.3f, -0.6f, 12.6f, 1.2f};
+    fit->margin = 0;
+    fit->centreWhenRoom = true;  // in the middle of the view while the row fits there
+    SpritePtr star = art::star(1.2f);
     for (int i = 0; i < kStars; ++i) {
-        float x = middle + (float(i) - float(kStars - 1) / 2) * step;
-        addSprite(s, "Mesto" + std::to_string(i), art::starSlot(starSize), {x, 4.25f, 0}, 18, &row->transform());
-        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, {x, 4.25f, 0}, 20, &row->transform());
+        float x = (float(i) - float(kStars - 1) / 2) * 1.25f;
+        addSprite(s, "Mesto" + std::to_string(i), art::starSlot(1.2f), {x, 0, 0}, 18, &row->transform());
+        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, {x, 0, 0}, 20, &row->transform());
         z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
         ctrl->zvezdochki.push_back(&z->transform());
     }

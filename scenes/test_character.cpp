@@ -1,5 +1,6 @@
 // A hidden scene that shows a cut-out character at work: the pig dances once, then answers
 // taps with a grunt and a hop. Not on the menu; opened by name ("test_character").
+#include "app/screen_fit.h"
 #include "kit/reacting.h"
 #include "platform/assets.h"
 #include "art/art.h"
@@ -34,11 +35,15 @@ void buildTestCharacter(Scene& s) {
     Engine& e = s.engine();
     addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
     addMusic(s);
-    addPicture(s, "Fon", art::test_character::background({30, 10}), {0, 0, 0}, -100);
+    coverView(addPicture(s, "Fon", art::test_character::background({30, 10}), {0, 0, 0}, -100), {30, 10});
     addSprite(s, "Oblako", art::cloud({4, 2}), {-5, 3.2f, 0}, -90)->AddComponent<Drift>()->speed = 0.2f;
     addSprite(s, "Oblako", art::cloud({3.2f, 1.6f}), {4.5f, 2.6f, 0}, -90)->AddComponent<Drift>()->speed = 0.14f;
 
-    Object* pig = addSvinya(s, {0, -3.2f, 0}, 4.2f);
+    // The pig stands on the meadow, made smaller on a narrow screen.
+    Object* stage = s.CreateObject("Scena");
+    stage->transform().setPosition({0, -3.2f, 0});
+    stage->AddComponent<SafeAreaFit>()->content = {-3.2f, 0, 6.4f, 4.6f};
+    Object* pig = addSvinya(s, {0, 0, 0}, 4.2f, &stage->transform());
     pig->GetComponent<AudioSource>()->clip = e.assets().sound("yee");
     auto* react = pig->AddComponent<ReactingCharacter>();
     react->sound = TapSound::OneShot;
