@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "art/art.h"
 #include "art/draw.h"
 #include "art/raskraska.h"
@@ -27,10 +29,12 @@ namespace pic = art::raskraska;
 namespace scenes {
 namespace {
 
-// The pictures' holder: its middle, and its scale (so the card clears the top and the
-// raised brushes).
+// The pictures' holder: its middle, and its largest scale (so the card clears the top and the
+// raised brushes); a narrow screen makes it smaller, keeping room for the arrows.
 constexpr float kPictureY = 1.3f;
 constexpr float kPictureScale = 0.95f;
+const Rect kPictureRoom{-6.4f, -3.8f, 12.8f, 7.6f};  // the card and the arrows beside it, at scale 1
+const Vec2 kFon{24, 10.2f};
 // Drawing orders: region i at kRegions + 2i with its outline just above, then the details,
 // the digits, the salute, the buttons and the brushes.
 constexpr int kRegions = 10;
@@ -40,34 +44,10 @@ constexpr int kSalute = 400;
 constexpr int kButtons = 450;
 constexpr int kBrushes = 500;
 constexpr float kButton = 1.4f;
-// A brush at rest stands with its handle's end in the shelf.
+// A brush at rest stands with its handle's end in the shelf; ten of them in a row, this far
+// apart (closer and smaller only on a screen narrower than 4:3).
 constexpr float kBrushRest = pic::kShelf - 0.12f + pic::kBrush.y / 2;
-
-// Lays its children out in one row along the bottom edge of the view, spread across it up to
-// `maxStep` apart, every frame; on a screen too narrow for them they shrink.
-class KistiRyad : public Component {
-public:
-    float height = kBrushRest;  // the row's middle above the view's bottom
-    float maxStep = 1.55f;
-    float minStep = 1.2f;       // below this the brushes shrink to fit
-    float margin = 0.15f;
-    void Start() override { LateUpdate(); }
-    void LateUpdate() override {
-        Camera* cam = engine().mainCamera();
-        if (!cam) return;
-        const int n = transform().childCount();
-        if (n == 0) return;
-        Vec3 c = cam->transform().position();
-        float step = std::min(maxStep, (2 * cam->halfWidth() - 2 * margin) / float(n));
-        float k = std::min(1.f, step / minStep);
-        transform().setPosition({c.x, c.y - cam->orthographicSize + height * k, transform().position().z});
-        for (int i = 0; i < n; ++i) {
-            Transform* slot = transform().child(i);
-            slot->setLocalPosition({(float(i) - float(n - 1) / 2) * step, 0, 0});
-            slot->setLocalScale({k, k, 1});
-        }
-    }
-};
+constexpr float kBrushStep = 1.28f;
 
 }  // namespace
 
@@ -140,14 +120,14 @@ ParticleSystem* addSalyut(Scene& s) {
     return first;
 }
 
-Object* addSideButton(Scene& s, const std::string& name, SpritePtr sprite, Vec2 anchor, Vec2 offset,
+// A button pinned to a point of the safe area.
+Object* addSideButton(Scene& s, Object* safe, const std::string& name, SpritePtr sprite, Vec2 at, Vec2 offset,
                       std::function<void()> onClick) {
     const float hit = kButton + 0.2f;
-    Object* b = addButton(s, name, std::move(sprite), {0, 0, 0}, {hit, hit}, std::move(onClick), kButtons);
+    Object* b = addButton(s, name, std::move(sprite), {0, 0, 0}, {hit, hit}, std::move(onClick), kButtons,
+                          &safe->transform());
     b->GetComponent<Button>()->clickSound = nullptr;  // the controller clicks, when it acts
-    auto* a = b->AddComponent<ViewAnchor>();
-    a->anchor = anchor;
-    a->offset = offset;
+    b->AddComponent<PanelRect>()->Pin(at, offset);
     return b;
 }
 
@@ -157,7 +137,7 @@ void buildRaskraska(Scene& s) {
     Engine& e = s.engine();
     addCamera(s, {0, 0, -10}, Color::hex(0xfff2dc));
     addMusic(s);
-    addPicture(s, "Fon", pic::background({30, 10.2f}), {0, 0, 0}, -100);
+    coverView(addPicture(s, "Fon", pic::background(kFon), {0, 0, 0}, -100), kFon);
     addHomeButton(s);
 
     Object* ctrlObj = s.CreateObject("KistiController");
@@ -169,7 +149,10 @@ void buildRaskraska(Scene& s) {
 
     Object* holder = s.CreateObject("Kartinki");
     holder->transform().setPosition({0, kPictureY, 0});
-    holder->transform().setLocalScale({kPictureScale, kPictureScale, 1});
+    auto* fit = holder->AddComponent<SafeAreaFit>();
+    fit->content = kPictureRoom;
+    fit->maxScale = kPictureScale;
+    fit->keepParked = false;
     const auto& all = pic::pictures();
     for (size_t i = 0; i < all.size(); ++i) {
         Object* k = addKartinka(s, all[i], &holder->transform());
@@ -178,9 +161,16 @@ void buildRaskraska(Scene& s) {
     }
     kc->psSalyut = addSalyut(s);
 
-    // The brushes, by number (there is no brush 0); each rises out of its place on the shelf.
-    Object* ryad = s.CreateObject("Kisti");
-    ryad->AddComponent<KistiRyad>();
+    // The brushes, by number (there is no brush 0); each rises out of its place on the shelf,
+    // in one row along the bottom of the safe area.
+    Object* safe = addSafeArea(s);
+    Object* ryad = s.CreateObject("Kisti", &safe->transform());
+    ryad->AddComponent<PanelRect>()->Pin({0.5f, 0}, {0, kBrushRest});
+    auto* grid = ryad->AddComponent<SafeAreaGrid>();
+    grid->cell = {kBrushStep, pic::kBrush.y};
+    grid->maxColumns = pic::kBrushes;
+    grid->bandHeight = pic::kBrush.y;
+    grid->margin = 0.25f;
     kc->massivKistey.resize(pic::kBrushes + 1);
     for (int n = 1; n <= pic::kBrushes; ++n) {
         Object* mesto = s.CreateObject("Mesto" + std::to_string(n), &ryad->transform());
@@ -197,11 +187,12 @@ void buildRaskraska(Scene& s) {
         kc->massivKistey[size_t(n)] = &kist->transform();
     }
 
-    addSideButton(s, "Nazad", pic::slideButton(kButton, false), {-1, 0}, {1.0f, kPictureY},
+    addSideButton(s, safe, "Nazad", pic::slideButton(kButton, false), {0, 0.5f}, {1.0f, kPictureY},
                   [kc] { kc->BackButtonClick(); });
-    addSideButton(s, "Vpered", pic::slideButton(kButton, true), {1, 0}, {-1.0f, kPictureY},
+    addSideButton(s, safe, "Vpered", pic::slideButton(kButton, true), {1, 0.5f}, {-1.0f, kPictureY},
                   [kc] { kc->NextButtonClick(); });
-    addSideButton(s, "Ochistit", pic::clearButton(kButton), {1, 1}, {-1.05f, -1.05f}, [kc] { kc->ObnovitClick(); });
+    addSideButton(s, safe, "Ochistit", pic::clearButton(kButton), {1, 1}, {-1.05f, -1.05f},
+                  [kc] { kc->ObnovitClick(); });
 }
 
 }  // namespace scenes
