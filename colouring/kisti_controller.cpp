@@ -45,7 +45,8 @@ void KistiController::NajaliKist(int indexKisti) {
     OpustitKist(false);
     if (aus) {
         aus->clip = PhraseClip(SpokenNumberName(indexKisti));
-        aus->Play();  // a new number cuts off the last one
+        if (aus->clip) aus->Play();  // a new number cuts off the last one
+        else aus->Stop();
     }
     if (nov) {
         engine().tweens().Kill(&nov->object());

@@ -138,7 +138,8 @@ void buildRaskraska(Scene& s) {
     addCamera(s, {0, 0, -10}, Color::hex(0xfff2dc));
     addMusic(s);
     coverView(addPicture(s, "Fon", pic::background(kFon), {0, 0, 0}, -100), kFon);
-    addHomeButton(s);
+    // Over the pictures, whose digits pass under it as they slide.
+    addHomeButton(s)->GetComponent<SpriteRenderer>()->sortingOrder = kButtons;
 
     Object* ctrlObj = s.CreateObject("KistiController");
     ctrlObj->AddComponent<AudioSource>();

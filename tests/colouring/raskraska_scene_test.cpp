@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -244,6 +245,75 @@ TEST(RaskraskaPlaythrough, ColourTwoPicturesSlideRoundTheRingClearOneAndGoBack) 
     for (auto& k : s.kc->massivKartinok) EXPECT_EQ(k.kolichestvoRaskrashen, 0);
     EXPECT_EQ(s.kc->tekKartinka, 0);
     for (RaskrasMenya* rm : s.regions()) EXPECT_FALSE(rm->raskrashen);
+}
+
+// A child with two hands and no patience: taps on brushes and all over the picture, drags
+// across it, a second press before the first lifts, next, back and clear at any moment.
+// Every picture's count always equals its coloured groups, and the applause comes once each
+// time a picture is coloured to the end.
+TEST(RaskraskaPlaythrough, FastTapsDragsSlidesAndClearsNeverPartTheCountFromThePicture) {
+    Scene_ s;
+    std::mt19937 rng(7);
+    auto pick = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    const int n = int(s.kc->massivKartinok.size());
+    std::vector<int> was(size_t(n), 0);
+    int finishes = 0;
+    auto check = [&] {
+        for (int i = 0; i < n; ++i) {
+            Kartinka& k = s.kc->massivKartinok[size_t(i)];
+            ASSERT_TRUE(k.kartinka) << "still in the scene, now " << s.e->activeSceneName();
+            int coloured = 0;
+            for (RaskrasMenya* rm : k.kartinka->GetComponentsInChildren<RaskrasMenya>(true))
+                coloured += !rm->vedushiy && rm->raskrashen;
+            ASSERT_EQ(k.kolichestvoRaskrashen, coloured) << k.kartinka->name;
+            ASSERT_LE(k.kolichestvoRaskrashen, k.kolichestvoObektov);
+            if (k.kolichestvoRaskrashen == k.kolichestvoObektov && was[size_t(i)] < k.kolichestvoObektov) ++finishes;
+            was[size_t(i)] = k.kolichestvoRaskrashen;
+        }
+        ASSERT_EQ(s.heard("applause"), finishes);
+    };
+    Vec3 picture{0, 1.3f, 0};
+    auto onPicture = [&] { return picture + Vec3{pick(-4.2f, 4.2f), pick(-3.3f, 3.3f), 0}; };
+    for (int step = 0; step < 2000; ++step) {
+        SCOPED_TRACE(step);
+        int what = std::uniform_int_distribution<int>(0, 99)(rng);
+        if (what < 25) {
+            s.tap(s.kc->massivKistey[size_t(1 + rng() % 10)]->position());
+        } else if (what < 60 && !s.kc->isMoving) {
+            // The regions of the current brush, where the scene shows them: the game goes on
+            // (not while the picture slides in, its digits passing under the home button).
+            std::vector<RaskrasMenya*> mine;
+            for (RaskrasMenya* rm : s.regions())
+                if (rm->kistCifra == s.kc->tekCifra && rm->cifraSR) mine.push_back(rm);
+            if (!mine.empty()) s.tap(mine[rng() % mine.size()]->cifraSR->transform().position());
+        } else if (what < 75) {
+            s.tap(onPicture());
+        } else if (what < 82) {
+            Vec3 a = onPicture(), b = onPicture();
+            s.e->input().pointerDown(s.screen(a));
+            s.e->step();
+            for (int k = 1; k <= 4; ++k) {
+                s.e->input().pointerMove(s.screen(lerp(a, b, float(k) / 4)));
+                s.e->step();
+            }
+            s.e->input().pointerUp(s.screen(b));
+        } else if (what < 88) {
+            s.e->input().pointerDown(s.screen(onPicture()));  // the second finger, or a lift lost
+            s.e->input().pointerDown(s.screen(onPicture()));
+            s.e->step();
+            s.e->input().pointerUp(s.screen(onPicture()));
+        } else if (what < 93) {
+            s.tap(rng() % 2 ? "Vpered" : "Nazad");
+        } else if (what < 99) {
+            s.tap(onPicture());
+        } else {
+            s.tap("Ochistit");
+        }
+        s.e->step();
+        check();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_GE(finishes, 1) << "the child got somewhere";
 }
 
 }  // namespace
