@@ -1,13 +1,11 @@
 // The colouring scene: a picture of numbered regions on a paper card, ten brushes on a shelf
 // along the bottom, next and back at the sides, the clear button at the top right. The
 // pictures are in art/raskraska_pictures.cpp, the rest of its art in art/raskraska.
-#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "app/screen_canvas.h"
 #include "app/screen_fit.h"
-#include "art/art.h"
 #include "art/draw.h"
 #include "art/raskraska.h"
 #include "colouring/kisti_controller.h"
@@ -16,7 +14,6 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/button.h"
-#include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"

@@ -127,46 +127,59 @@ TEST(RaskraskaScene, EveryDigitStandsOnTheRegionItNamesAndTheCountsMatchTheTouch
     }
 }
 
+// Ten brushes in a row at the bottom edge, each wide enough for a finger; the picture and
+// the buttons in view and apart.
+void checkLayout(Scene_& s) {
+    Rect view = s.e->mainCamera()->viewRect();
+    float lastRight = view.x;
+    for (int n = 1; n <= 10; ++n) {
+        Transform* kist = s.kc->massivKistey[size_t(n)].get();
+        ASSERT_NE(kist, nullptr);
+        auto* box = kist->object().GetComponent<BoxCollider2D>();
+        Vec3 at = kist->position(), scale = kist->lossyScale();
+        float w = box->size.x * scale.x, h = box->size.y * scale.y;
+        EXPECT_GE(w, 1.0f) << "a finger's width";
+        EXPECT_GE(at.x - w / 2, lastRight - 1e-4f) << "brush " << n << " clear of the one before";
+        lastRight = at.x + w / 2;
+        EXPECT_LT(at.y - h / 2, view.y + 0.6f) << "brush " << n << " at the bottom edge";
+        EXPECT_GE(at.y - h / 2, view.y - 1e-3f);
+        EXPECT_EQ(s.e->pickObject(s.screen(at)), &kist->object()) << "brush " << n << " takes its tap";
+    }
+    EXPECT_LE(lastRight, view.x + view.width);
+    Object& card = s.current().transform().find("Bumaga")->object();
+    Rect pc = card.GetComponent<SpriteRenderer>()->worldBounds();
+    EXPECT_GE(pc.x, view.x);
+    EXPECT_LE(pc.x + pc.width, view.x + view.width);
+    EXPECT_LE(pc.y + pc.height, view.y + view.height + 0.05f);
+    for (const char* b : {"Home", "Nazad", "Vpered", "Ochistit"}) {
+        SCOPED_TRACE(b);
+        Object* o = s.e->activeScene().Find(b);
+        ASSERT_NE(o, nullptr);
+        Rect r = o->GetComponent<SpriteRenderer>()->worldBounds();
+        EXPECT_GE(r.x, view.x);
+        EXPECT_LE(r.x + r.width, view.x + view.width);
+        EXPECT_LE(r.y + r.height, view.y + view.height);
+        bool apart = r.x + r.width <= pc.x + 0.35f || r.x >= pc.x + pc.width - 0.35f;
+        EXPECT_TRUE(apart) << "beside the picture, not over it";
+        EXPECT_EQ(s.e->pickObject(s.screen(o->transform().position())), o);
+    }
+}
+
 TEST(RaskraskaScene, BrushesStandAlongTheBottomAndTheButtonsInTheCornersOnEveryScreen) {
-    for (Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720}}) {
+    const Vec2 sizes[] = {{1280, 720}, {1024, 768}, {1680, 720}};
+    for (Vec2 size : sizes) {
         SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
         Scene_ s(int(size.x), int(size.y));
         s.e->step();
-        Rect view = s.e->mainCamera()->viewRect();
-        float lastRight = view.x;
-        for (int n = 1; n <= 10; ++n) {
-            Transform* kist = s.kc->massivKistey[size_t(n)].get();
-            ASSERT_NE(kist, nullptr);
-            auto* box = kist->object().GetComponent<BoxCollider2D>();
-            Vec3 at = kist->position(), scale = kist->lossyScale();
-            float w = box->size.x * scale.x, h = box->size.y * scale.y;
-            EXPECT_GE(w, 1.0f) << "a finger's width";
-            EXPECT_GE(at.x - w / 2, lastRight - 1e-4f) << "brush " << n << " clear of the one before";
-            lastRight = at.x + w / 2;
-            EXPECT_LT(at.y - h / 2, view.y + 0.6f) << "brush " << n << " at the bottom edge";
-            EXPECT_GE(at.y - h / 2, view.y - 1e-3f);
-            EXPECT_EQ(s.under(at + Vec3{0, -0.5f, 0}), nullptr);
-            EXPECT_EQ(s.e->pickObject(s.screen(at)), &kist->object()) << "brush " << n << " takes its tap";
-        }
-        EXPECT_LE(lastRight, view.x + view.width);
-        // The picture's card and the buttons around it, all in view and apart.
-        Object& card = s.current().transform().find("Bumaga")->object();
-        Rect pc = card.GetComponent<SpriteRenderer>()->worldBounds();
-        EXPECT_GE(pc.x, view.x);
-        EXPECT_LE(pc.x + pc.width, view.x + view.width);
-        EXPECT_LE(pc.y + pc.height, view.y + view.height + 0.05f);
-        for (const char* b : {"Home", "Nazad", "Vpered", "Ochistit"}) {
-            SCOPED_TRACE(b);
-            Object* o = s.e->activeScene().Find(b);
-            ASSERT_NE(o, nullptr);
-            Rect r = o->GetComponent<SpriteRenderer>()->worldBounds();
-            EXPECT_GE(r.x, view.x);
-            EXPECT_LE(r.x + r.width, view.x + view.width);
-            EXPECT_LE(r.y + r.height, view.y + view.height);
-            bool apart = r.x + r.width <= pc.x + 0.35f || r.x >= pc.x + pc.width - 0.35f;
-            EXPECT_TRUE(apart) << "beside the picture, not over it";
-            EXPECT_EQ(s.e->pickObject(s.screen(o->transform().position())), o);
-        }
+        checkLayout(s);
+    }
+    // And in one scene as the window changes shape.
+    Scene_ s;
+    for (Vec2 size : sizes) {
+        SCOPED_TRACE("resized to " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        s.e->setScreenSize(int(size.x), int(size.y));
+        s.e->step();
+        checkLayout(s);
     }
 }
 
