@@ -21,6 +21,13 @@ struct Drag {
     double t = 0;
 };
 
+// A finger pressed at the first point, moved through the others at a steady pace and
+// lifted at the last.
+struct PathDrag {
+    std::vector<eng::Vec2> points;  // world points
+    double t = 0;
+};
+
 struct Shot {
     double t = -1;  // below zero: the last frame
     std::string file;
@@ -34,6 +41,7 @@ struct Options {
     int width = 1280, height = 720;
     std::vector<Tap> taps;
     std::vector<Drag> drags;
+    std::vector<PathDrag> paths;
     std::vector<double> backs;
     std::vector<Shot> shots;
     std::string soundLog;

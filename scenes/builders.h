@@ -14,6 +14,7 @@ void buildAlphabet(eng::Scene& s);
 void buildSkolko(eng::Scene& s);
 void buildAvtobus(eng::Scene& s);
 void buildTestCharacter(eng::Scene& s);
+void buildPropisi(eng::Scene& s);
 
 // Every scene of the game, in the order the menu lays out its buttons.
 std::vector<app::SceneInfo> sceneTable();

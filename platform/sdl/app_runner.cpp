@@ -323,12 +323,33 @@ void InputScript::feed(Engine& e) {
                     e.input().keyDown(Key::Back);
                     it.state = Item::Done;
                 } else {
-                    e.input().pointerDown(worldToScreen(e, in.from));
+                    Vec2 first = in.kind == ScriptedInput::Path && !in.points.empty() ? in.points.front() : in.from;
+                    e.input().pointerDown(worldToScreen(e, first));
                     it.state = Item::Pressed;
                 }
                 break;
             case Item::Pressed:
-                if (in.kind == ScriptedInput::Tap) {
+                if (in.kind == ScriptedInput::Path) {
+                    // How far along the points the finger has come by now.
+                    double left = (now - in.t) * kPathSpeed;
+                    Vec2 at = in.points.empty() ? in.from : in.points.back();
+                    bool arrived = true;
+                    for (size_t i = 1; i < in.points.size(); ++i) {
+                        Vec2 a = in.points[i - 1], b = in.points[i];
+                        double len = (b - a).length();
+                        if (left < len) {
+                            at = a + (b - a) * float(len > 0 ? left / len : 1);
+                            arrived = false;
+                            break;
+                        }
+                        left -= len;
+                    }
+                    e.input().pointerMove(worldToScreen(e, at));
+                    if (arrived) {
+                        e.input().pointerUp(worldToScreen(e, at));
+                        it.state = Item::Done;
+                    }
+                } else if (in.kind == ScriptedInput::Tap) {
                     e.input().pointerUp(worldToScreen(e, in.from));
                     it.state = Item::Done;
                 } else {

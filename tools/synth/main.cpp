@@ -35,6 +35,9 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "door", make_door},
         {"sfx", "grunt", make_grunt},
         {"sfx", "yee", make_yee},
+        {"sfx", "chime", make_chime},
+        {"sfx", "boop", make_boop},
+        {"sfx", "fanfare", make_fanfare},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };
