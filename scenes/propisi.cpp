@@ -147,7 +147,7 @@ void buildPropisi(Scene& s) {
     auto* fit = page->AddComponent<Propisi::PageFit>();
     fit->size = {2 * slot + gap + kKrug, 4.5f};
     fit->centre = {(gap + kKrug) / 2, 0};
-    fit->top = fit->bottom = 1.5f;
+    fit->top = fit->bottom = 1.2f;
 
     Object* ctrlObj = s.CreateObject("PropisiController", &page->transform());
     auto* ctrl = ctrlObj->AddComponent<Propisi::PropisiController>();
