@@ -34,7 +34,8 @@ TEST(Cli, Defaults) {
 TEST(Cli, GoodCommandLines) {
     auto r = parseLine(
         "--scene avtobus --lang en --headless --seconds 2.5 --size 640x360 --tap 1.5,-2@0.5 --tap 0,0@1 "
-        "--drag -1,2:3,4@1.25 --back 2 --sound-log s.log --settings /tmp/s --assets /a --verbose --seed 42");
+        "--drag -1,2:3,4@1.25 --path 0,1:2,3:-4,5.5@2 --back 2 --sound-log s.log --settings /tmp/s --assets /a "
+        "--verbose --seed 42");
     ASSERT_TRUE(r.ok()) << r.error;
     const app::Options& o = r.options;
     EXPECT_EQ(o.scene, "avtobus");
@@ -50,6 +51,9 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_EQ(o.drags[0].from, (eng::Vec2{-1, 2}));
     EXPECT_EQ(o.drags[0].to, (eng::Vec2{3, 4}));
     EXPECT_DOUBLE_EQ(o.drags[0].t, 1.25);
+    ASSERT_EQ(o.paths.size(), 1u);
+    EXPECT_EQ(o.paths[0].points, (std::vector<eng::Vec2>{{0, 1}, {2, 3}, {-4, 5.5f}}));
+    EXPECT_DOUBLE_EQ(o.paths[0].t, 2);
     ASSERT_EQ(o.backs.size(), 1u);
     EXPECT_DOUBLE_EQ(o.backs[0], 2);
     EXPECT_EQ(o.soundLog, "s.log");
@@ -108,7 +112,8 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
         "--back",              "--back x",        "--shot-at 1",        "--shot-at 1 --shot-at 2 --screenshot a",
         "--shot-at 1:",        "--shot-at x:a.png", "--seed -3",        "--seed 1.5",
         "--fly",               "-x",              "stray",              "--headless=yes",
-        "--sound-log",
+        "--sound-log",         "--path 1,2@1",    "--path 1,2:3@1",     "--path 1,2:3,4",
+        "--path 1,2::3,4@1",   "--path 1,2:3,4:@1",
     };
     for (const char* line : bad) {
         auto r = parseLine(line);
@@ -121,8 +126,8 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
 
 TEST(Cli, HelpNamesEveryOption) {
     std::string help = app::helpText();
-    for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
-                             "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
+    for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--path",
+                             "--back", "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
                              "--seed", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     EXPECT_EQ(app::languageName("ru"), "Russian");
