@@ -11,6 +11,12 @@ namespace app {
 
 inline constexpr const char* kVersion = "0.1.0";
 
+// What the command line takes; anything beyond is refused (--help says so).
+inline constexpr double kMaxSeconds = 3600;   // every time: --seconds, --tap ... @T, --shot-at
+inline constexpr int kMinSide = 64;           // --size, pixels a side
+inline constexpr int kMaxSide = 8192;
+inline constexpr double kMaxWorld = 10000;    // a world point's coordinates, either way
+
 struct Tap {
     eng::Vec2 at;   // world point
     double t = 0;
@@ -28,6 +34,17 @@ struct PathDrag {
     double t = 0;
 };
 
+// The screen changes to width x height at time t.
+struct Resize {
+    int width = 0, height = 0;
+    double t = 0;
+};
+
+// Pixels cut from each side of the screen to make the safe area (a stand-in for a notch).
+struct SafeInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Shot {
     double t = -1;  // below zero: the last frame
     std::string file;
@@ -39,6 +56,8 @@ struct Options {
     bool headless = false;
     double seconds = -1;       // below zero: not given
     int width = 1280, height = 720;
+    std::vector<Resize> resizes;
+    SafeInsets safeInsets;
     std::vector<Tap> taps;
     std::vector<Drag> drags;
     std::vector<PathDrag> paths;

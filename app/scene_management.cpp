@@ -18,9 +18,13 @@ void SceneManagement::OpenActiveScene() { engine().LoadScene(engine().activeScen
 
 void Rassvet::ReOpenScene() { engine().LoadScene(engine().activeSceneName()); }
 
-bool ReturnToMenuOnBackKey() {
-    if (!engine().input().GetKeyDown(Key::Back)) return false;
+void ReturnToMenu() {
     Glavnaya::izZadaniya = true;
     engine().LoadSceneAsync("glavnaya");
+}
+
+bool ReturnToMenuOnBackKey() {
+    if (!engine().input().GetKeyDown(Key::Back)) return false;
+    ReturnToMenu();
     return true;
 }

@@ -18,8 +18,11 @@ public:
     void ReOpenScene();
 };
 
-// The games' back key: when it went down this frame, set Glavnaya::izZadaniya and load the
-// menu asynchronously. Nothing waits and nothing else changes. Returns whether it did.
+// Back to the menu from a game: set Glavnaya::izZadaniya and load the menu asynchronously,
+// so it opens at its upper half. Nothing waits and nothing else changes.
+void ReturnToMenu();
+
+// The games' back key: when it went down this frame, ReturnToMenu. Returns whether it did.
 bool ReturnToMenuOnBackKey();
 
 // Takes the child back to the menu when the back key goes down (scenes whose table row says so).

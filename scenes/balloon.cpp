@@ -5,7 +5,6 @@
 #include "kit/game_kit.h"
 #include "kit/sharik.h"
 #include "platform/assets.h"
-#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
@@ -19,15 +18,6 @@ namespace {
 constexpr float kHeight = 2.6f;               // the picture's height before the balloon's own scale
 constexpr float kBodyY = kHeight * 0.167f;    // the middle of the round part, above the string
 constexpr int kOrder = 40;
-
-// A shine that stays white whatever colour the balloon is tinted.
-SpritePtr shine(float h) {
-    float br = h * 0.62f * 0.48f;
-    return engine().assets().drawn("balloon-shine:" + std::to_string(h), {br * 2, br * 2.3f}, [br](Canvas& c) {
-        c.ellipse({-br * 0.4f, br * 0.45f}, {br * 0.17f, br * 0.33f}, {1, 1, 1, 0.7f}, -25);
-        c.circle({-br * 0.5f, br * 0.02f}, br * 0.07f, {1, 1, 1, 0.55f});
-    });
-}
 
 // Plays the burst once from its own short-lived object, so the sound outlives the puff.
 class BurstSound : public Component {
@@ -48,7 +38,7 @@ Prefab balloonTemplate() {
 
         Object* blik = s.CreateObject("Blik", &o->transform());
         blik->transform().setLocalPosition({0, kBodyY, 0});
-        blik->AddComponent<SpriteRenderer>()->sprite = shine(kHeight);
+        blik->AddComponent<SpriteRenderer>()->sprite = art::balloonShine(kHeight);
         blik->GetComponent<SpriteRenderer>()->sortingOrder = kOrder;
 
         auto* hit = o->AddComponent<CircleCollider2D>();

@@ -3,6 +3,11 @@
 #include <ctime>
 
 #include "app/fon_music.h"
+#include "app/scene_management.h"
+#include "app/screen_canvas.h"
+#include "app/screen_responsive.h"
+#include "art/art.h"
+#include "art/draw.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -79,6 +84,38 @@ Object* addButton(Scene& s, const std::string& name, SpritePtr sprite, Vec3 posi
     return o;
 }
 
+Object* addPicture(Scene& s, const std::string& name, const std::vector<SpritePtr>& pieces, Vec3 position, int order,
+                   Transform* parent) {
+    Object* o = s.CreateObject(name, parent);
+    o->transform().setLocalPosition(position);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        addSprite(s, name + std::to_string(i), pieces[i], {0, 0, 0}, order, &o->transform());
+    return o;
+}
+
+Object* addHomeButton(Scene& s) {
+    const float hit = kHomeButton + 0.2f;
+    Object* safe = addSafeArea(s);
+    Object* home = addButton(s, "Home", art::home(kHomeButton), {0, 0, 0}, {hit, hit}, [] { ReturnToMenu(); }, 80,
+                             &safe->transform());
+    home->AddComponent<PanelRect>()->Pin({0, 1}, {1.05f, -1.05f});
+    return home;
+}
+
+Badge addBadge(Scene& s, const std::string& name, float diameter, Vec3 position, int order, Transform* parent) {
+    Badge b;
+    b.object = addSprite(s, name, art::badgeFace(diameter), position, order, parent);
+    b.disc = b.object->GetComponent<SpriteRenderer>();
+    b.ring = addSprite(s, "Kolco", art::badgeBack(diameter), {0, 0, 0}, order - 1, &b.object->transform())
+                 ->GetComponent<SpriteRenderer>();
+    b.digits = addLabel(s, "Cifra", "", {0, 0.01f * diameter, 0}, art::badgeDigitSize(diameter), Color::white(), order + 1,
+                        &b.object->transform())
+                   ->GetComponent<TextLabel>();
+    b.digits->outlineColor = art::kBadgeDigitOutline;
+    b.digits->outlineWidth = art::badgeDigitOutline(diameter);
+    return b;
+}
+
 void Drift::Update() {
     Vec3 p = transform().localPosition();
     p.x += speed * engine().deltaTime();
@@ -87,13 +124,21 @@ void Drift::Update() {
     transform().setLocalPosition(p);
 }
 
-void ViewAnchor::LateUpdate() {
-    Camera* cam = engine().mainCamera();
-    if (!cam) return;
-    Vec3 c = cam->transform().position();
-    Vec3 p{c.x + anchor.x * cam->halfWidth() + offset.x, c.y + anchor.y * cam->orthographicSize + offset.y,
-           transform().position().z};
-    transform().setPosition(p);
+Object* addSafeArea(Scene& s) {
+    Object* safe = s.CreateObject("SafeArea");
+    safe->AddComponent<PanelRect>();
+    safe->AddComponent<SetCanvasBounds>();
+    return safe;
+}
+
+void coverView(Object* background, Vec2 size) {
+    auto* r = background->AddComponent<Responsive>();
+    r->scaleType = Responsive::ScaleType::ASPECT_RATIO;
+    r->responsiveMode = Responsive::ResponsiveMode::UPDATE;
+    r->doTranslate = false;
+    // The view is 10 units high (addCamera), 10 * aspect wide: scale 1 where it matches the picture.
+    r->aspectfrac = 10.f / size.x;
+    r->minMaxScale = {1, 100};
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -27,15 +28,34 @@ eng::Object* addButton(eng::Scene& s, const std::string& name, eng::SpritePtr sp
                        eng::Vec2 hit, std::function<void()> onClick, int order = 10,
                        eng::Transform* parent = nullptr);
 
-// Keeps an object at a fixed place relative to a corner of the camera's view, whatever the
-// screen's shape: anchor (-1..1, -1..1) plus an offset in world units.
-class ViewAnchor : public eng::Component {
-public:
-    eng::Vec2 anchor;
-    eng::Vec2 offset;
-    void LateUpdate() override;
-    void Start() override { LateUpdate(); }
+// A picture in pieces (art::tiled, art::landscape) as one object with a child per piece;
+// every piece has its origin at the picture's middle.
+eng::Object* addPicture(eng::Scene& s, const std::string& name, const std::vector<eng::SpritePtr>& pieces,
+                        eng::Vec3 position, int order, eng::Transform* parent = nullptr);
+
+// The way back every game scene has: a house button in the top-left corner of the safe area
+// that does what the back key does (ReturnToMenu: the menu opens at its upper half).
+inline constexpr float kHomeButton = 1.4f;
+eng::Object* addHomeButton(eng::Scene& s);
+
+// A number badge: the disc (`object`, tinted with the number's colour; scale it to pulse
+// the badge), the white ring behind it and the digits over it.
+struct Badge {
+    eng::Object* object = nullptr;
+    eng::SpriteRenderer* ring = nullptr;
+    eng::SpriteRenderer* disc = nullptr;
+    eng::TextLabel* digits = nullptr;
 };
+Badge addBadge(eng::Scene& s, const std::string& name, float diameter, eng::Vec3 position, int order,
+               eng::Transform* parent = nullptr);
+
+// The panel of the screen's safe area (a PanelRect fitted by SetCanvasBounds): controls a
+// child must reach hang off it, each pinned with a PanelRect of its own.
+eng::Object* addSafeArea(eng::Scene& s);
+
+// A painted background that fills the view at any width: at its own size while the view is
+// no wider than the picture, scaled up evenly beyond that. `size` is the picture's size.
+void coverView(eng::Object* background, eng::Vec2 size);
 
 // Moves an object slowly sideways, wrapping between two x positions (clouds).
 class Drift : public eng::Component {

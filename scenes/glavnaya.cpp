@@ -2,12 +2,18 @@
 #include <cstdio>
 
 #include "app/glavnaya.h"
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
+#include "app/screen_fon.h"
+#include "app/screen_position.h"
 #include "app/settings_controller.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/localized_text.h"
 #include "platform/tween.h"
 #include "art/art.h"
+#include "art/glavnaya.h"
+#include "art/picture.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
 
@@ -55,7 +61,7 @@ void buildGlavnaya(Scene& s) {
     Engine& e = s.engine();
     Object* cam = addCamera(s, Glavnaya::kLowerStop);
     addMusic(s);
-    addSprite(s, "Fon", art::menuBackground(kPictureSize), {0, 3.75f, 0}, -100);
+    coverView(addPicture(s, "Fon", art::glavnaya::background(kPictureSize), {0, 3.75f, 0}, -100), kPictureSize);
 
     // Clouds drift across the sky of both halves.
     struct CloudSpec { float x, y, w, speed; } clouds[] = {
@@ -70,54 +76,73 @@ void buildGlavnaya(Scene& s) {
     menu->camTransform = &cam->transform();
     menu->ease = Ease::InOutSine;
 
-    // The fade: a black sheet over the view, its fade-in prepared and paused.
-    Object* fade = addSprite(s, "Fade", art::fullRect(), {0, 0, 10}, 1000, &cam->transform());
-    fade->transform().setLocalScale({60, 14, 1});
+    // The fade: a black sheet over the view, its fade-in prepared and paused. The sheet is
+    // 16.4 units wide inside a holder that PercentageFon stretches across the view.
+    Object* sheet = s.CreateObject("FadeSheet", &cam->transform());
+    sheet->transform().setLocalPosition({0, 0, 10});
+    sheet->AddComponent<PercentageFon>();
+    Object* fade = addSprite(s, "Fade", art::fullRect(), {0, 0, 0}, 1000, &sheet->transform());
+    fade->transform().setLocalScale({16.4f, 10.4f, 1});
     auto* fadeSr = fade->GetComponent<SpriteRenderer>();
     fadeSr->color = {0.05f, 0.05f, 0.1f, 0};
     DOFade(*fadeSr, 1, 0.35f).SetEase(Ease::Linear).Pause();
     menu->fade = fade;
 
-    // Games on clouds in the upper half: two rows of up to six, only scenes that exist.
+    // Games in the upper half: rows of up to six, only scenes that exist, fewer to a row and
+    // smaller where the screen is narrow.
+    Object* igry = s.CreateObject("Igry");
+    igry->transform().setPosition({0, 7.8f, 0});
     std::vector<const app::SceneInfo*> games;
     for (const app::SceneInfo& g : app::SceneTable())
         if (g.menu == app::MenuPlace::Games && e.hasScene(g.name)) games.push_back(&g);
     for (size_t i = 0; i < games.size(); ++i) {
         const app::SceneInfo& g = *games[i];
-        size_t row = i / 6, inRow = std::min<size_t>(6, games.size() - row * 6);
-        float x = (float(i % 6) - float(inRow - 1) / 2.f) * 2.7f;
-        float y = row == 0 ? 9.4f : 6.3f;
         std::string scene = g.name;
+        Object* place = s.CreateObject("Mesto", &igry->transform());
         Object* b = addButton(s, "Knopka_" + scene, art::roundPlate(kButton, Color::white(), Color::hex(g.colour)),
-                              {x, y, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10);
-        addSprite(s, "Icon", e.assets().icon(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
+                              {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
+                              &place->transform());
+        addSprite(s, "Icon", art::picture(g.icon, kButton * 0.62f), {0, 0.02f, 0}, 11, &b->transform());
         auto* bob = b->AddComponent<Bob>();
         bob->phase = float(i) * 0.9f;
     }
+    auto* gamesGrid = igry->AddComponent<SafeAreaGrid>();
+    gamesGrid->cell = {2.7f, 2.9f};
+    gamesGrid->maxColumns = 6;
+    gamesGrid->bandHeight = 5.8f;
 
     // Number scenes on the lower half: two rows of five plates with their digit.
     const unsigned numberColours[10] = {0xe63946, 0xf77f00, 0xfcbf49, 0x2a9d8f, 0x219ebc,
                                         0x8338ec, 0xff006e, 0x3a86ff, 0x06d6a0, 0xfb5607};
+    Object* cifry = s.CreateObject("Cifry");
+    cifry->transform().setPosition({0, -1.0f, 0});
     int shown = 0;
     for (int n = 1; n <= 10; ++n) {
         std::string scene = std::to_string(n);
         const app::SceneInfo* info = app::FindScene(scene);
         if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
-        int row = shown / 5, col = shown % 5;
         ++shown;
-        float x = (float(col) - 2.f) * 2.6f, y = row == 0 ? 0.4f : -2.4f;
+        Object* place = s.CreateObject("Mesto", &cifry->transform());
         Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(numberColours[n - 1]), Color::white()),
-                              {x, y, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10);
+                              {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
+                              &place->transform());
         auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, Color::white(), 11, &b->transform())->GetComponent<TextLabel>();
         t->outlineColor = {0, 0, 0, 0.35f};
         t->outlineWidth = 0.06f;
     }
+    auto* numbersGrid = cifry->AddComponent<SafeAreaGrid>();
+    numbersGrid->cell = {2.6f, 2.8f};
+    numbersGrid->maxColumns = 5;
+    numbersGrid->bandHeight = 5.6f;
     // Until the number scenes come, the lower half says hello with big bright digits.
     if (shown == 0) {
+        Object* privet = s.CreateObject("Privet");
+        privet->AddComponent<SafeAreaFit>()->content = {-7.3f, 0, 14.6f, 2.5f};
         for (int n = 1; n <= 10; ++n) {
             float x = (float(n) - 5.5f) * 1.45f;
             float y = 1.2f + 0.9f * std::sin(float(n) * 0.7f);
-            auto* t = addLabel(s, "Cifra", std::to_string(n), {x, y, 0}, 1.6f, Color::hex(numberColours[n - 1]), 5)
+            auto* t = addLabel(s, "Cifra", std::to_string(n), {x, y, 0}, 1.6f, Color::hex(numberColours[n - 1]), 5,
+                               &privet->transform())
                           ->GetComponent<TextLabel>();
             t->outlineColor = Color::white();
             t->outlineWidth = 0.08f;
@@ -125,36 +150,50 @@ void buildGlavnaya(Scene& s) {
         }
     }
 
-    // The arrows ride with the camera.
-    Object* up = addButton(s, "NajliVverx", art::arrow(1.5f, true), {0, 4.0f, 0}, {1.6f, 1.6f},
-                           [menu] { menu->NajliVverx(); }, 50, &cam->transform());
-    Object* down = addButton(s, "NajliVniz", art::arrow(1.5f, false), {0, -4.0f, 0}, {1.6f, 1.6f},
-                             [menu] { menu->NajliVniz(); }, 50, &cam->transform());
-    up->transform().setLocalPosition({0, 4.0f, 10});
-    down->transform().setLocalPosition({0, -4.0f, 10});
+    // The arrows and the settings keep to the edges of the safe area as the camera scrolls.
+    // The settings at the top left and an arrow in the middle need 8.8 units across between
+    // them; a narrower screen makes both smaller.
+    const Rect bar{-4.4f, -1.5f, 8.8f, 1.5f};
+    auto fitBar = [&](Object* o) {
+        auto* fit = o->AddComponent<SafeAreaFit>();
+        fit->content = bar;
+        fit->margin = 0;
+    };
+    Object* safe = addSafeArea(s);
+    Object* up = addButton(s, "NajliVverx", art::arrow(1.5f, true), {0, 0, 0}, {1.6f, 1.6f},
+                           [menu] { menu->NajliVverx(); }, 50, &safe->transform());
+    up->AddComponent<PanelRect>()->Pin({0.5f, 1}, {0, -1.0f});
+    fitBar(up);
+    Object* down = addButton(s, "NajliVniz", art::arrow(1.5f, false), {0, 0, 0}, {1.6f, 1.6f},
+                             [menu] { menu->NajliVniz(); }, 50, &safe->transform());
+    down->AddComponent<PanelRect>()->Pin({0.5f, 0}, {0, 1.0f});
+    fitBar(down);
     auto* arrows = ctrlObj->AddComponent<MenuArrows>();
     arrows->up = up;
     arrows->down = down;
     arrows->cam = &cam->transform();
 
-    // The settings panel in the top-left corner of the view.
-    Object* panel = s.CreateObject("Settings");
-    auto* anchor = panel->AddComponent<ViewAnchor>();
-    anchor->anchor = {-1, 1};
-    anchor->offset = {1.0f, -1.0f};
+    // The settings panel: its corner 0.25 in from the top left, the buttons to its right.
+    Object* panel = s.CreateObject("Settings", &safe->transform());
+    panel->AddComponent<PanelRect>()->Pin({0, 1}, {0.25f, -0.25f});
+    fitBar(panel);
     auto* settings = panel->AddComponent<SettingsController>();
-    Object* musicBtn = addButton(s, "Music", art::roundPlate(1.4f, Color::hex(0x95d5b2), Color::hex(0x2a9d8f)), {0, 0, 0},
+    Object* musicBtn = addButton(s, "Music", art::roundPlate(1.4f, Color::hex(0x95d5b2), Color::hex(0x2a9d8f)), {0.75f, -0.75f, 0},
                                  {1.4f, 1.4f}, [settings] { settings->ButtonMusicClick(); }, 60, &panel->transform());
     addSprite(s, "Speaker", art::speaker(1.0f), {0, 0, 0}, 61, &musicBtn->transform());
     Object* off = addSprite(s, "MusicOff", art::cross(1.0f), {0, 0, 0}, 62, &musicBtn->transform());
     settings->musicOffImage = off;
-    Object* langBtn = addButton(s, "Language", art::roundPlate(1.4f, Color::hex(0x90e0ef), Color::hex(0x219ebc)), {1.6f, 0, 0},
+    Object* langBtn = addButton(s, "Language", art::roundPlate(1.4f, Color::hex(0x90e0ef), Color::hex(0x219ebc)), {2.35f, -0.75f, 0},
                                 {1.4f, 1.4f}, [settings] { settings->ButtonLanguageClick(); }, 60, &panel->transform());
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";
 
     // The "press again to exit" note.
     Object* toast = addLabel(s, "Toast", "", {0, -2.9f, 10}, 0.6f, Color::white(), 900, &cam->transform());
+    auto* low = toast->AddComponent<ScreenRelativePosition>();
+    low->screenEdge = ScreenEdge::BOTTOM;
+    low->yOffset = 2.1f;
+    low->responsiveMode = ScreenRelativePosition::ResponsiveMode::UPDATE;
     auto* toastLabel = toast->GetComponent<TextLabel>();
     toastLabel->outlineColor = {0.1f, 0.1f, 0.2f, 0.85f};
     toastLabel->outlineWidth = 0.09f;

@@ -1,8 +1,9 @@
 // Small scenes that stand in until their games come: a picture, a word and a way back.
-#include "app/scene_management.h"
-#include "platform/assets.h"
+#include "app/screen_fit.h"
+#include "app/screen_position.h"
 #include "platform/localized_text.h"
 #include "art/art.h"
+#include "art/picture.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
 
@@ -25,23 +26,29 @@ public:
 void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase) {
     addCamera(s, {0, 0, -10}, Color::hex(0xbde0fe));
     addMusic(s);
-    addSprite(s, "Cloud1", art::cloud({5, 2.4f}), {-5, 3, 0}, -10);
-    addSprite(s, "Cloud2", art::cloud({4, 2}), {5.5f, 2.2f, 0}, -10);
-    Object* pic = addSprite(s, "Picture", s.engine().assets().icon(icon, 4.5f), {0, 0.4f, 0}, 5);
+    // The clouds keep to the sides of the view.
+    Object* left = addSprite(s, "Cloud1", art::cloud({5, 2.4f}), {0, 0, 0}, -10);
+    Object* right = addSprite(s, "Cloud2", art::cloud({4, 2}), {0, 0, 0}, -10);
+    auto pin = [](Object* o, ScreenEdge edge, float x, float y) {
+        auto* p = o->AddComponent<ScreenRelativePosition>();
+        p->screenEdge = edge;
+        p->xOffset = x;
+        p->yOffset = y;
+        p->responsiveMode = ScreenRelativePosition::ResponsiveMode::UPDATE;
+    };
+    pin(left, ScreenEdge::LEFT, 2.2f, 3);
+    pin(right, ScreenEdge::RIGHT, -2.f, 2.2f);
+    // The picture and its word, made smaller on a narrow screen.
+    Object* middle = s.CreateObject("Middle");
+    middle->AddComponent<SafeAreaFit>()->content = {-2.8f, -3.9f, 5.6f, 6.6f};
+    Object* pic = addSprite(s, "Picture", art::picture(icon, 4.5f), {0, 0.4f, 0}, 5, &middle->transform());
     pic->AddComponent<Sway>();
-    Object* word = addLabel(s, "Word", "", {0, -3.3f, 0}, 1.0f, Color::white(), 6);
+    Object* word = addLabel(s, "Word", "", {0, -3.3f, 0}, 1.0f, Color::white(), 6, &middle->transform());
     auto* label = word->GetComponent<TextLabel>();
     label->outlineColor = Color::hex(0x1d3557);
     label->outlineWidth = 0.08f;
     word->AddComponent<LocalizedText>()->phrase = phrase;
-    Object* nav = s.CreateObject("SceneManagement");
-    auto* sm = nav->AddComponent<SceneManagement>();
-    Object* back = addButton(s, "Back", art::arrow(1.5f, false), {0, 0, 0}, {1.6f, 1.6f},
-                             [sm] { sm->OpenSceneIzZadaniya("glavnaya"); }, 50);
-    back->transform().setLocalEulerAngles({0, 0, -90});
-    auto* anchor = back->AddComponent<ViewAnchor>();
-    anchor->anchor = {-1, 1};
-    anchor->offset = {1.1f, -1.1f};
+    addHomeButton(s);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/audio_sources.h"
-#include "app/scene_management.h"
+#include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "art/art.h"
+#include "art/picture.h"
 #include "art/propisi.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
@@ -14,7 +16,6 @@
 #include "platform/physics.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
-#include "tracing/page_fit.h"
 #include "tracing/propisi_controller.h"
 #include "tracing/stroke_build.h"
 
@@ -122,13 +123,6 @@ void addPaper(Scene& s) {
             addSprite(s, "List", sheet, {float(i) * tile.x, float(j) * tile.y, 0}, -100, &fon->transform());
 }
 
-Object* anchored(Object* o, Vec2 anchor, Vec2 offset) {
-    auto* a = o->AddComponent<ViewAnchor>();
-    a->anchor = anchor;
-    a->offset = offset;
-    return o;
-}
-
 }  // namespace
 
 void buildPropisi(Scene& s) {
@@ -141,22 +135,25 @@ void buildPropisi(Scene& s) {
     sounds->AddComponent<AudioSources>();
     addPaper(s);
 
-    // The page: the digit on the left, the circle on its right, fitted to the view.
-    const float slot = 2.1f, gap = 0.5f;
+    // The page: the digit on the left, the circle on its right, as large as the view
+    // allows. Its middle stands at the view's middle.
+    const float slot = 2.1f, gap = 0.5f, pageHeight = 4.5f, room = 7.6f;
+    const float half = slot + gap / 2 + kKrug / 2;
     Object* page = s.CreateObject("Stranica");
-    auto* fit = page->AddComponent<Propisi::PageFit>();
-    fit->size = {2 * slot + gap + kKrug, 4.5f};
-    fit->centre = {(gap + kKrug) / 2, 0};
-    fit->top = fit->bottom = 1.2f;
+    auto* fit = page->AddComponent<SafeAreaFit>();
+    fit->content = {-half, -pageHeight / 2, 2 * half, pageHeight};
+    fit->margin = 0.75f;  // on a narrow screen the widest digit keeps clear of the corner buttons
+    fit->maxScale = room / pageHeight;  // the view is always 10 high: keep the top and bottom rows free
 
     Object* ctrlObj = s.CreateObject("PropisiController", &page->transform());
+    ctrlObj->transform().setLocalPosition({slot - half, 0, 0});
     auto* ctrl = ctrlObj->AddComponent<Propisi::PropisiController>();
     ctrl->mask = 1u << kStartLayer;
     for (const pr::Digit& d : pr::digits())
         ctrl->massivShapePrefabs.push_back([&d](Scene& sc) { return buildDigit(sc, d); });
 
     Object* krug = s.CreateObject("Krug", &page->transform());
-    krug->transform().setLocalPosition({slot + gap + kKrug / 2, 0, 0});
+    krug->transform().setLocalPosition({half - kKrug / 2, 0, 0});
     krug->transform().setLocalScale({0, 0, 0});
     auto* plate = krug->AddComponent<Image>();
     plate->sprite = pr::circlePlate(kKrug, Color::hex(0x219ebc));
@@ -168,11 +165,11 @@ void buildPropisi(Scene& s) {
         ctrl->kartinki.push_back(k->GetComponent<SpriteRenderer>());
     }
     for (const pr::CountPicture& p : pr::countPictures()) {
-        ctrl->massivSpritov.push_back(e.assets().icon(p.icon, 1));
+        ctrl->massivSpritov.push_back(art::picture(p.icon, 1));
         ctrl->massivMest.push_back(pr::picturePlaces(p.copies, kKrug * 0.86f));
     }
 
-    Object* burst = s.CreateObject("Salyut", &page->transform());
+    Object* burst = s.CreateObject("Salyut", &ctrlObj->transform());
     auto* stars = burst->AddComponent<ParticleSystem>();
     stars->sprite = art::star(0.6f);
     stars->burstCount = 36;
@@ -197,16 +194,15 @@ void buildPropisi(Scene& s) {
     ctrl->wrongSFX = e.assets().sound("boop");
     ctrl->completedSFX = e.assets().sound("fanfare");
 
+    // The way home, and the arrows in the bottom corners, all in the safe area.
+    Object* safe = &addHomeButton(s)->transform().parent()->object();
     const float hit = kButton + 0.2f, edge = kButton / 2 + 0.3f;
-    anchored(addButton(s, "Nazad", pr::sideArrow(kButton, false), {}, {hit, hit}, [ctrl] { ctrl->PreviousShape(); }, 50),
-             {-1, -1}, {edge, edge});
-    anchored(addButton(s, "Vpered", pr::sideArrow(kButton, true), {}, {hit, hit}, [ctrl] { ctrl->NextShape(); }, 50),
-             {1, -1}, {-edge, edge});
-    auto* nav = s.CreateObject("SceneManagement")->AddComponent<SceneManagement>();
-    Object* home = addButton(s, "Home", art::roundPlate(kButton, Color::white(), Color::hex(0x219ebc)), {}, {hit, hit},
-                             [nav] { nav->OpenSceneIzZadaniya("glavnaya"); }, 50);
-    addSprite(s, "Domik", e.assets().icon("house", kButton * 0.62f), {0, 0.02f, 0}, 51, &home->transform());
-    anchored(home, {-1, 1}, {edge, -edge});
+    Object* back = addButton(s, "Nazad", pr::sideArrow(kButton, false), {}, {hit, hit}, [ctrl] { ctrl->PreviousShape(); },
+                             50, &safe->transform());
+    back->AddComponent<PanelRect>()->Pin({0, 0}, {edge, edge});
+    Object* next = addButton(s, "Vpered", pr::sideArrow(kButton, true), {}, {hit, hit}, [ctrl] { ctrl->NextShape(); }, 50,
+                             &safe->transform());
+    next->AddComponent<PanelRect>()->Pin({1, 0}, {-edge, edge});
 }
 
 }  // namespace scenes

@@ -1,96 +1,16 @@
-// The pig: painted parts, the figure they make, and its clips.
+// The pig: the figure its painted parts make (art/svinya), and its clips.
+#include "art/svinya.h"
 #include "platform/animator.h"
-#include "platform/assets.h"
 #include "platform/audio.h"
-#include "platform/canvas.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
 #include "scenes/characters.h"
 
 using namespace eng;
+using namespace art::svinya;
 
 namespace scenes {
 namespace {
-
-const Color kPink = Color::hex(0xf6a5b8);
-const Color kPinkLight = Color::hex(0xfcc9d4);
-const Color kPinkDeep = Color::hex(0xe98aa2);   // the far side, in shade
-const Color kLine = Color::hex(0xc9607e);
-const Color kSnout = Color::hex(0xf58ca6);
-const Color kHoof = Color::hex(0x8a4b5c);
-const Color kEye = Color::hex(0x2b1d22);
-
-const float kPigHeight = 2.6f;  // as painted; the root's scale makes any other height
-
-// Painted parts. Each picture's pivot is its joint; coordinates are relative to it.
-
-SpritePtr bodySprite() {
-    return engine().assets().drawn("svinya:body", {2.5f, 1.65f}, [](Canvas& c) {
-        c.ellipse({0, 0}, {1.17f, 0.76f}, kLine);
-        c.ellipse({0, 0}, {1.12f, 0.71f}, kPink);
-        c.ellipse({0.05f, -0.32f}, {0.78f, 0.3f}, kPinkLight);
-        c.ellipse({-0.25f, 0.38f}, {0.5f, 0.14f}, {1, 1, 1, 0.35f}, 8);
-    });
-}
-
-SpritePtr headSprite() {
-    // The joint is the neck, low on the head's left.
-    return engine().assets().drawn("svinya:head", {1.5f, 1.3f}, [](Canvas& c) {
-        c.circle({0.28f, 0.18f}, 0.56f, kLine);
-        c.circle({0.28f, 0.18f}, 0.52f, kPink);
-        c.ellipse({0.42f, -0.12f}, {0.15f, 0.09f}, Color::hex(0xff7f9f, 0.55f));  // cheek
-        c.ellipse({0.8f, 0.08f}, {0.23f, 0.22f}, kLine);                       // snout
-        c.ellipse({0.8f, 0.08f}, {0.19f, 0.18f}, kSnout);
-        c.ellipse({0.75f, 0.09f}, {0.035f, 0.06f}, kHoof);
-        c.ellipse({0.87f, 0.09f}, {0.035f, 0.06f}, kHoof);
-        c.arc({0.56f, -0.12f}, 0.13f, 0.035f, 200, 320, kLine);  // smile
-    }, {0.3f, 0.3f});
-}
-
-SpritePtr earSprite() {
-    return engine().assets().drawn("svinya:ear", {0.5f, 0.55f}, [](Canvas& c) {
-        c.polygon({{-0.2f, 0}, {0.2f, 0}, {0.04f, 0.48f}}, kLine);
-        c.polygon({{-0.15f, 0.03f}, {0.15f, 0.03f}, {0.035f, 0.4f}}, kPink);
-        c.polygon({{-0.07f, 0.06f}, {0.08f, 0.06f}, {0.03f, 0.28f}}, kSnout);
-    }, {0.5f, 0.1f});
-}
-
-SpritePtr eyeOpen() {
-    return engine().assets().drawn("svinya:eye", {0.26f, 0.26f}, [](Canvas& c) {
-        c.circle({0, 0}, 0.085f, kEye);
-        c.circle({0.03f, 0.03f}, 0.028f, Color::white());
-    });
-}
-
-SpritePtr eyeShut() {  // a happy closed eye
-    return engine().assets().drawn("svinya:eye_shut", {0.26f, 0.26f}, [](Canvas& c) {
-        c.arc({0, -0.04f}, 0.075f, 0.035f, 20, 160, kEye);
-    });
-}
-
-SpritePtr legSprite(bool far) {
-    return engine().assets().drawn(far ? "svinya:leg_far" : "svinya:leg", {0.4f, 0.85f}, [far](Canvas& c) {
-        Color skin = far ? kPinkDeep : kPink;
-        c.rect({-0.17f, -0.76f, 0.34f, 0.84f}, kLine, 0.14f);
-        c.rect({-0.13f, -0.72f, 0.26f, 0.8f}, skin, 0.11f);
-        c.rect({-0.15f, -0.76f, 0.3f, 0.17f}, kHoof, 0.07f);
-    }, {0.5f, 0.9f});
-}
-
-SpritePtr tailSprite() {
-    return engine().assets().drawn("svinya:tail", {0.6f, 0.6f}, [](Canvas& c) {
-        c.line({0, 0}, {-0.18f, 0.05f}, 0.09f, kLine);
-        c.arc({-0.3f, 0.1f}, 0.12f, 0.09f, -20, 300, kLine);
-        c.line({0, 0}, {-0.18f, 0.05f}, 0.05f, kPink);
-        c.arc({-0.3f, 0.1f}, 0.12f, 0.05f, -20, 300, kPink);
-    }, {0.95f, 0.45f});
-}
-
-SpritePtr shadowSprite() {
-    return engine().assets().drawn("svinya:shadow", {2.6f, 0.4f}, [](Canvas& c) {
-        c.ellipse({0, 0}, {1.25f, 0.17f}, {0, 0, 0, 0.18f});
-    });
-}
 
 // Clips. Times in seconds; parts by path.
 
@@ -159,18 +79,18 @@ AnimClip danceClip() {
 
 Object* addSvinya(Scene& s, Vec3 position, float height, Transform* parent) {
     Object* pig = BuildCutout(s, "Svinya",
-                              {{"shadow", "", shadowSprite(), {0.1f, 0.02f}, 0},
-                               {"body", "", bodySprite(), {0, 1.2f}, 2},
-                               {"leg_fr", "body", legSprite(true), {0.78f, -0.42f}, 1},
-                               {"leg_br", "body", legSprite(true), {-0.45f, -0.42f}, 1},
-                               {"leg_fl", "body", legSprite(false), {0.52f, -0.5f}, 3},
-                               {"leg_bl", "body", legSprite(false), {-0.7f, -0.5f}, 3},
-                               {"tail", "body", tailSprite(), {-1.1f, 0.22f}, 1},
-                               {"head", "body", headSprite(), {0.86f, 0.22f}, 4},
-                               {"ear", "body/head", earSprite(), {0.08f, 0.56f}, 5, -15},
+                              {{"shadow", "", shadow(), {0.1f, 0.02f}, 0},
+                               {"body", "", body(), {0, 1.2f}, 2},
+                               {"leg_fr", "body", leg(true), {0.78f, -0.42f}, 1},
+                               {"leg_br", "body", leg(true), {-0.45f, -0.42f}, 1},
+                               {"leg_fl", "body", leg(false), {0.52f, -0.5f}, 3},
+                               {"leg_bl", "body", leg(false), {-0.7f, -0.5f}, 3},
+                               {"tail", "body", tail(), {-1.1f, 0.22f}, 1},
+                               {"head", "body", head(), {0.86f, 0.22f}, 4},
+                               {"ear", "body/head", ear(), {0.08f, 0.56f}, 5, -15},
                                {"eye", "body/head", eyeOpen(), {0.36f, 0.36f}, 6}},
                               position, parent);
-    float k = height / kPigHeight;
+    float k = height / kHeight;
     pig->transform().setLocalScale({k, k, 1});
 
     Rect r = FigureBounds(*pig);

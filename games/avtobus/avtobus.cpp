@@ -134,7 +134,10 @@ void Avtobus_Okno::OnDrop(const PointerEvent& e) {
     jiv->DropJivotnoe();
     // A pop-up still growing would fight the seat.
     engine().tweens().Kill(&jiv->object());
-    Vec3 seat = transform().position() + (AC ? forNumber(AC->massivOffset, tecCifra, Vec3{}) : Vec3{});
+    // The seat offset is in the window's units, so a smaller bus seats the animal alike.
+    Vec3 offset = AC ? forNumber(AC->massivOffset, tecCifra, Vec3{}) : Vec3{};
+    Vec3 k = transform().lossyScale();
+    Vec3 seat = transform().position() + Vec3{offset.x * k.x, offset.y * k.y, offset.z};
     DOMove(jiv->transform(), seat, kVremyaPosadki);
     DOScale(jiv->transform(), {kMasshtabPosadki, kMasshtabPosadki, 0}, kVremyaPosadki);
     jiv->transform().setParent(&transform(), true);

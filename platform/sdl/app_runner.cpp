@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -52,6 +56,39 @@ private:
     int failures_ = 0;
 };
 
+// Screen sizes due at given times, each applied once as the clock reaches it.
+class Resizes {
+public:
+    explicit Resizes(std::vector<ScheduledResize> r) : due_(std::move(r)) {
+        std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
+    }
+    template <class Fn> void applyDue(const Engine& e, Fn apply) {
+        while (next_ < due_.size() && timeReached(e.time(), due_[next_].t)) apply(due_[next_++]);
+    }
+
+private:
+    std::vector<ScheduledResize> due_;
+    std::size_t next_ = 0;
+};
+
+// Calls frame() until it returns false. In a browser the page's frame callback calls it and
+// this never returns: the stack stays as it is while the page lives.
+template <class Frame>
+void loop(Frame& frame) {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_main_loop_arg([](void* f) { if (!(*static_cast<Frame*>(f))()) emscripten_cancel_main_loop(); },
+                                 &frame, 0, 1);
+#else
+    while (frame()) {}
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;   // paced by the browser's frames; a page is never quit
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
@@ -66,8 +103,11 @@ int runHeadless(Engine& e, const RunConfig& c) {
     e.audio().mixing = false;
     InputScript script(c.inputs);
     Shots shots(c.shots);
+    Resizes resizes(c.resizes);
+    applyScreen(e, e.screen().width, e.screen().height, c.safeInsets);
     double end = std::max({0.0, c.seconds, shots.latest()});
     do {
+        resizes.applyDue(e, [&](const ScheduledResize& r) { applyScreen(e, r.width, r.height, c.safeInsets); });
         script.feed(e);
         e.step(Engine::kFrameTime);
         shots.takeDue(e);
@@ -120,10 +160,11 @@ private:
     SDL_AudioDeviceID device_ = 0;
 };
 
-void syncScreen(Engine& e, SDL_Window* window) {
+// The window's size becomes the screen's; the safe area is the whole window less the cuts.
+void syncScreen(Engine& e, SDL_Window* window, const SafeInsets& cut) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    e.setScreenSize(w, h);
+    applyScreen(e, w, h, cut);
     float dpi = 0;
     int display = SDL_GetWindowDisplayIndex(window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) e.screen().dpi = dpi;
@@ -166,7 +207,7 @@ int runWindow(Engine& e, const RunConfig& c) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool vsync = kInBrowser || (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     initLibraries();
 
     int code = 0;
@@ -177,7 +218,8 @@ int runWindow(Engine& e, const RunConfig& c) {
         if (!audio.open(e)) e.audio().mixing = false;
         InputScript script(c.inputs);
         Shots shots(c.shots);
-        syncScreen(e, window);
+        Resizes resizes(c.resizes);
+        syncScreen(e, window, c.safeInsets);
 
         bool running = true;
         bool fingerDown = false;  // the primary finger is down
@@ -204,7 +246,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto finger = [&](float x, float y) {
             return Vec2{x * float(e.screen().width), (1.f - y) * float(e.screen().height)};
         };
-        while (running) {
+        auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
@@ -212,7 +254,7 @@ int runWindow(Engine& e, const RunConfig& c) {
                     case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
                         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
-                            syncScreen(e, window);
+                            syncScreen(e, window, c.safeInsets);
                         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
                             lose();
                         break;
@@ -260,7 +302,7 @@ int runWindow(Engine& e, const RunConfig& c) {
                     default: break;
                 }
             }
-            if (!running) break;
+            if (!running) return false;
 
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = first ? Engine::kFrameTime : double(now - last) / freq;
@@ -268,6 +310,10 @@ int runWindow(Engine& e, const RunConfig& c) {
             last = now;
             dt = std::clamp(dt, 0.0, kMaxFrame);
 
+            resizes.applyDue(e, [&](const ScheduledResize& r) {
+                SDL_SetWindowSize(window, r.width, r.height);
+                syncScreen(e, window, c.safeInsets);
+            });
             script.feed(e);
             e.step(float(dt));
             audio.push(e);
@@ -277,13 +323,15 @@ int runWindow(Engine& e, const RunConfig& c) {
             renderer.draw(list);
             SDL_RenderPresent(sdlRenderer);
 
-            if (e.quitRequested()) running = false;
+            if (e.quitRequested() && !kInBrowser) running = false;
             if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             if (!vsync) {
                 double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
             }
-        }
+            return running;
+        };
+        loop(frame);
         code = finish(e, shots, c);
     }
     SDL_DestroyRenderer(sdlRenderer);
@@ -293,6 +341,20 @@ int runWindow(Engine& e, const RunConfig& c) {
 }
 
 }  // namespace
+
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    int left = std::clamp(cut.left, 0, width - 1), bottom = std::clamp(cut.bottom, 0, height - 1);
+    int w = std::max(1, width - left - std::max(0, cut.right));
+    int h = std::max(1, height - bottom - std::max(0, cut.top));
+    return {float(left), float(bottom), float(w), float(h)};
+}
+
+void applyScreen(Engine& e, int width, int height, const SafeInsets& cut) {
+    e.setScreenSize(width, height);
+    e.screen().safeArea = safeAreaWithin(e.screen().width, e.screen().height, cut);
+}
 
 Vec2 worldToScreen(Engine& e, Vec2 world) {
     if (Camera* cam = e.mainCamera()) return cam->WorldToScreenPoint(Vec3(world));
@@ -306,64 +368,66 @@ InputScript::InputScript(std::vector<ScriptedInput> inputs) {
     for (auto& in : inputs) items_.push_back({in});
 }
 
-bool InputScript::finished() const {
-    for (const Item& it : items_)
-        if (it.state != Item::Done) return false;
-    return true;
-}
+bool InputScript::finished() const { return next_ == items_.size() && pressed_.empty(); }
 
 void InputScript::feed(Engine& e) {
     const double now = e.time();
-    for (Item& it : items_) {
+    // Items held since an earlier frame move on or let go.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < pressed_.size(); ++k) {
+        Item& it = items_[pressed_[k]];
         const ScriptedInput& in = it.in;
-        switch (it.state) {
-            case Item::Waiting:
-                if (!timeReached(now, in.t)) break;
-                if (in.kind == ScriptedInput::Back) {
-                    e.input().keyDown(Key::Back);
-                    it.state = Item::Done;
-                } else {
-                    Vec2 first = in.kind == ScriptedInput::Path && !in.points.empty() ? in.points.front() : in.from;
-                    e.input().pointerDown(worldToScreen(e, first));
-                    it.state = Item::Pressed;
+        if (in.kind == ScriptedInput::Tap) {
+            e.input().pointerUp(worldToScreen(e, in.from));
+            it.state = Item::Done;
+            continue;
+        }
+        if (in.kind == ScriptedInput::Path) {
+            // How far along the points the finger has come by now.
+            double left = (now - in.t) * kPathSpeed;
+            Vec2 at = in.points.empty() ? in.from : in.points.back();
+            bool arrived = true;
+            for (std::size_t i = 1; i < in.points.size(); ++i) {
+                Vec2 a = in.points[i - 1], b = in.points[i];
+                double len = (b - a).length();
+                if (left < len) {
+                    at = a + (b - a) * float(len > 0 ? left / len : 1);
+                    arrived = false;
+                    break;
                 }
-                break;
-            case Item::Pressed:
-                if (in.kind == ScriptedInput::Path) {
-                    // How far along the points the finger has come by now.
-                    double left = (now - in.t) * kPathSpeed;
-                    Vec2 at = in.points.empty() ? in.from : in.points.back();
-                    bool arrived = true;
-                    for (size_t i = 1; i < in.points.size(); ++i) {
-                        Vec2 a = in.points[i - 1], b = in.points[i];
-                        double len = (b - a).length();
-                        if (left < len) {
-                            at = a + (b - a) * float(len > 0 ? left / len : 1);
-                            arrived = false;
-                            break;
-                        }
-                        left -= len;
-                    }
-                    e.input().pointerMove(worldToScreen(e, at));
-                    if (arrived) {
-                        e.input().pointerUp(worldToScreen(e, at));
-                        it.state = Item::Done;
-                    }
-                } else if (in.kind == ScriptedInput::Tap) {
-                    e.input().pointerUp(worldToScreen(e, in.from));
-                    it.state = Item::Done;
-                } else {
-                    double p = (now - in.t) / kDragSeconds;
-                    if (timeReached(now, in.t + kDragSeconds)) {
-                        e.input().pointerMove(worldToScreen(e, in.to));
-                        e.input().pointerUp(worldToScreen(e, in.to));
-                        it.state = Item::Done;
-                    } else {
-                        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
-                    }
-                }
-                break;
-            case Item::Done: break;
+                left -= len;
+            }
+            e.input().pointerMove(worldToScreen(e, at));
+            if (arrived) {
+                e.input().pointerUp(worldToScreen(e, at));
+                it.state = Item::Done;
+                continue;
+            }
+            pressed_[kept++] = pressed_[k];
+            continue;
+        }
+        double p = (now - in.t) / kDragSeconds;
+        if (timeReached(now, in.t + kDragSeconds)) {
+            e.input().pointerMove(worldToScreen(e, in.to));
+            e.input().pointerUp(worldToScreen(e, in.to));
+            it.state = Item::Done;
+            continue;
+        }
+        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
+        pressed_[kept++] = pressed_[k];
+    }
+    pressed_.resize(kept);
+    // Then the items that have come due.
+    for (; next_ < items_.size() && timeReached(now, items_[next_].in.t); ++next_) {
+        Item& it = items_[next_];
+        if (it.in.kind == ScriptedInput::Back) {
+            e.input().keyDown(Key::Back);
+            it.state = Item::Done;
+        } else {
+            bool path = it.in.kind == ScriptedInput::Path && !it.in.points.empty();
+            e.input().pointerDown(worldToScreen(e, path ? it.in.points.front() : it.in.from));
+            it.state = Item::Pressed;
+            pressed_.push_back(next_);
         }
     }
 }

@@ -25,10 +25,27 @@ struct ScheduledShot {
     std::string file;
 };
 
+struct ScheduledResize {
+    int width = 0, height = 0;
+    double t = 0;
+};
+
+// Pixels cut from each side of the screen to make the safe area.
+struct SafeInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The safe area of a width x height screen with `cut` taken off, at least a pixel each way.
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut);
+// Sets the engine's screen size and its safe area.
+void applyScreen(Engine& engine, int width, int height, const SafeInsets& cut);
+
 struct RunConfig {
     bool headless = false;
     double seconds = -1;  // below zero: until the window closes (headless: one frame)
     int width = 1280, height = 720;
+    std::vector<ScheduledResize> resizes;  // headless: the screen; in a window: the window
+    SafeInsets safeInsets;
     std::vector<ScriptedInput> inputs;
     std::vector<ScheduledShot> shots;
     std::string soundLog;
@@ -36,7 +53,8 @@ struct RunConfig {
 };
 
 // Feeds scripted input to the engine as its clock reaches each item's time. A world point
-// becomes a screen point through the main camera at that moment.
+// becomes a screen point through the main camera at that moment. A frame costs only the
+// items that are due or held, however long the script.
 class InputScript {
 public:
     static constexpr double kDragSeconds = 0.3;
@@ -51,7 +69,9 @@ private:
         ScriptedInput in;
         enum State { Waiting, Pressed, Done } state = Waiting;
     };
-    std::vector<Item> items_;
+    std::vector<Item> items_;     // by time
+    std::size_t next_ = 0;        // the first item not yet due
+    std::vector<std::size_t> pressed_;  // items held down, in the order they were pressed
 };
 
 // The screen point (pixels, origin bottom left) where the main camera shows a world point.

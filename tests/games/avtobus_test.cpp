@@ -407,3 +407,53 @@ TEST(BusGameEdges, AControllerWithNothingWiredRunsWithoutHarm) {
     EXPECT_EQ(ac->schetchik, 1);
     EXPECT_EQ(ac->pravOtvetov, 2);
 }
+
+// Each animal carries its number where a child sees it, after every shuffle and in its seat;
+// its shadow stays on the meadow while it rides.
+TEST(BusScene, AnimalsShowTheirNumbersOnBadgesAndLeaveTheirShadowsBehind) {
+    testing_support::TestEngine e(true);
+    Glavnaya::izZadaniya = false;
+    game::registerScenes(*e);
+    ASSERT_TRUE(game::start(*e, "avtobus"));
+    Player play{*e};
+    e->step();
+    auto child = [](Autobus_Jivotnoe& a, const std::string& name) -> Object* {
+        for (Object* c : a.object().children())
+            if (c->name == name) return c;
+        return nullptr;
+    };
+    auto badgeOf = [&](Autobus_Jivotnoe& a) -> Transform* {
+        Object* o = child(a, "Znachok");
+        return o ? &o->transform() : nullptr;
+    };
+    auto shadowOf = [&](Autobus_Jivotnoe& a) { return child(a, "Ten")->GetComponent<SpriteRenderer>(); };
+    auto check = [&](Autobus_Jivotnoe& a, const char* when) {
+        SCOPED_TRACE(std::string(when) + " " + std::to_string(a.tekCifra));
+        Transform* badge = badgeOf(a);
+        ASSERT_NE(badge, nullptr);
+        auto* digits = badge->object().GetComponentInChildren<TextLabel>();
+        auto* disc = badge->object().GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(digits && disc);
+        EXPECT_EQ(digits->text, std::to_string(a.tekCifra));
+        EXPECT_EQ(disc->color, play.ac()->massivCvetov[size_t(a.tekCifra - 1)]);
+        EXPECT_TRUE(badge->object().activeInHierarchy());
+        EXPECT_EQ(disc->maskInteraction, MaskInteraction::None);  // not cut by the window
+        EXPECT_GT(disc->sortingOrder, a.sr->sortingOrder);
+        EXPECT_GE(disc->sprite->size.x * badge->lossyScale().x, 0.6f);
+    };
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(play.until([&] { return play.ac()->pravOtvetov == 0 && play.allUp(); }));
+        for (Autobus_Jivotnoe* a : play.ac()->massivJivotnix) {
+            check(*a, "on the meadow");
+            EXPECT_GT(shadowOf(*a)->color.a, 0.1f);
+        }
+        for (Transform* t : play.ac()->massivTransformJivotnix) {
+            auto& a = *t->object().GetComponent<Autobus_Jivotnoe>();
+            play.seat(a);
+            e->advance(0.3);
+            ASSERT_TRUE(a.droped);
+            check(a, "seated");
+            EXPECT_EQ(shadowOf(a)->color.a, 0.f);
+        }
+    }
+}

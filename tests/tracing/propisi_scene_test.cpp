@@ -198,11 +198,22 @@ TEST_P(PageShape, TheDigitTheCircleAndTheButtonsAreInViewAndTheDigitIsLargeAlsoA
                        p.y + margin <= view.y + view.height;
             };
             auto boxInside = [&](Rect r) { return inside({r.x, r.y}, 0) && inside({r.x + r.width, r.y + r.height}, 0); };
+            std::vector<Rect> buttons;
+            for (const char* b : {"Nazad", "Vpered", "Home"})
+                buttons.push_back(e->activeScene().Find(b)->GetComponent<SpriteRenderer>()->worldBounds());
+            auto underAButton = [&](Vec2 p, float margin) {
+                for (const Rect& r : buttons)
+                    if (p.x + margin > r.x && p.x - margin < r.x + r.width && p.y + margin > r.y &&
+                        p.y - margin < r.y + r.height)
+                        return true;
+                return false;
+            };
             float top = -1e9f, bottom = 1e9f;
             float scale = shape().transform().lossyScale().x;
             for (const pr::Stroke& st : digit().strokes)
                 for (Vec2 p : world(pr::strokePoints(st, 0.1f))) {
                     EXPECT_TRUE(inside(p, pr::kGuideWidth / 2 * scale));
+                    EXPECT_FALSE(underAButton(p, pr::kGuideWidth / 2 * scale));
                     top = std::max(top, p.y), bottom = std::min(bottom, p.y);
                 }
             EXPECT_GT(top - bottom, 0.55f * view.height);  // as large as the screen allows
