@@ -1,4 +1,5 @@
 #include "scenes/builders.h"
+#include "scenes/number_scene.h"
 
 namespace scenes {
 
@@ -14,6 +15,17 @@ std::vector<app::SceneInfo> sceneTable() {
         {"propisi", buildPropisi, MenuPlace::Games, "pencil", 0x219ebc, 0.2f, 0.f, -1, BackKey::Own},
         {"alphabet", buildAlphabet, MenuPlace::Games, "abc", 0x118ab2, 0.5f, 0.f, -1, BackKey::Ignored},
         {"test_character", buildTestCharacter, MenuPlace::None, "", 0, 0.2f, 0.f, -1, BackKey::ToMenu},
+        // The number scenes, named by their number; a row without a builder is not in the game yet.
+        numberSceneRow(1, buildOdin),
+        numberSceneRow(2, buildDva),
+        numberSceneRow(3, buildTri),
+        numberSceneRow(4, nullptr),
+        numberSceneRow(5, nullptr),
+        numberSceneRow(6, nullptr),
+        numberSceneRow(7, nullptr),
+        numberSceneRow(8, nullptr),
+        numberSceneRow(9, nullptr),
+        numberSceneRow(10, nullptr),
     };
 }
 

@@ -56,6 +56,31 @@ private:
     int failures_ = 0;
 };
 
+// Links the game asked to open: in the system's browser with a window, in the output headless.
+class Links {
+public:
+    void open(Engine& e, bool headless) {
+        const std::vector<std::string>& urls = e.openedUrls();
+        for (; done_ < urls.size(); ++done_) {
+            const std::string& url = urls[done_];
+            if (headless) {
+                std::printf("t=%.3f open %s\n", e.time(), url.c_str());
+                std::fflush(stdout);
+                continue;
+            }
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+            if (SDL_OpenURL(url.c_str()) != 0 && e.verbose)
+                std::fprintf(stderr, "schitalka: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
+#else
+            if (e.verbose) std::fprintf(stderr, "schitalka: cannot open %s\n", url.c_str());
+#endif
+        }
+    }
+
+private:
+    std::size_t done_ = 0;
+};
+
 // Screen sizes due at given times, each applied once as the clock reaches it.
 class Resizes {
 public:
@@ -103,6 +128,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
     e.audio().mixing = false;
     InputScript script(c.inputs);
     Shots shots(c.shots);
+    Links links;
     Resizes resizes(c.resizes);
     applyScreen(e, e.screen().width, e.screen().height, c.safeInsets);
     double end = std::max({0.0, c.seconds, shots.latest()});
@@ -110,6 +136,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
         resizes.applyDue(e, [&](const ScheduledResize& r) { applyScreen(e, r.width, r.height, c.safeInsets); });
         script.feed(e);
         e.step(Engine::kFrameTime);
+        links.open(e, true);
         shots.takeDue(e);
         if (e.quitRequested()) break;
     } while (!timeReached(e.time(), end));
@@ -218,6 +245,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         if (!audio.open(e)) e.audio().mixing = false;
         InputScript script(c.inputs);
         Shots shots(c.shots);
+        Links links;
         Resizes resizes(c.resizes);
         syncScreen(e, window, c.safeInsets);
 
@@ -316,6 +344,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             });
             script.feed(e);
             e.step(float(dt));
+            links.open(e, false);
             audio.push(e);
             shots.takeDue(e);
 
