@@ -95,6 +95,10 @@ set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
 set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
 # The number scenes' sounds.
 list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
+# The copybook's sounds.
+list(APPEND CONTENT_SFX chime boop fanfare)
+# The colouring scene's sound.
+list(APPEND CONTENT_SFX paint)
 set(CONTENT_MUSIC main winter)
 
 if(CMAKE_CROSSCOMPILING)

@@ -43,6 +43,10 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "meee", make_meee},
         {"sfx", "fanfara2", make_fanfara2},
         {"sfx", "fanfara3", make_fanfara3},
+        {"sfx", "chime", make_chime},
+        {"sfx", "boop", make_boop},
+        {"sfx", "fanfare", make_fanfare},
+        {"sfx", "paint", make_paint},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };
