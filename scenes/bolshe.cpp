@@ -68,8 +68,10 @@ void buildBolshe(Scene& s) {
         coverView(fon, kFon);
         Object* pole = s.CreateObject("Pole" + name);
         pole->transform().setPosition({0, kFieldY, 0});
-        pole->AddComponent<SafeAreaFit>()->content = {-(pics::kGroupX + pics::kGroup.x / 2 + 0.1f), -pics::kGroup.y / 2,
-                                                      2 * pics::kGroupX + pics::kGroup.x + 0.2f, pics::kGroup.y};
+        auto* fit = pole->AddComponent<SafeAreaFit>();
+        fit->content = {-(pics::kGroupX + pics::kGroup.x / 2 + 0.1f), -pics::kGroup.y / 2,
+                        2 * pics::kGroupX + pics::kGroup.x + 0.2f, pics::kGroup.y};
+        fit->minScale = 0.2f;  // two groups side by side fit even a phone held upright
         addPicture(s, "Mesta", pics::field(fony[b]), {0, 0, 0}, -50, &pole->transform());
         for (bool lev : {true, false}) {
             Object* group = s.CreateObject(lev ? "Lev" : "Prav", &pole->transform());
@@ -99,8 +101,7 @@ void buildBolshe(Scene& s) {
     vopros->AddComponent<PanelRect>()->Pin({0.5f, 1}, {0, -2.3f});
     auto* fit = vopros->AddComponent<SafeAreaFit>();
     fit->content = {-kPlate.x / 2 - 0.2f, -kPlate.y / 2, kPlate.x + 0.4f, kPlate.y};
-    fit->margin = 0.25f;
-    vopros->AddComponent<BoxCollider2D>()->size = kPlate;
+    vopros->AddComponent<BoxCollider2D>()->size = {kPlate.x, kPlate.y + 0.7f};  // a finger's height even made smaller
     auto* ask = vopros->AddComponent<Button>();
     ask->pressEffect = false;  // the game swells the question itself
     ask->onClick.connect([ctrl] { ctrl->NajaliNaText(); });

@@ -108,7 +108,7 @@ void buildKormit(Scene& s) {
         addSprite(s, "Ten" + std::to_string(k), art::shadow({1.7f, 0.4f}), {foodX(k), 0.1f, 0}, 11, &scena->transform());
         Object* eda = addSprite(s, "Eda" + std::to_string(k), nullptr, {foodX(k), kFoodY, 0}, 12, &scena->transform());
         eda->transform().setLocalScale({0, 0, 0});
-        eda->AddComponent<BoxCollider2D>()->size = {kFood, kFood};
+        eda->AddComponent<BoxCollider2D>()->size = {2.4f, 2.4f};  // the whole place, not only the picture
         auto* tapFood = eda->AddComponent<Button>();
         tapFood->pressEffect = false;  // the game pops and wobbles the food itself
         tapFood->onClick.connect([ctrl, eda] { ctrl->NajaliNaEdu(eda); });
