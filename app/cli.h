@@ -11,6 +11,12 @@ namespace app {
 
 inline constexpr const char* kVersion = "0.1.0";
 
+// What the command line takes; anything beyond is refused (--help says so).
+inline constexpr double kMaxSeconds = 3600;   // every time: --seconds, --tap ... @T, --shot-at
+inline constexpr int kMinSide = 64;           // --size, pixels a side
+inline constexpr int kMaxSide = 8192;
+inline constexpr double kMaxWorld = 10000;    // a world point's coordinates, either way
+
 struct Tap {
     eng::Vec2 at;   // world point
     double t = 0;
@@ -18,6 +24,13 @@ struct Tap {
 
 struct Drag {
     eng::Vec2 from, to;  // world points
+    double t = 0;
+};
+
+// A finger pressed at the first point, moved through the others at a steady pace and
+// lifted at the last.
+struct PathDrag {
+    std::vector<eng::Vec2> points;  // world points
     double t = 0;
 };
 
@@ -47,6 +60,7 @@ struct Options {
     SafeInsets safeInsets;
     std::vector<Tap> taps;
     std::vector<Drag> drags;
+    std::vector<PathDrag> paths;
     std::vector<double> backs;
     std::vector<Shot> shots;
     std::string soundLog;

@@ -31,7 +31,7 @@ constexpr int kStars = 10;
 // Picture kinds of each background: things a child knows, clearly apart from each other.
 const char* const kMore[] = {"fish", "tropical_fish", "crab", "shell", "octopus", "turtle"};
 const char* const kDerevo[] = {"apple", "pear", "cherries", "peach", "lemon", "bird"};
-const char* const kPole[] = {"flower", "sunflower", "mushroom", "ladybird", "butterfly", "snail"};
+const char* const kPole[] = {"flower", "sunflower", "mushroom", "ladybug", "butterfly", "snail"};
 
 // The question: a plate under the stars with a speaker, which a tap asks anew.
 const Vec2 kPlate{11.f, 1.5f};

@@ -14,9 +14,10 @@ class Engine;
 namespace eng::sdl {
 
 struct ScriptedInput {
-    enum Kind { Tap, Drag, Back } kind = Tap;
+    enum Kind { Tap, Drag, Back, Path } kind = Tap;
     Vec2 from, to;   // world points
     double t = 0;
+    std::vector<Vec2> points{};  // Path: the points passed through, from the first
 };
 
 struct ScheduledShot {
@@ -52,10 +53,12 @@ struct RunConfig {
 };
 
 // Feeds scripted input to the engine as its clock reaches each item's time. A world point
-// becomes a screen point through the main camera at that moment.
+// becomes a screen point through the main camera at that moment. A frame costs only the
+// items that are due or held, however long the script.
 class InputScript {
 public:
     static constexpr double kDragSeconds = 0.3;
+    static constexpr double kPathSpeed = 5;  // world units a second
     explicit InputScript(std::vector<ScriptedInput> inputs);
     // Before each frame.
     void feed(Engine& engine);
@@ -66,7 +69,9 @@ private:
         ScriptedInput in;
         enum State { Waiting, Pressed, Done } state = Waiting;
     };
-    std::vector<Item> items_;
+    std::vector<Item> items_;     // by time
+    std::size_t next_ = 0;        // the first item not yet due
+    std::vector<std::size_t> pressed_;  // items held down, in the order they were pressed
 };
 
 // The screen point (pixels, origin bottom left) where the main camera shows a world point.
