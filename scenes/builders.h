@@ -12,6 +12,8 @@ void buildGlavnaya(eng::Scene& s);
 void buildPodarok(eng::Scene& s);
 void buildAlphabet(eng::Scene& s);
 void buildSkolko(eng::Scene& s);
+void buildBolshe(eng::Scene& s);
+void buildKormit(eng::Scene& s);
 void buildAvtobus(eng::Scene& s);
 void buildTestCharacter(eng::Scene& s);
 void buildPropisi(eng::Scene& s);
