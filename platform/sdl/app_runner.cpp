@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #ifdef __EMSCRIPTEN__
@@ -58,6 +59,31 @@ private:
     std::vector<ScheduledShot> shots_;
     std::vector<bool> taken_;
     int failures_ = 0;
+};
+
+// Links the game asked to open: in the system's browser with a window, in the output headless.
+class Links {
+public:
+    void open(Engine& e, bool headless) {
+        const std::vector<std::string>& urls = e.openedUrls();
+        for (; done_ < urls.size(); ++done_) {
+            const std::string& url = urls[done_];
+            if (headless) {
+                std::printf("t=%.3f open %s\n", e.time(), url.c_str());
+                std::fflush(stdout);
+                continue;
+            }
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+            if (SDL_OpenURL(url.c_str()) != 0 && e.verbose)
+                std::fprintf(stderr, "schitalka: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
+#else
+            if (e.verbose) std::fprintf(stderr, "schitalka: cannot open %s\n", url.c_str());
+#endif
+        }
+    }
+
+private:
+    std::size_t done_ = 0;
 };
 
 // Screen sizes due at given times, each applied once as the clock reaches it.
@@ -127,6 +153,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
     std::optional<Monkey> monkey = monkeyFor(c, true);
     InputScript script(c.inputs);
     Shots shots(c.shots);
+    Links links;
     Resizes resizes(c.resizes);
     applyScreen(e, e.screen().width, e.screen().height, c.safeInsets);
     double end = std::max({0.0, c.seconds, shots.latest()});
@@ -135,6 +162,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
         script.feed(e);
         if (monkey) monkey->feed(e);
         e.step(Engine::kFrameTime);
+        links.open(e, true);
         shots.takeDue(e);
         if (e.quitRequested()) break;
     } while (!timeReached(e.time(), end));
@@ -211,6 +239,14 @@ bool keyFor(const SDL_Keysym& k, Key& out) {
 }
 
 int runWindow(Engine& e, const RunConfig& c) {
+    // The first scene's pictures are made while the window and its renderer are set up.
+    initLibraries();
+    auto painter = std::make_shared<Painter>();
+    {
+        DrawList first;
+        e.collectDraw(first);
+        Renderer::paintAhead(*painter, first, std::max(1, c.width), std::max(1, c.height));
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "schitalka: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
         return 1;
@@ -234,11 +270,10 @@ int runWindow(Engine& e, const RunConfig& c) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
     const bool vsync = kInBrowser || (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    initLibraries();
 
     int code = 0;
     {
-        Renderer renderer(sdlRenderer);
+        Renderer renderer(sdlRenderer, painter);
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
         if (!audio.open(e)) e.audio().mixing = false;
@@ -246,6 +281,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         InputScript script(c.inputs);
         std::optional<Monkey> monkey = monkeyFor(c, false);
         Shots shots(c.shots);
+        Links links;
         Resizes resizes(c.resizes);
         syncScreen(e, window, c.safeInsets);
 
@@ -270,6 +306,8 @@ int runWindow(Engine& e, const RunConfig& c) {
         DrawList list, shown;  // this frame's picture and the one on screen
         bool redraw = true;    // nothing shown yet, or the window was uncovered or changed
         double maxStep = kMaxFrame;
+        bool forSound = false;  // this wake only feeds the sound device: nothing else was due
+        Uint64 lastLook = 0;
         auto mouse = [&](int x, int y) {
             return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
         };
@@ -279,7 +317,9 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
+            bool input = false;
             while (SDL_PollEvent(&ev)) {
+                input = true;
                 switch (ev.type) {
                     case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
@@ -348,12 +388,18 @@ int runWindow(Engine& e, const RunConfig& c) {
             script.feed(e);
             if (monkey) monkey->feed(e);
             e.step(float(dt));
+            links.open(e, false);
             audio.push(e);
             shots.takeDue(e);
 
-            // A frame is drawn only when the picture changed.
-            e.collectDraw(list);
-            const bool drew = redraw || !list.sameAs(shown);
+            // A frame is drawn only when the picture changed; a wake for the sound alone looks
+            // at the picture only now and then.
+            bool drew = false;
+            if (input || redraw || !forSound || double(SDL_GetPerformanceCounter() - lastLook) / freq >= kMaxIdle) {
+                lastLook = SDL_GetPerformanceCounter();
+                e.collectDraw(list);
+                drew = redraw || !list.sameAs(shown);
+            }
             if (drew) {
                 renderer.draw(list);
                 SDL_RenderPresent(sdlRenderer);
@@ -365,11 +411,15 @@ int runWindow(Engine& e, const RunConfig& c) {
             if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
             maxStep = kMaxFrame;
+            forSound = false;
             if (!drew && !kInBrowser) {
                 // Still: sleep until input comes or the engine has timed work, instead of
                 // spinning at the display's rate. (A page is woken by the browser's frames.)
                 double wait = std::min(e.idleFor(), kMaxIdle);
-                if (e.audio().mixing && e.audio().anyPlaying()) wait = std::min(wait, kAudioWake);
+                if (e.audio().mixing && e.audio().anyPlaying() && wait > kAudioWake) {
+                    wait = kAudioWake;
+                    forSound = true;
+                }
                 wait = std::max(wait, Engine::kFrameTime - spent);
                 if (running && wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000.0));
                 maxStep = wait + kMaxFrame;
@@ -429,6 +479,30 @@ void InputScript::feed(Engine& e) {
             it.state = Item::Done;
             continue;
         }
+        if (in.kind == ScriptedInput::Path) {
+            // How far along the points the finger has come by now.
+            double left = (now - in.t) * kPathSpeed;
+            Vec2 at = in.points.empty() ? in.from : in.points.back();
+            bool arrived = true;
+            for (std::size_t i = 1; i < in.points.size(); ++i) {
+                Vec2 a = in.points[i - 1], b = in.points[i];
+                double len = (b - a).length();
+                if (left < len) {
+                    at = a + (b - a) * float(len > 0 ? left / len : 1);
+                    arrived = false;
+                    break;
+                }
+                left -= len;
+            }
+            e.input().pointerMove(worldToScreen(e, at));
+            if (arrived) {
+                e.input().pointerUp(worldToScreen(e, at));
+                it.state = Item::Done;
+                continue;
+            }
+            pressed_[kept++] = pressed_[k];
+            continue;
+        }
         double p = (now - in.t) / kDragSeconds;
         if (timeReached(now, in.t + kDragSeconds)) {
             e.input().pointerMove(worldToScreen(e, in.to));
@@ -447,7 +521,8 @@ void InputScript::feed(Engine& e) {
             e.input().keyDown(Key::Back);
             it.state = Item::Done;
         } else {
-            e.input().pointerDown(worldToScreen(e, it.in.from));
+            bool path = it.in.kind == ScriptedInput::Path && !it.in.points.empty();
+            e.input().pointerDown(worldToScreen(e, path ? it.in.points.front() : it.in.from));
             it.state = Item::Pressed;
             pressed_.push_back(next_);
         }

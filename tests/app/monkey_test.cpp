@@ -1,10 +1,11 @@
 // A child who never stops plays every scene of the table (so a scene added to it is played
 // with no new test), and the run is watched:
 //   - no crash and no sanitizer report;
-//   - the live objects and the heap stay bounded: the last third of the run stays within a
-//     margin of the rest, the objects kept across scenes never change, and the home scene
-//     opens with as many objects each time;
-//   - no scene gets stuck: presses on things that answer bring a sound within 20 s;
+//   - the live objects and the heap stay bounded: each scene's objects in the last third of
+//     the run stay within a margin of the rest, the heap after the last scene new to the run
+//     opened stays within a margin of its first half, the objects kept across scenes never
+//     change, and the home scene opens with as many objects each time;
+//   - no scene gets stuck: 30 presses on things that answer bring a sound within 30 s;
 //   - Back, in a scene that returns to the menu, brings the menu within 2 s.
 //
 // SCHITALKA_MONKEY_SECONDS and SCHITALKA_MONKEY_SEEDS ("1,2,3") make the long soak
@@ -43,8 +44,8 @@ using namespace eng;
 namespace {
 
 constexpr std::uint64_t kEngineSeed = 12345;  // TestEngine's
-constexpr double kStuckAfter = 20;  // seconds of presses on things that answer, with no sound
-constexpr int kStuckPresses = 8;
+constexpr double kStuckAfter = 30;  // seconds of presses on things that answer, with no sound
+constexpr int kStuckPresses = 30;  // a colouring brush of no use yet answers nothing, rightly
 constexpr double kBackWithin = 2;   // seconds from Back to the menu
 
 std::size_t heapInUse() {
@@ -79,6 +80,7 @@ bool backLeadsToMenu(const std::string& scene) {
 
 struct Sample {
     double t;
+    std::string scene;
     std::size_t objects, heap;
 };
 
@@ -105,6 +107,8 @@ struct MonkeyRun : GameRun {
     std::vector<std::size_t> persistent;  // the objects kept across scenes, at each opening
     Monkey::Counts counts;
     long loads = 0;
+    std::vector<std::string> seen;  // the scenes opened so far
+    double lastNewScene = 0;        // when the last of them opened for the first time
     bool trace = std::getenv("SCHITALKA_MONKEY_TRACE") != nullptr;
 
     MonkeyRun(std::string s, std::uint64_t seed_, double seconds_)
@@ -138,6 +142,7 @@ struct MonkeyRun : GameRun {
 
     void play() {
         ASSERT_TRUE(started) << scene;
+        seen.push_back(scene);
         std::string loaded;
         e->sceneLoaded().connect([&](Scene& s, LoadSceneMode) {
             loaded = s.name();
@@ -177,6 +182,10 @@ struct MonkeyRun : GameRun {
                         fault("Back in " + b.from + " at t=" + at(b.t) + " opened " + loaded + " instead of the menu");
                 backs.clear();
                 countOpening = loaded == scene;
+                if (std::find(seen.begin(), seen.end(), loaded) == seen.end()) {
+                    seen.push_back(loaded);
+                    lastNewScene = now;  // its pictures and sounds are new to the caches
+                }
                 sceneSince = now;
                 pressesSinceSound = 0;
                 stuckReported = false;
@@ -204,7 +213,7 @@ struct MonkeyRun : GameRun {
             }
 
             if (now >= nextSample) {
-                samples.push_back({now, objects(), heapInUse()});
+                samples.push_back({now, e->activeSceneName(), objects(), heapInUse()});
                 nextSample = now + 1;
                 if (trace && samples.size() % 60 == 0)
                     std::printf("  t=%.0f %s objects=%zu heapKB=%zu\n", now, e->activeSceneName().c_str(),
@@ -216,19 +225,31 @@ struct MonkeyRun : GameRun {
 
     std::size_t objects() { return e->activeScene().allObjects().size() + e->persistentScene().allObjects().size(); }
 
-    // The largest value over a part of the run, from `from` to `to` (fractions of it).
+    // The largest value over a part of the run, from `from` to `to` (fractions of it), in
+    // one scene or (empty) all.
     template <class F>
-    std::size_t peak(double from, double to, F value) const {
+    std::size_t peak(double from, double to, F value, const std::string& in = "") const {
         std::size_t best = 0;
         for (const Sample& s : samples)
-            if (s.t >= from * seconds && s.t < to * seconds) best = std::max(best, value(s));
+            if (s.t >= from * seconds && s.t < to * seconds && (in.empty() || s.scene == in))
+                best = std::max(best, value(s));
         return best;
+    }
+    // The scenes seen in both parts of the run.
+    std::vector<std::string> seenThroughout() const {
+        std::vector<std::string> out;
+        for (const Sample& s : samples)
+            if (std::find(out.begin(), out.end(), s.scene) == out.end() && peak(0, 2.0 / 3, [](const Sample&) { return std::size_t{1}; }, s.scene) &&
+                peak(2.0 / 3, 1.01, [](const Sample&) { return std::size_t{1}; }, s.scene))
+                out.push_back(s.scene);
+        return out;
     }
 };
 
 std::vector<std::string> sceneNames() {
     std::vector<std::string> names;
-    for (const app::SceneInfo& row : scenes::sceneTable()) names.push_back(row.name);
+    for (const app::SceneInfo& row : scenes::sceneTable())
+        if (row.build) names.push_back(row.name);  // a row without a builder is a scene still to come
     return names;
 }
 
@@ -243,25 +264,37 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
         run.play();
         auto objects = [](const Sample& s) { return s.objects; };
         auto heap = [](const Sample& s) { return s.heap; };
-        // Bounded: the last third of the run against the two before it. The margins take
-        // a balloon reward seen for the first time and voices heard for the first time.
-        const std::size_t objBefore = run.peak(0, 2.0 / 3, objects), objLast = run.peak(2.0 / 3, 1.01, objects);
-        const std::size_t heapBefore = run.peak(0, 2.0 / 3, heap), heapLast = run.peak(2.0 / 3, 1.01, heap);
+        // Bounded: the last third of the run against the two before it, scene by scene for the
+        // objects. The margins take a balloon reward seen for the first time, and pictures and
+        // voices met for the first time.
+        const std::size_t objBefore = run.peak(0, 2.0 / 3, objects, run.scene),
+                          objLast = run.peak(2.0 / 3, 1.01, objects, run.scene);
+        // The heap from a little after the last scene new to the run opened (the caches hold
+        // what it met), its second half against its first.
+        const double calm = (run.lastNewScene + 5) / seconds, middle = (calm + 1) / 2;
+        const bool heapJudged = 1 - calm >= 60 / seconds;
+        const std::size_t heapBefore = run.peak(calm, middle, heap), heapLast = run.peak(middle, 1.01, heap);
         const auto [openMin, openMax] = std::minmax_element(run.opened.begin(), run.opened.end());
         const auto [keptMin, keptMax] = std::minmax_element(run.persistent.begin(), run.persistent.end());
         std::printf("[monkey] %s seed=%llu t=%.0f taps=%ld drags=%ld two-fingers=%ld holds=%ld backs=%ld resizes=%ld "
-                    "homes=%ld loads=%ld objects=%zu/%zu heapKB=%zu/%zu openings=%zu objects-at-opening=%zu..%zu\n",
+                    "homes=%ld loads=%ld scenes=%zu objects=%zu/%zu heapKB=%zu/%zu%s openings=%zu objects-at-opening=%zu..%zu\n",
                     run.scene.c_str(), (unsigned long long)seed, run.e->time(), run.counts.taps, run.counts.drags,
                     run.counts.twoFingers, run.counts.holds, run.counts.backs, run.counts.resizes, run.counts.homes,
-                    run.loads, objBefore, objLast, heapBefore / 1024, heapLast / 1024, run.opened.size(),
+                    run.loads, run.seen.size(), objBefore, objLast, heapBefore / 1024, heapLast / 1024,
+                    heapJudged ? "" : " (new scenes till the end)", run.opened.size(),
                     run.opened.empty() ? 0 : *openMin, run.opened.empty() ? 0 : *openMax);
         std::fflush(stdout);
 
         const std::string replay = "\n  replay: " + run.replay();
         for (const std::string& f : run.faults) ADD_FAILURE() << f << replay;
         EXPECT_GE(run.e->time() + 0.1, seconds) << "ended early" << replay;
-        EXPECT_LE(objLast, objBefore + std::max<std::size_t>(150, objBefore / 2)) << "live objects grow" << replay;
-        EXPECT_LE(heapLast, heapBefore + heapBefore / 5 + (6u << 20)) << "the heap grows" << replay;
+        for (const std::string& scene : run.seenThroughout()) {
+            std::size_t before = run.peak(0, 2.0 / 3, objects, scene), last = run.peak(2.0 / 3, 1.01, objects, scene);
+            EXPECT_LE(last, before + std::max<std::size_t>(150, before / 2)) << "live objects grow in " << scene << replay;
+        }
+        if (heapJudged) {
+            EXPECT_LE(heapLast, heapBefore + heapBefore / 10 + (2u << 20)) << "the heap grows" << replay;
+        }
         ASSERT_FALSE(run.opened.empty());
         EXPECT_EQ(*keptMin, *keptMax) << "objects kept across scenes changed" << replay;
         EXPECT_LE(*openMax, *openMin + std::max<std::size_t>(8, *openMin / 10))
