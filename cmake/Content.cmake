@@ -86,7 +86,7 @@ list(APPEND _content_outputs "${_voice_stamp}")
 set(_synth_dir "${_content_src}/tools/synth")
 set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp")
 set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
-set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
+set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee boing snap)
 set(CONTENT_MUSIC main winter)
 
 if(CMAKE_CROSSCOMPILING)

@@ -92,6 +92,22 @@ void DragPiece::putHome() {
     else transform().setPosition(p);
 }
 
+// ---- DragHomeOnParent ----
+
+void DragHomeOnParent::LateUpdate() {
+    Transform* parent = transform().parent();
+    if (!parent) return;
+    // The first time, every piece has taken its home (some take it when first updated).
+    if (!noted_) {
+        piece_ = GetComponent<DragPiece>();
+        if (!piece_) return;
+        onParent_ = parent->worldMatrix().inverse().apply(piece_->startPos);
+        noted_ = true;
+        return;
+    }
+    if (piece_) piece_->startPos = parent->worldMatrix().apply(onParent_);
+}
+
 // ---- the absolute scheme ----
 
 void AbsoluteDragPiece::raiseOrder() { setOrder(sr, kPoryadokPeretaskivaniya); }

@@ -13,6 +13,9 @@ void buildPodarok(eng::Scene& s);
 void buildAlphabet(eng::Scene& s);
 void buildSkolko(eng::Scene& s);
 void buildAvtobus(eng::Scene& s);
+void buildRastav(eng::Scene& s);
+void buildBorsh(eng::Scene& s);
+void buildMorkovka(eng::Scene& s);
 void buildTestCharacter(eng::Scene& s);
 
 // Every scene of the game, in the order the menu lays out its buttons.

@@ -15,4 +15,13 @@ namespace scenes {
 // "yee" (from any state). It carries an audio source and a box collider over the whole pig.
 eng::Object* addSvinya(eng::Scene& s, eng::Vec3 position, float height = 2.6f, eng::Transform* parent = nullptr);
 
+// The hare, standing and facing us, its feet on `position`, `height` units from its feet to
+// the tips of its ears. Parts: "shadow", "foot_l", "foot_r", "body" and on it "arm_l",
+// "arm_r", "head" and on the head "ear_l", "ear_r", "eyes". Animator states: "idle"
+// (looping), "on" (a hop, once, then idle, "MojnoNajat" at its end), "tanec" (a dance,
+// looping) and "yee" (a cheer with both paws up, once, then idle, "MojnoNajat" at its end).
+// Triggers "on" (from idle), "tanec" and "yee" (from any state). It carries an audio source
+// and a box collider over the whole hare.
+eng::Object* addZayac(eng::Scene& s, eng::Vec3 position, float height = 3.6f, eng::Transform* parent = nullptr);
+
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "app/fon_music.h"
 #include "app/scene_management.h"
 #include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "app/screen_responsive.h"
 #include "art/art.h"
 #include "art/draw.h"
@@ -129,6 +130,31 @@ Object* addSafeArea(Scene& s) {
     safe->AddComponent<PanelRect>();
     safe->AddComponent<SetCanvasBounds>();
     return safe;
+}
+
+std::vector<Transform*> addStars(Scene& s, int count, float size, float spacing) {
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    auto* strip = row->AddComponent<PanelRect>();
+    strip->anchorMin = {0, 1};
+    strip->anchorMax = {1, 1};
+    const float down = 0.57f;
+    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -down};
+    strip->offsetMax = {-0.25f, -down};
+    const float half = (float(count - 1) * spacing + size) / 2 + 0.025f;
+    auto* fit = row->AddComponent<SafeAreaFit>();
+    fit->content = {-half, -0.5f, 2 * half, 1};
+    fit->margin = 0;
+    fit->centreWhenRoom = true;
+    std::vector<Transform*> stars;
+    for (int k = 0; k < count; ++k) {
+        Vec3 at{(float(k) - float(count - 1) / 2) * spacing, 0, 0};
+        addSprite(s, "ZvezdaMesto", art::starSlot(size), at, 59, &row->transform());
+        Object* z = addSprite(s, "Zvezda", art::star(size), at, 60, &row->transform());
+        z->transform().setLocalScale({0.35f, 0.35f, 1});
+        stars.push_back(&z->transform());
+    }
+    return stars;
 }
 
 void coverView(Object* background, Vec2 size) {

@@ -49,6 +49,12 @@ struct Badge {
 Badge addBadge(eng::Scene& s, const std::string& name, float diameter, eng::Vec3 position, int order,
                eng::Transform* parent = nullptr);
 
+// The progress stars along the top of the safe area, right of the home button: `count` stars
+// `size` across and `spacing` apart, each over the pale place of a star not yet won, small
+// (scale 0.35) until won. The row is in the middle of the view while it fits there, and a
+// narrow screen makes it smaller. Returns the stars in the order they light up.
+std::vector<eng::Transform*> addStars(eng::Scene& s, int count, float size = 0.95f, float spacing = 1.2f);
+
 // The panel of the screen's safe area (a PanelRect fitted by SetCanvasBounds): controls a
 // child must reach hang off it, each pinned with a PanelRect of its own.
 eng::Object* addSafeArea(eng::Scene& s);

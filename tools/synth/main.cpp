@@ -35,6 +35,8 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "door", make_door},
         {"sfx", "grunt", make_grunt},
         {"sfx", "yee", make_yee},
+        {"sfx", "boing", make_boing},
+        {"sfx", "snap", make_snap},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };

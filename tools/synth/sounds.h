@@ -14,6 +14,8 @@ dsp::Buffer make_rain();  // loops
 dsp::Buffer make_door();
 dsp::Buffer make_grunt();
 dsp::Buffer make_yee();
+dsp::Buffer make_boing();
+dsp::Buffer make_snap();
 
 dsp::Buffer make_main_theme();    // loops
 dsp::Buffer make_winter_theme();  // loops
