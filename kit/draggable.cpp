@@ -94,18 +94,15 @@ void DragPiece::putHome() {
 
 // ---- DragHomeOnParent ----
 
+void DragHomeOnParent::Start() {
+    // The piece rests at its home when the scene starts: its place on the parent.
+    piece_ = GetComponent<DragPiece>();
+    onParent_ = transform().localPosition().xy();
+}
+
 void DragHomeOnParent::LateUpdate() {
     Transform* parent = transform().parent();
-    if (!parent) return;
-    // The first time, every piece has taken its home (some take it when first updated).
-    if (!noted_) {
-        piece_ = GetComponent<DragPiece>();
-        if (!piece_) return;
-        onParent_ = parent->worldMatrix().inverse().apply(piece_->startPos);
-        noted_ = true;
-        return;
-    }
-    if (piece_) piece_->startPos = parent->worldMatrix().apply(onParent_);
+    if (piece_ && parent) piece_->startPos = parent->worldMatrix().apply(onParent_);
 }
 
 // ---- the absolute scheme ----

@@ -1,5 +1,6 @@
 #include "games/morkovka/morkovka.h"
 
+#include "platform/physics.h"
 #include "platform/tween.h"
 
 using namespace eng;
@@ -17,6 +18,8 @@ void Drop_morkov::OnDrop(const PointerEvent& e) {
     droped = true;
     Vec3 p = transform().position();
     kusok->DropPuzzle(p.x, p.y);
+    // A placed piece no longer catches the finger, so the outlines beside it stay in reach.
+    for (Collider2D* hit : kusok->object().GetComponents<Collider2D>()) hit->setEnabled(false);
     ++kolPostavili;
     ProveritFinish();
 }
