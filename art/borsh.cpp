@@ -15,7 +15,6 @@ const Color kEnamel = Color::hex(0x3b6fd4);
 const Color kEnamelDark = Color::hex(0x2a55a8);
 const Color kEnamelLine = Color::hex(0x1d3a78);
 const Color kRim = Color::hex(0xf4f7fb);
-const Color kBroth = Color::hex(0xe2a04f);
 const Color kBorscht = Color::hex(0xb8283a);
 
 // The window on the wall, its middle at `o`.
@@ -82,9 +81,15 @@ SpritePtr potBack() {
     return painted("borsh:pot_back", size, [](Canvas& c) {
         c.ellipse({0, 0}, {kPotHalf + 0.05f, kRimDepth + 0.05f}, kEnamelLine);
         c.ellipse({0, 0}, {kPotHalf, kRimDepth}, kRim);
-        c.ellipse({0, -0.03f}, {kPotHalf - 0.16f, kRimDepth - 0.09f}, darker(kBroth, 0.25f));
-        c.ellipse({0, -0.06f}, {kPotHalf - 0.2f, kRimDepth - 0.13f}, kBroth);
-        c.ellipse({-0.5f, 0.02f}, {0.6f, 0.08f}, withAlpha(lighter(kBroth, 0.5f), 0.7f));
+        c.ellipse({0, -0.03f}, {kPotHalf - 0.16f, kRimDepth - 0.09f}, Color::hex(0x5c5f66));
+    });
+}
+
+SpritePtr broth() {
+    Vec2 size{2 * kPotHalf, 2 * kRimDepth};
+    return painted("borsh:broth", size, [](Canvas& c) {
+        c.ellipse({0, -0.06f}, {kPotHalf - 0.2f, kRimDepth - 0.13f}, Color::white());
+        c.ellipse({-0.5f, 0.02f}, {0.6f, 0.08f}, {1, 1, 1, 0.7f});
     });
 }
 

@@ -18,7 +18,10 @@ inline constexpr eng::Vec2 kPlatter{6.3f, 2.3f};
 inline constexpr eng::Vec2 kCard{6.8f, 2.1f};
 
 std::vector<eng::SpritePtr> background(eng::Vec2 size);  // a papered wall with a window, the wooden floor
-eng::SpritePtr potBack();   // the far rim and the broth
+eng::SpritePtr potBack();   // the far rim and the inside
+eng::SpritePtr broth();     // white: tinted from broth to borscht as the pot fills
+inline constexpr eng::Color kBrothColour{0.89f, 0.63f, 0.31f, 1};
+inline constexpr eng::Color kBorschtColour{0.72f, 0.16f, 0.23f, 1};
 eng::SpritePtr potFront();  // the body, the near rim, the handles
 eng::SpritePtr stove();     // origin at its top middle, where the pot stands
 eng::SpritePtr platter();

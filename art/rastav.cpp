@@ -43,7 +43,7 @@ std::vector<SpritePtr> background(Vec2 size) {
     float w = size.x / 2;
     l.sky.top = Color::hex(0x62b9ef);
     l.sky.horizon = Color::hex(0xdaf3ff);
-    l.sun = Sun{{-w + 5.2f, 4.2f}, 0.7f};
+    l.sun = Sun{{4.6f, 3.95f}, 0.65f};
     Hill far;
     far.top = rolling(3.05f, {{0.35f, 0.45f, 0.3f}, {0.15f, 1.2f, 0}});
     far.colour = Color::hex(0xa9dd84);

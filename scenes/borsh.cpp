@@ -1,6 +1,7 @@
 // The borscht game: a kitchen with a pot on the stove in the middle, a platter with one
 // vegetable of each kind beside it, a recipe card over the pot where the dark outlines of the
 // vegetables asked for stand, and the hare looking on. The pictures are in art/borsh.
+#include <algorithm>
 #include <cstdio>
 
 #include "app/screen_fit.h"
@@ -79,6 +80,20 @@ private:
     bool was_ = false;
 };
 
+// The broth in the pot turns to borscht as the kinds go in.
+class Bulyon : public Component {
+public:
+    Ref<BorshController> bc;
+    void LateUpdate() override {
+        auto* sr = GetComponent<SpriteRenderer>();
+        if (!bc || !sr || bc->massivOvoshey.empty()) return;
+        float done = float(bc->tekOvoshIndex);
+        if (bc->kolichestvoOvosha > 0 && bc->tekOvosh()) done += float(bc->ujePostavili) / float(bc->kolichestvoOvosha);
+        Color want = lerp(kBrothColour, kBorschtColour, std::min(1.f, done / float(bc->massivOvoshey.size())));
+        sr->color = lerp(sr->color, want, std::min(1.f, 2 * engine().deltaTime()));
+    }
+};
+
 ParticleSystem* addSparks(Scene& s, const char* name, Vec2 at, Color colour, float every, Transform* parent) {
     Object* o = s.CreateObject(name, parent);
     o->transform().setLocalPosition({at.x, at.y, 0});
@@ -124,12 +139,15 @@ void buildBorsh(Scene& s) {
     // The pot on the stove: the controller's object is the pot and takes the drops.
     addSprite(s, "Plita", stove(), {kPot.x, kStoveY, 0}, 1, room);
     Object* pot = addSprite(s, "BorshController", potBack(), {kPot.x, kPot.y, 0}, 2, room);
+    Object* bulyon = addSprite(s, "Bulyon", broth(), {0, 0, 0}, 2, &pot->transform());
+    bulyon->GetComponent<SpriteRenderer>()->color = kBrothColour;
     addSprite(s, "Kastryulya", potFront(), {0, 0, 0}, 8, &pot->transform());
     auto* area = pot->AddComponent<BoxCollider2D>();
     area->size = {2 * kPotHalf + 0.6f, kPotDepth + 0.3f + 1.9f};
     area->offset = {0, (1.9f - kPotDepth - 0.3f) / 2};
     pot->AddComponent<AudioSource>();
     auto* bc = pot->AddComponent<BorshController>();
+    bulyon->AddComponent<Bulyon>()->bc = bc;
     Object* nad = s.CreateObject("NadKastryulei", &pot->transform());
     nad->transform().setLocalPosition({0, 1.15f, 0});
     Object* pod = s.CreateObject("VKastryule", &pot->transform());

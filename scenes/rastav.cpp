@@ -27,7 +27,7 @@ constexpr int kStars = 5;
 const float kPenY = 0.55f;
 float penX(int j) { return (float(j) - 1.5f) * 3.6f; }
 const float kAnimalY = -3.75f;
-const float kAnimalSize = 1.35f;
+const float kAnimalSize = 1.55f;
 float animalX(int i) { return (float(i) - 1.5f) * 3.2f; }
 const float kBadge = 0.7f;
 const Vec3 kBadgeAt{0.52f, 0.3f, 0};
@@ -63,7 +63,7 @@ void buildRastav(Scene& s) {
     addSprite(s, "Saray", barn(1.9f), {7.7f, 2.45f, 0}, -95, &fon->transform());
     for (int i = 0; i < 2; ++i) {
         Object* cl = addSprite(s, "Oblako", art::cloud({3.2f - 0.6f * float(i), 1.4f}),
-                               {i ? 4.5f : -3.f, i ? 4.1f : 3.9f, 0}, -90);
+                               {i ? 7.f : -3.f, i ? 4.1f : 3.9f, 0}, -90);
         cl->AddComponent<Drift>()->speed = 0.2f + 0.1f * float(i);
     }
     addHomeButton(s);
