@@ -84,9 +84,18 @@ list(APPEND _content_outputs "${_voice_stamp}")
 # ---- sound effects and music ------------------------------------------------
 
 set(_synth_dir "${_content_src}/tools/synth")
-set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp")
+set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp"
+    "${_synth_dir}/numbers_sfx.cpp")
 set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
-set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee boing snap)
+set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
+# The number scenes' sounds.
+list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
+# The copybook's sounds.
+list(APPEND CONTENT_SFX chime boop fanfare)
+# The colouring scene's sound.
+list(APPEND CONTENT_SFX paint)
+# The carrot puzzle's sound.
+list(APPEND CONTENT_SFX snap)
 set(CONTENT_MUSIC main winter)
 
 if(CMAKE_CROSSCOMPILING)

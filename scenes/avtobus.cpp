@@ -166,8 +166,8 @@ void buildAvtobus(Scene& s) {
         nb->over = a->GetComponent<SpriteRenderer>();
     }
 
-    // Three stars along the top, small until they are won.
-    ac->zvezdochki = addStars(s, 3);
+    // Three stars along the top, right of the home button, small until they are won.
+    ac->zvezdochki = addStarRow(s, 3, 0.95f, 1.2f, 0.57f, 0.35f, 60);
 }
 
 }  // namespace scenes

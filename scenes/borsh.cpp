@@ -10,7 +10,7 @@
 #include "art/picture.h"
 #include "games/borsh/borsh.h"
 #include "kit/game_kit.h"
-#include "kit/reacting.h"
+#include "platform/animator.h"
 #include "platform/assets.h"
 #include "platform/localization.h"
 #include "platform/particles.h"
@@ -132,9 +132,9 @@ void buildBorsh(Scene& s) {
     kuhnya->AddComponent<SafeAreaFit>()->content = {kHare.x - 1.1f, kHare.y, kPlatterAt.x + kPlatter.x / 2 + 0.3f - kHare.x + 1.1f, 8};
     Transform* room = &kuhnya->transform();
 
+    // The hare hops for every vegetable that goes in.
     Object* hare = addZayac(s, {kHare.x, kHare.y, 0}, kHareHeight, room);
-    auto* tap = hare->AddComponent<ReactingCharacter>();
-    tap->sound = TapSound::None;
+    hare->GetComponent<Animator>()->addTransition("on", "pryg", "idle");
 
     // The pot on the stove: the controller's object is the pot and takes the drops.
     addSprite(s, "Plita", stove(), {kPot.x, kStoveY, 0}, 1, room);

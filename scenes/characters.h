@@ -2,6 +2,9 @@
 // to stand somewhere and to give a reacting component.
 #pragma once
 
+#include <string>
+
+#include "platform/audio.h"
 #include "platform/engine.h"
 
 namespace scenes {
@@ -15,13 +18,39 @@ namespace scenes {
 // "yee" (from any state). It carries an audio source and a box collider over the whole pig.
 eng::Object* addSvinya(eng::Scene& s, eng::Vec3 position, float height = 2.6f, eng::Transform* parent = nullptr);
 
-// The hare, standing and facing us, its feet on `position`, `height` units from its feet to
-// the tips of its ears. Parts: "shadow", "foot_l", "foot_r", "body" and on it "arm_l",
-// "arm_r", "head" and on the head "ear_l", "ear_r", "eyes". Animator states: "idle"
-// (looping), "on" (a hop, once, then idle, "MojnoNajat" at its end), "tanec" (a dance,
-// looping) and "yee" (a cheer with both paws up, once, then idle, "MojnoNajat" at its end).
-// Triggers "on" (from idle), "tanec" and "yee" (from any state). It carries an audio source
-// and a box collider over the whole hare.
-eng::Object* addZayac(eng::Scene& s, eng::Vec3 position, float height = 3.6f, eng::Transform* parent = nullptr);
+// The hare, facing us, standing on `position` (its feet), `height` units tall with its ears.
+// Parts: "shadow", "body" and on it "foot_l", "foot_r", "arm_l", "arm_r", "head", and
+// on the head "ear_l", "ear_r", "eyes". Animator states: "idle" (looping), and "pryg" (a big
+// hop), "mahat" (a wave of the right paw), "ushi" (the ears wiggle), "tanec" (a dance), each
+// played once and then idle, entered from any state by the trigger of its name. Events:
+// "Boing" (the hop's take-off), "Privet" (the paw up), "Hop" (each step and wiggle). It
+// carries an audio source and a box collider over the whole hare.
+eng::Object* addZayac(eng::Scene& s, eng::Vec3 position, float height = 3.9f, eng::Transform* parent = nullptr);
+
+// The goat, facing left, standing on `position`, `height` units tall with its horns. Parts:
+// "shadow", "body" and on it "leg_fl", "leg_bl" (near side), "leg_fr", "leg_br" (far side),
+// "tail", "head" and on the head "ear" and "lid" (the blinking eye). Animator states: "idle"
+// (chewing, looping), "ura" (two joyful leaps, once, then idle; "Meee" as it leaps; from any
+// state) and "on" (a head shake, once, then idle; "MojnoNajat" at its end; from idle). It
+// carries an audio source and a box collider over the whole goat.
+eng::Object* addKoza(eng::Scene& s, eng::Vec3 position, float height = 2.7f, eng::Transform* parent = nullptr);
+
+// The scarecrow on its pole, standing on `position`, `height` units tall with its hat. Parts:
+// "pole", "body" and on it "arm_l", "arm_r", "head" and on the head "hat". Animator states:
+// "prosnulsya" (woken: it shakes and flaps, its hat jumps; "ZapustitVoronu" as the hat goes
+// up; once, then "kachaetsya", a slow sway). It carries an audio source and a box collider.
+eng::Object* addChuchelo(eng::Scene& s, eng::Vec3 position, float height = 3.9f, eng::Transform* parent = nullptr);
+
+// The crow, facing left, on `from`, its animator off. Switched on, it flies to `to`
+// ("uletaet", then "sidit" there; "Sela" as it lands); the trigger "on" (from "sidit") makes it
+// hop, flap and caw, with "MojnoNajat" at the end. Its box collider starts switched off.
+eng::Object* addVorona(eng::Scene& s, eng::Vec3 from, eng::Vec3 to, float height = 0.9f);
+
+// Plays a clip as a one-shot on the object's audio source when the object gets a message
+// (an animation event).
+class EventSounds : public eng::Component {
+public:
+    void add(const std::string& message, eng::ClipPtr clip);
+};
 
 }  // namespace scenes

@@ -103,6 +103,32 @@ Object* addHomeButton(Scene& s) {
     return home;
 }
 
+std::vector<Transform*> addStarRow(Scene& s, int count, float size, float spacing, float fromTop, float unlitScale,
+                                   int order) {
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    auto* strip = row->AddComponent<PanelRect>();
+    strip->anchorMin = {0, 1};
+    strip->anchorMax = {1, 1};
+    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -fromTop};
+    strip->offsetMax = {-0.25f, -fromTop};
+    auto* fit = row->AddComponent<SafeAreaFit>();
+    const float width = float(count - 1) * spacing + size;
+    fit->content = {-width / 2, -size / 2, width, size};
+    fit->margin = 0;
+    fit->centreWhenRoom = true;  // in the middle of the view while the row fits there
+    SpritePtr star = art::star(size), place = art::starSlot(size);
+    std::vector<Transform*> stars;
+    for (int i = 0; i < count; ++i) {
+        Vec3 at{(float(i) - float(count - 1) / 2) * spacing, 0, 0};
+        addSprite(s, "Mesto" + std::to_string(i), place, at, order - 2, &row->transform());
+        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, at, order, &row->transform());
+        z->transform().setLocalScale({unlitScale, unlitScale, unlitScale});
+        stars.push_back(&z->transform());
+    }
+    return stars;
+}
+
 Badge addBadge(Scene& s, const std::string& name, float diameter, Vec3 position, int order, Transform* parent) {
     Badge b;
     b.object = addSprite(s, name, art::badgeFace(diameter), position, order, parent);
@@ -130,31 +156,6 @@ Object* addSafeArea(Scene& s) {
     safe->AddComponent<PanelRect>();
     safe->AddComponent<SetCanvasBounds>();
     return safe;
-}
-
-std::vector<Transform*> addStars(Scene& s, int count, float size, float spacing) {
-    Object* safe = addSafeArea(s);
-    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
-    auto* strip = row->AddComponent<PanelRect>();
-    strip->anchorMin = {0, 1};
-    strip->anchorMax = {1, 1};
-    const float down = 0.57f;
-    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -down};
-    strip->offsetMax = {-0.25f, -down};
-    const float half = (float(count - 1) * spacing + size) / 2 + 0.025f;
-    auto* fit = row->AddComponent<SafeAreaFit>();
-    fit->content = {-half, -0.5f, 2 * half, 1};
-    fit->margin = 0;
-    fit->centreWhenRoom = true;
-    std::vector<Transform*> stars;
-    for (int k = 0; k < count; ++k) {
-        Vec3 at{(float(k) - float(count - 1) / 2) * spacing, 0, 0};
-        addSprite(s, "ZvezdaMesto", art::starSlot(size), at, 59, &row->transform());
-        Object* z = addSprite(s, "Zvezda", art::star(size), at, 60, &row->transform());
-        z->transform().setLocalScale({0.35f, 0.35f, 1});
-        stars.push_back(&z->transform());
-    }
-    return stars;
 }
 
 void coverView(Object* background, Vec2 size) {

@@ -38,6 +38,13 @@ eng::Object* addPicture(eng::Scene& s, const std::string& name, const std::vecto
 inline constexpr float kHomeButton = 1.4f;
 eng::Object* addHomeButton(eng::Scene& s);
 
+// A row of `count` progress stars along the top of the safe area, right of the home button,
+// `fromTop` below its top edge, `spacing` apart: each star `size` across over the pale place
+// of a star not yet won, shown at `unlitScale` until it is lit. In the middle of the view while
+// the row fits there; a narrow screen makes it smaller. Returns the stars in lighting order.
+std::vector<eng::Transform*> addStarRow(eng::Scene& s, int count, float size, float spacing, float fromTop,
+                                        float unlitScale, int order);
+
 // A number badge: the disc (`object`, tinted with the number's colour; scale it to pulse
 // the badge), the white ring behind it and the digits over it.
 struct Badge {
@@ -48,12 +55,6 @@ struct Badge {
 };
 Badge addBadge(eng::Scene& s, const std::string& name, float diameter, eng::Vec3 position, int order,
                eng::Transform* parent = nullptr);
-
-// The progress stars along the top of the safe area, right of the home button: `count` stars
-// `size` across and `spacing` apart, each over the pale place of a star not yet won, small
-// (scale 0.35) until won. The row is in the middle of the view while it fits there, and a
-// narrow screen makes it smaller. Returns the stars in the order they light up.
-std::vector<eng::Transform*> addStars(eng::Scene& s, int count, float size = 0.95f, float spacing = 1.2f);
 
 // The panel of the screen's safe area (a PanelRect fitted by SetCanvasBounds): controls a
 // child must reach hang off it, each pinned with a PanelRect of its own.

@@ -111,9 +111,8 @@ void buildGlavnaya(Scene& s) {
     gamesGrid->maxColumns = 6;
     gamesGrid->bandHeight = 5.8f;
 
-    // Number scenes on the lower half: two rows of five plates with their digit.
-    const unsigned numberColours[10] = {0xe63946, 0xf77f00, 0xfcbf49, 0x2a9d8f, 0x219ebc,
-                                        0x8338ec, 0xff006e, 0x3a86ff, 0x06d6a0, 0xfb5607};
+    // Number scenes on the lower half: up to two rows of five plates with their digit, one per
+    // number scene the game has, each opening its scene by name.
     Object* cifry = s.CreateObject("Cifry");
     cifry->transform().setPosition({0, -1.0f, 0});
     int shown = 0;
@@ -121,34 +120,19 @@ void buildGlavnaya(Scene& s) {
         std::string scene = std::to_string(n);
         const app::SceneInfo* info = app::FindScene(scene);
         if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
-        ++shown;
         Object* place = s.CreateObject("Mesto", &cifry->transform());
-        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(numberColours[n - 1]), Color::white()),
+        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(info->colour), Color::white()),
                               {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
                               &place->transform());
         auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, Color::white(), 11, &b->transform())->GetComponent<TextLabel>();
         t->outlineColor = {0, 0, 0, 0.35f};
         t->outlineWidth = 0.06f;
+        b->AddComponent<Bob>()->phase = float(shown++) * 0.7f;
     }
     auto* numbersGrid = cifry->AddComponent<SafeAreaGrid>();
     numbersGrid->cell = {2.6f, 2.8f};
     numbersGrid->maxColumns = 5;
     numbersGrid->bandHeight = 5.6f;
-    // Until the number scenes come, the lower half says hello with big bright digits.
-    if (shown == 0) {
-        Object* privet = s.CreateObject("Privet");
-        privet->AddComponent<SafeAreaFit>()->content = {-7.3f, 0, 14.6f, 2.5f};
-        for (int n = 1; n <= 10; ++n) {
-            float x = (float(n) - 5.5f) * 1.45f;
-            float y = 1.2f + 0.9f * std::sin(float(n) * 0.7f);
-            auto* t = addLabel(s, "Cifra", std::to_string(n), {x, y, 0}, 1.6f, Color::hex(numberColours[n - 1]), 5,
-                               &privet->transform())
-                          ->GetComponent<TextLabel>();
-            t->outlineColor = Color::white();
-            t->outlineWidth = 0.08f;
-            t->object().AddComponent<Bob>()->phase = float(n);
-        }
-    }
 
     // The arrows and the settings keep to the edges of the safe area as the camera scrolls.
     // The settings at the top left and an arrow in the middle need 8.8 units across between

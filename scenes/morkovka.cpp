@@ -10,7 +10,7 @@
 #include "games/morkovka/morkovka.h"
 #include "kit/game_kit.h"
 #include "kit/number_badge.h"
-#include "kit/reacting.h"
+#include "platform/animator.h"
 #include "platform/assets.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
@@ -55,9 +55,10 @@ void buildMorkovka(Scene& s) {
     sad->AddComponent<SafeAreaFit>()->content = {kHare.x - 1.2f, -4.8f, kSlots[1].x + 1.6f - kHare.x + 1.2f, 9.6f};
     Transform* g = &sad->transform();
 
+    // The hare cheers with its big hop.
     Object* hare = addZayac(s, {kHare.x, kHare.y, 0}, kHareHeight, g);
-    hare->AddComponent<ReactingCharacter>()->sound = TapSound::None;
     auto* krolik = hare->GetComponent<Animator>();
+    krolik->addTransition("yee", "pryg");
 
     addSprite(s, "Doska", board(), {kCarrot.x, 0.05f, 0}, 2, g);
     Object* carrot = s.CreateObject("Morkovka", g);

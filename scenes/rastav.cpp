@@ -131,7 +131,7 @@ void buildRastav(Scene& s) {
         nb->over = a->GetComponent<SpriteRenderer>();
     }
 
-    rc->zvezdochki = addStars(s, kStars);
+    rc->zvezdochki = addStarRow(s, kStars, 0.95f, 1.2f, 0.57f, 0.35f, 60);
 }
 
 }  // namespace scenes

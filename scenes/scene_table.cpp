@@ -1,4 +1,5 @@
 #include "scenes/builders.h"
+#include "scenes/number_scene.h"
 
 namespace scenes {
 
@@ -9,13 +10,28 @@ std::vector<app::SceneInfo> sceneTable() {
     return {
         {"glavnaya", buildGlavnaya, MenuPlace::None, "", 0, 0.5f, 0.3f, 0.f, BackKey::Own},
         {"skolko", buildSkolko, MenuPlace::Games, "apple", 0xe63946, 0.2f, 0.f, -1, BackKey::Own},
+        {"bolshe", buildBolshe, MenuPlace::Games, "scales", 0x2a9d8f, 0.2f, 0.f, -1, BackKey::Own},
+        {"kormit", buildKormit, MenuPlace::Games, "rabbit", 0xf4a261, 0.2f, 0.f, -1, BackKey::ToMenu},
         {"avtobus", buildAvtobus, MenuPlace::Games, "bus", 0xffb703, 0.2f, 0.f, -1, BackKey::Own},
         {"rastav", buildRastav, MenuPlace::Games, "pig", 0xff8fab, 0.2f, 0.f, -1, BackKey::Own},
         {"borsh", buildBorsh, MenuPlace::Games, "pot", 0x9b5de5, 0.2f, 0.f, -1, BackKey::Own},
         {"morkovka", buildMorkovka, MenuPlace::Games, "carrot", 0xfb8500, 0.2f, 0.f, -1, BackKey::ToMenu},
+        {"propisi", buildPropisi, MenuPlace::Games, "pencil", 0x219ebc, 0.2f, 0.f, -1, BackKey::Own},
+        {"raskraska", buildRaskraska, MenuPlace::Games, "palette", 0x8ac926, 0.2f, 0.f, -1, BackKey::ToMenu},
         {"podarok", buildPodarok, MenuPlace::Games, "gift", 0xef476f, 0.5f, 0.3f, 0.f, BackKey::ToMenu},
         {"alphabet", buildAlphabet, MenuPlace::Games, "abc", 0x118ab2, 0.5f, 0.f, -1, BackKey::Ignored},
         {"test_character", buildTestCharacter, MenuPlace::None, "", 0, 0.2f, 0.f, -1, BackKey::ToMenu},
+        // The number scenes, named by their number; a row without a builder is not in the game yet.
+        numberSceneRow(1, buildOdin),
+        numberSceneRow(2, buildDva),
+        numberSceneRow(3, buildTri),
+        numberSceneRow(4, nullptr),
+        numberSceneRow(5, nullptr),
+        numberSceneRow(6, nullptr),
+        numberSceneRow(7, nullptr),
+        numberSceneRow(8, nullptr),
+        numberSceneRow(9, nullptr),
+        numberSceneRow(10, nullptr),
     };
 }
 

@@ -72,7 +72,7 @@ AnimClip danceClip() {
              RotateTrack("body/tail", {{0, 0}, {3.2f, 720}}),
              OrderTrack("body/leg_fl", {{0, 3}, {0.8f, 1}, {2.4f, 3}}),
              SpriteTrack("body/head/eye", {{0, eyeShut()}, {3.1f, eyeOpen()}})},
-            {{0, "NachatTanec"}, {3.2f, "MojnoNajat"}}};
+            {{0, "NachatTanec"}, {0.8f, "ChangeSortOrder"}, {3.2f, "MojnoNajat"}}};
 }
 
 }  // namespace

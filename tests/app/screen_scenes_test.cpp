@@ -11,7 +11,9 @@
 #include "app/glavnaya.h"
 #include "app/screen_view.h"
 #include "games/avtobus/avtobus.h"
+#include "games/bolshe/bolshe_controller.h"
 #include "games/borsh/borsh.h"
+#include "games/kormit/eda_controller.h"
 #include "games/morkovka/morkovka.h"
 #include "games/rastav/rastav.h"
 #include "games/skolko/skolko_controller.h"
@@ -205,6 +207,43 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
         Game g("morkovka", shape);
         g.e->advance(0.5);
         EXPECT_EQ(checkControls(g, "carrot puzzle"), 9) << "four pieces, four outlines and the home button";
+    }
+    // The tap targets of the two tapping games: a finger wide on every screen held sideways.
+    auto fingerWide = [&](Game& g, const std::string& where) {
+        if (shape.w < shape.h) return;
+        for (Object* o : g.e->activeScene().allObjects()) {
+            auto* box = o->GetComponent<BoxCollider2D>();
+            if (!o->activeInHierarchy() || !box || !o->GetComponent<Button>()) continue;
+            Rect r = boxOf(*box);
+            EXPECT_GE(std::min(r.width, r.height), 1.f) << where << ": " << o->name << " at " << describe(r);
+        }
+    };
+    {
+        Game g("bolshe", shape);
+        auto* c = g.find<BolsheController>("BolsheController");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(g.until([&] { return !c->ujeNajali; }));
+        g.e->advance(1.5);  // every picture up
+        EXPECT_EQ(checkControls(g, "more-or-less game"), 4) << "two groups, the question and the home button";
+        fingerWide(g, "more-or-less game");
+        for (const auto* side : {&c->levKartinki, &c->pravKartinki})
+            for (const auto& k : *side) {
+                if (!k->activeInHierarchy()) continue;
+                Rect r = k->GetComponent<SpriteRenderer>()->worldBounds();
+                EXPECT_TRUE(within(r, g.safe())) << "picture " << k->name << " at " << describe(r);
+            }
+    }
+    {
+        Game g("kormit", shape);
+        auto* c = g.find<EdaController>("EdaController");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(g.until([&] {
+            for (const auto& f : c->edaObject)
+                if (f->transform().localScale() != Vec3{1, 1, 1}) return false;
+            return c->tekJivotnoe >= 0;
+        }));
+        EXPECT_EQ(checkControls(g, "feeding game"), 5) << "the animal, three foods and the home button";
+        fingerWide(g, "feeding game");
     }
     for (const char* scene : {"podarok", "alphabet", "test_character"}) {
         Game g(scene, shape);

@@ -170,7 +170,7 @@ TEST(CarrotScene, PlaythroughToTheCheerHomeAndASecondVisitCountingFromZero) {
         for (int n : {1, 4, 2}) ASSERT_TRUE(place(n));
         ASSERT_EQ(child.sounds("yee").size(), 1u);
         e->step();
-        EXPECT_EQ(e->activeScene().Find("Zayac")->GetComponent<Animator>()->currentState(), "yee");
+        EXPECT_EQ(e->activeScene().Find("Zayac")->GetComponent<Animator>()->currentState(), "pryg") << "the hare cheers";
         e->advance(1.1);
         EXPECT_FLOAT_EQ(e->activeScene().Find("Celaya")->GetComponent<SpriteRenderer>()->color.a, 1.f);
         child.tap(e->activeScene().Find("Home")->transform().position());

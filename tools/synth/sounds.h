@@ -14,8 +14,21 @@ dsp::Buffer make_rain();  // loops
 dsp::Buffer make_door();
 dsp::Buffer make_grunt();
 dsp::Buffer make_yee();
+dsp::Buffer make_chime();    // a copybook stroke traced
+dsp::Buffer make_boop();     // the finger left the stroke
+dsp::Buffer make_fanfare();  // a copybook digit finished
+dsp::Buffer make_paint();  // a region takes its colour
+dsp::Buffer make_snap();   // a puzzle piece falls into its place
+
+// The number scenes (numbers_sfx.cpp).
 dsp::Buffer make_boing();
-dsp::Buffer make_snap();
+dsp::Buffer make_tanec();
+dsp::Buffer make_caw();
+dsp::Buffer make_wings();
+dsp::Buffer make_chuchelo();
+dsp::Buffer make_meee();
+dsp::Buffer make_fanfara2();
+dsp::Buffer make_fanfara3();
 
 dsp::Buffer make_main_theme();    // loops
 dsp::Buffer make_winter_theme();  // loops

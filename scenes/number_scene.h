@@ -1,0 +1,63 @@
+// What every number scene is built from, so a scene's builder lists only what stands where:
+//
+//   void buildShest(Scene& s) {
+//       auto ns = beginNumberScene(s, art::shestFon(kFonSize), e.assets().sound("cheer6"));
+//       auto* c = ns.controller->AddComponent<ShestController>();
+//       ... stars and mice; each mouse: makeCountable(mouse, [c](Object* m) { return c->NajaliMish(m); });
+//       addNumberExits(s, 6);
+//   }
+//   table row: numberSceneRow(6, buildShest)
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/okoshko_ocenit.h"
+#include "app/scene_table.h"
+#include "numbers/uroven_schet.h"
+#include "platform/engine.h"
+
+namespace scenes {
+
+// The scene table's row of number scene n: named "n", a button on the menu's lower half in
+// the number's colour, the music's loudness of a game, and the back key handled by the scene
+// (addNumberExits).
+app::SceneInfo numberSceneRow(int n, eng::SceneBuilder build);
+// The colour of number n (1..10) on the menu and in its scene.
+eng::Color numberColour(int n);
+
+struct NumberScene {
+    eng::Object* camera = nullptr;
+    // "Controller": the object for the scene's controller, with the audio source every sound of
+    // the counting plays on; its own clip is the finale.
+    eng::Object* controller = nullptr;
+};
+
+// The camera, the music, the background picture (order -100, at the origin, `size` across,
+// covering the view at any width) and the controller's object.
+NumberScene beginNumberScene(eng::Scene& s, const std::vector<eng::SpritePtr>& background, eng::Vec2 size,
+                             eng::ClipPtr finale, eng::Color sky = eng::Color::hex(0x8fd3f7));
+// The same with a background in one picture.
+NumberScene beginNumberScene(eng::Scene& s, eng::SpritePtr background, eng::ClipPtr finale,
+                             eng::Color sky = eng::Color::hex(0x8fd3f7));
+
+// The ways out of scene n: the game's home button in the safe area's top-left corner, a next
+// button in its top-right corner (to the scene "n+1", shown when the game has it) and the back key. Each
+// calls `leave` with the scene to open, once. Without `leave` the scene opens asynchronously
+// (the menu on its lower half, where the number scenes are). `next`, when given, is what the
+// next button does instead (scene five's fixed exit).
+void addNumberExits(eng::Scene& s, int n, std::function<void(const std::string&)> leave = {},
+                    std::function<void()> next = {});
+
+// A wooden sign with the scene's number on it, its post standing on `at`.
+eng::Object* addNumberSign(eng::Scene& s, int n, eng::Vec3 at, float height = 1.8f, int order = -50);
+
+// Makes `thing` tappable once: a tap calls `onTap(thing)`; a tap it takes switches the thing's
+// colliders off for good. A thing without a collider gets a box fitted to its pictures.
+SchetnayaVesch* makeCountable(eng::Object* thing, std::function<bool(eng::Object*)> onTap);
+
+// The rate window drawn over the view (it rides with `camera`), inactive until shown.
+OkoshkoOcenit* addRateWindow(eng::Scene& s, eng::Object* camera);
+
+}  // namespace scenes
