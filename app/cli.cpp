@@ -9,10 +9,32 @@ namespace app {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+// A plain decimal number: [-+]digits[.digits][e[-+]digits]. No hexadecimal, inf or nan, which
+// strtod would also take.
+bool decimal(const std::string& s) {
+    std::size_t i = 0, n = s.size();
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < n && (s[i] == '-' || s[i] == '+')) ++i;
+    std::size_t whole = digits(), part = 0;
+    if (i < n && s[i] == '.') {
+        ++i;
+        part = digits();
+    }
+    if (whole + part == 0) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '-' || s[i] == '+')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == n;
+}
 
 bool number(const std::string& s, double& out) {
-    if (s.empty() || s.find_first_of(" \t\n") != std::string::npos) return false;
+    if (!decimal(s)) return false;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
@@ -21,7 +43,7 @@ bool number(const std::string& s, double& out) {
     return true;
 }
 
-bool time(const std::string& s, double& out) { return number(s, out) && out >= 0; }
+bool time(const std::string& s, double& out) { return number(s, out) && out >= 0 && out <= kMaxSeconds; }
 
 bool integer(const std::string& s, long long& out) {
     double v = 0;
@@ -35,17 +57,19 @@ bool point(const std::string& s, eng::Vec2& out) {
     if (comma == std::string::npos) return false;
     double x = 0, y = 0;
     if (!number(s.substr(0, comma), x) || !number(s.substr(comma + 1), y)) return false;
+    if (std::fabs(x) > kMaxWorld || std::fabs(y) > kMaxWorld) return false;
     out = {float(x), float(y)};
     return true;
 }
 
-// "WxH", each side clamped to 1..kMaxSide.
+// "WxH", each side kMinSide..kMaxSide.
 bool screenSize(const std::string& s, int& w, int& h) {
     auto x = s.find_first_of("xX");
     long long a = 0, b = 0;
     if (x == std::string::npos || !integer(s.substr(0, x), a) || !integer(s.substr(x + 1), b)) return false;
-    w = int(std::clamp<long long>(a, 1, kMaxSide));
-    h = int(std::clamp<long long>(b, 1, kMaxSide));
+    if (a < kMinSide || a > kMaxSide || b < kMinSide || b > kMaxSide) return false;
+    w = int(a);
+    h = int(b);
     return true;
 }
 
@@ -84,6 +108,9 @@ ParseResult parse(const std::vector<std::string>& args) {
     Options& o = r.options;
     std::vector<double> plainShotTimes;
     std::string screenshot;
+    const std::string timeRange = "seconds from 0 to " + std::to_string(int(kMaxSeconds));
+    const std::string sideRange = "WIDTHxHEIGHT, " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " a side";
+    const std::string pointAndTime = "; X and Y within " + std::to_string(int(kMaxWorld)) + " either way, " + timeRange;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i], value;
@@ -109,7 +136,7 @@ ParseResult parse(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
-        auto bad = [&](const char* expected) { r.error = "bad value for " + name + ": \"" + value + "\" (" + expected + ")"; };
+        auto bad = [&](const std::string& expected) { r.error = "bad value for " + name + ": \"" + value + "\" (" + expected + ")"; };
 
         if (name == "--help" || name == "-h") {
             if (flag()) o.help = true;
@@ -128,14 +155,14 @@ ParseResult parse(const std::vector<std::string>& args) {
                 else o.lang = value;
             }
         } else if (name == "--seconds") {
-            if (take() && !time(value, o.seconds)) bad("seconds, 0 or more");
+            if (take() && !time(value, o.seconds)) bad(timeRange);
         } else if (name == "--size") {
-            if (take() && !screenSize(value, o.width, o.height)) bad("WIDTHxHEIGHT");
+            if (take() && !screenSize(value, o.width, o.height)) bad(sideRange);
         } else if (name == "--resize") {
             if (take()) {
                 Resize z;
                 std::string what;
-                if (!timed(value, what, z.t) || !screenSize(what, z.width, z.height)) bad("WIDTHxHEIGHT@T");
+                if (!timed(value, what, z.t) || !screenSize(what, z.width, z.height)) bad(sideRange + "@T; " + timeRange);
                 else o.resizes.push_back(z);
             }
         } else if (name == "--safe-area") {
@@ -144,7 +171,7 @@ ParseResult parse(const std::vector<std::string>& args) {
             if (take()) {
                 Tap tap;
                 std::string what;
-                if (!timed(value, what, tap.t) || !point(what, tap.at)) bad("X,Y@T");
+                if (!timed(value, what, tap.t) || !point(what, tap.at)) bad("X,Y@T" + pointAndTime);
                 else o.taps.push_back(tap);
             }
         } else if (name == "--drag") {
@@ -156,13 +183,13 @@ ParseResult parse(const std::vector<std::string>& args) {
                 if (good) colon = what.find(':');
                 good = good && colon != std::string::npos && point(what.substr(0, colon), d.from) &&
                        point(what.substr(colon + 1), d.to);
-                if (!good) bad("X1,Y1:X2,Y2@T");
+                if (!good) bad("X1,Y1:X2,Y2@T" + pointAndTime);
                 else o.drags.push_back(d);
             }
         } else if (name == "--back") {
             if (take()) {
                 double t = 0;
-                if (!time(value, t)) bad("seconds, 0 or more");
+                if (!time(value, t)) bad(timeRange);
                 else o.backs.push_back(t);
             }
         } else if (name == "--screenshot") {
@@ -175,11 +202,11 @@ ParseResult parse(const std::vector<std::string>& args) {
                 auto colon = value.find(':');
                 Shot s;
                 if (colon == std::string::npos) {
-                    if (!time(value, s.t)) bad("T or T:FILE");
+                    if (!time(value, s.t)) bad("T or T:FILE; " + timeRange);
                     else plainShotTimes.push_back(s.t);
                 } else {
                     s.file = value.substr(colon + 1);
-                    if (!time(value.substr(0, colon), s.t) || s.file.empty()) bad("T or T:FILE");
+                    if (!time(value.substr(0, colon), s.t) || s.file.empty()) bad("T or T:FILE; " + timeRange);
                     else o.shots.push_back(s);
                 }
             }
@@ -251,7 +278,10 @@ Usage: schitalka [options]
 
 --resize, --tap, --drag and --back may repeat. Times are seconds of game time from the start.
 In a window: F11 toggles full screen, Escape is Back.
-)";
+
+Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as plain decimals; --size from " +
+           std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " pixels a side;\nworld points within " +
+           std::to_string(int(kMaxWorld)) + " units of the centre either way. Anything else is refused\n(exit code 2).\n";
 }
 
 }  // namespace app

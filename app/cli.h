@@ -11,6 +11,12 @@ namespace app {
 
 inline constexpr const char* kVersion = "0.1.0";
 
+// What the command line takes; anything beyond is refused (--help says so).
+inline constexpr double kMaxSeconds = 3600;   // every time: --seconds, --tap ... @T, --shot-at
+inline constexpr int kMinSide = 64;           // --size, pixels a side
+inline constexpr int kMaxSide = 8192;
+inline constexpr double kMaxWorld = 10000;    // a world point's coordinates, either way
+
 struct Tap {
     eng::Vec2 at;   // world point
     double t = 0;

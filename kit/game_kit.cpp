@@ -65,5 +65,5 @@ void CommonUtil::PlayOneShotClipAt(const ClipPtr& audioClip, Vec3 postion, float
     src->loop = false;
     src->spatial = true;
     src->Play();
-    engine().Destroy(o, audioClip->length());
+    engine().Destroy(o, ClipLength(audioClip));
 }

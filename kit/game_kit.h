@@ -2,6 +2,7 @@
 // shuffling, stored booleans, and a sound played once at a point.
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -32,8 +33,13 @@ eng::ClipPtr PlayStartPhrase(eng::AudioSource& aus);
 // The phrase's clip in the current language, or null.
 eng::ClipPtr PhraseClip(const std::string& name);
 
-// The length of a clip in seconds; 0 for none, so a wait for a missing clip ends at once.
-inline float ClipLength(const eng::ClipPtr& c) { return c ? c->length() : 0.f; }
+// The longest a game waits for a clip: the longest voice (a number scene's rhyme) is under
+// 15 s, so a longer clip is a damaged file and must not hold the game for minutes.
+inline constexpr float kMaxClipWait = 20.f;
+
+// The length of a clip in seconds, at most kMaxClipWait; 0 for none, so a wait for a
+// missing clip ends at once.
+inline float ClipLength(const eng::ClipPtr& c) { return c ? std::min(c->length(), kMaxClipWait) : 0.f; }
 
 struct MSSystemExtenstions {
     // Fisher-Yates from the end: every ordering equally likely; 0 or 1 elements stay.

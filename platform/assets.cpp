@@ -1,9 +1,13 @@
 #include "platform/assets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace eng {
 
@@ -18,22 +22,27 @@ bool Assets::exists(const std::string& relative) const {
     return f.good();
 }
 
-namespace {
-
-// The width and height of an SVG from its viewBox (or width/height); 1:1 when unknown.
-Vec2 svgAspect(const std::string& file) {
-    std::ifstream f(file);
-    if (!f) return {1, 1};
-    char buf[2048] = {};
-    f.read(buf, sizeof buf - 1);
-    std::string head(buf);
+Vec2 Assets::svgAspect(const std::string& text) {
+    std::string head = text.substr(0, std::min<size_t>(text.size(), 2047));
+    head = head.substr(0, head.find('\0'));
     auto vb = head.find("viewBox=\"");
     if (vb != std::string::npos) {
         std::istringstream in(head.substr(vb + 9));
         float x = 0, y = 0, w = 0, h = 0;
-        if (in >> x >> y >> w >> h && w > 0 && h > 0) return {w, h};
+        if (in >> x >> y >> w >> h && std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0) return {w, h};
     }
     return {1, 1};
+}
+
+namespace {
+
+Vec2 svgFileAspect(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    if (!f) return {1, 1};
+    std::string head(2047, '\0');
+    f.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(f.gcount()));
+    return Assets::svgAspect(head);
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ SpritePtr Assets::icon(const std::string& name, float size, Vec2 pivot) {
     auto s = std::make_shared<Sprite>();
     s->name = name;
     s->file = path("art/" + name + ".svg");
-    Vec2 a = s->file.empty() ? Vec2{1, 1} : svgAspect(s->file);
+    Vec2 a = s->file.empty() ? Vec2{1, 1} : svgFileAspect(s->file);
     float m = std::max(a.x, a.y);
     s->size = {size * a.x / m, size * a.y / m};
     s->pivot = pivot;
@@ -86,5 +95,45 @@ ClipPtr Assets::music(const std::string& name) {
 }
 
 std::string Assets::fontPath() const { return path("fonts/main.ttf"); }
+
+namespace {
+
+// A folder holding at least one file ending in `ext`.
+bool hasFiles(const std::string& dir, const std::string& ext) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return true;
+    }
+    return false;
+}
+
+bool nonEmptyFile(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0 && !ec;
+}
+
+}  // namespace
+
+std::string Assets::missingContent() const {
+    std::error_code ec;
+    if (dir_.empty() || !std::filesystem::is_directory(dir_, ec))
+        return "no game files at " + (dir_.empty() ? std::string("(none given)") : dir_) +
+               ": the game runs without texts, pictures, voices, sounds and music";
+    std::vector<std::string> missing;
+    auto need = [&](bool there, const std::string& what) {
+        if (!there) missing.push_back(what);
+    };
+    need(nonEmptyFile(path("phrases/ru.tsv")) && nonEmptyFile(path("phrases/en.tsv")), "texts (phrases/ru.tsv, phrases/en.tsv)");
+    need(hasFiles(path("art"), ".svg"), "pictures (art/*.svg)");
+    need(hasFiles(path("voice/ru"), ".wav") && hasFiles(path("voice/en"), ".wav"), "voices (voice/ru, voice/en)");
+    need(hasFiles(path("sfx"), ".wav"), "sounds (sfx/*.wav)");
+    need(hasFiles(path("music"), ".wav"), "music (music/*.wav)");
+    need(nonEmptyFile(fontPath()), "the font (fonts/main.ttf)");
+    if (missing.empty()) return "";
+    std::string line = "game files missing in " + dir_ + ": ";
+    for (size_t i = 0; i < missing.size(); ++i) line += (i ? ", " : "") + missing[i];
+    return line + "; the game runs without them";
+}
 
 }  // namespace eng

@@ -27,6 +27,13 @@ public:
     ClipPtr music(const std::string& name);  // music/<name>.wav
     std::string fontPath() const;            // fonts/main.ttf
 
+    // What of the game's files is not in the folder, as one line for stderr ("" when
+    // nothing is missing): the phrase tables, pictures, voices, sounds, music and font.
+    std::string missingContent() const;
+
+    // The width and height of an SVG from the viewBox near its start; 1:1 when unknown.
+    static Vec2 svgAspect(const std::string& text);
+
 private:
     std::string dir_;
     std::map<std::string, SpritePtr> sprites_;

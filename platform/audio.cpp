@@ -63,9 +63,11 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path, const std
     std::vector<unsigned char> buf(static_cast<size_t>(size));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(buf.data()), size)) return nullptr;
+    return decodeWav(buf.data(), buf.size(), name);
+}
 
-    const unsigned char* d = buf.data();
-    const size_t n = buf.size();
+std::shared_ptr<AudioClip> AudioClip::decodeWav(const unsigned char* d, size_t n, const std::string& name) {
+    if (!d || n < 12 || n > kMaxWavBytes) return nullptr;
     if (std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0) return nullptr;
 
     int format = 0, channels = 0, bits = 0;
@@ -100,7 +102,7 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path, const std
         pos = size_t(next);
     }
     if (!haveFmt || !data) return nullptr;
-    if (channels < 1 || channels > 8 || rate < 1 || rate > 1000000) return nullptr;
+    if (channels < 1 || channels > 8 || rate < kMinWavRate || rate > kMaxWavRate) return nullptr;
     bool intOk = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool floatOk = format == 3 && (bits == 32 || bits == 64);
     if (!intOk && !floatOk) return nullptr;

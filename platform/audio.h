@@ -23,10 +23,14 @@ struct AudioClip {
     std::vector<float> samples;  // mono, -1..1
     float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.f; }
 
-    // Reads a RIFF/WAVE file: integer PCM of 8, 16, 24 or 32 bits or 32/64-bit float, any
-    // number of channels (mixed down to mono), any rate. Null when missing, truncated or
-    // unreadable.
+    // Reads a RIFF/WAVE file: integer PCM of 8, 16, 24 or 32 bits or 32/64-bit float, 1 to 8
+    // channels (mixed down to mono), at a rate from kMinWavRate to kMaxWavRate (a damaged
+    // rate would stretch a clip to minutes). Null when missing, truncated or unreadable.
     static std::shared_ptr<AudioClip> loadWav(const std::string& path, const std::string& name);
+    // The same from the file's bytes.
+    static std::shared_ptr<AudioClip> decodeWav(const unsigned char* data, size_t size, const std::string& name);
+    static constexpr unsigned kMinWavRate = 8000;
+    static constexpr unsigned kMaxWavRate = 96000;
     // Silence of a given length (tests and stand-ins).
     static std::shared_ptr<AudioClip> silent(const std::string& name, float seconds, int rate = 8000);
 };

@@ -20,15 +20,32 @@ std::string lowered(const std::string& s) {
     return out;
 }
 
+// Well-formed UTF-8 only: no overlong forms, no surrogates (U+D800..U+DFFF), nothing past
+// U+10FFFF.
 bool validUtf8(const std::string& s) {
     size_t i = 0;
     const size_t n = s.size();
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > n) return false;
-        if (len == 2 && c < 0xC2) return false;  // overlong
-        for (size_t k = 1; k < len; ++k)
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c == 0xE0) len = 3, lo = 0xA0;
+        else if (c >= 0xE1 && c <= 0xEC) len = 3;
+        else if (c == 0xED) len = 3, hi = 0x9F;
+        else if (c >= 0xEE && c <= 0xEF) len = 3;
+        else if (c == 0xF0) len = 4, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) len = 4;
+        else if (c == 0xF4) len = 4, hi = 0x8F;
+        else return false;
+        if (i + len > n) return false;
+        unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+        if (c1 < lo || c1 > hi) return false;
+        for (size_t k = 2; k < len; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
         i += len;
     }
@@ -175,36 +192,41 @@ void Localization::define(const std::string& language, const std::string& key, c
 }
 
 bool Localization::loadTable(const std::string& language, const std::string& path) {
-    std::string lang = languageName(language);
-    if (lang.empty()) return false;
+    if (languageName(language).empty()) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string data(kMaxTableBytes, '\0');
     in.read(data.data(), std::streamsize(data.size()));
     data.resize(size_t(in.gcount()));
-    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);
+    return readTable(language, data);
+}
+
+bool Localization::readTable(const std::string& language, const std::string& text) {
+    std::string lang = languageName(language);
+    if (lang.empty()) return false;
+    const size_t n = std::min(text.size(), kMaxTableBytes);
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
 
     Table& table = tables_[lang];
-    size_t start = 0;
-    while (start < data.size()) {
-        size_t end = data.find('\n', start);
-        if (end == std::string::npos) end = data.size();
-        std::string line = data.substr(start, end - start);
+    while (start < n) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos || end > n) end = n;
+        std::string line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (blank(line) || line[0] == '#') continue;
 
         size_t tab1 = line.find('\t');
         std::string key = line.substr(0, tab1);
-        std::string text, speech;
+        std::string phrase, speech;
         if (tab1 != std::string::npos) {
             size_t tab2 = line.find('\t', tab1 + 1);
-            text = line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
+            phrase = line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
             if (tab2 != std::string::npos) speech = line.substr(tab2 + 1);
         }
-        if (!validKey(key) || !validUtf8(text) || hasControl(text) || !validUtf8(speech)) continue;
+        if (!validKey(key) || !validUtf8(phrase) || hasControl(phrase) || !validUtf8(speech)) continue;
         Entry e;
-        e.text = std::move(text);
+        e.text = std::move(phrase);
         e.hasSpeech = !blank(speech);
         table[key] = std::move(e);
     }

@@ -43,6 +43,9 @@ public:
     // Reads a phrase table (key<TAB>text<TAB>speech lines) into `language`; false when the
     // file cannot be opened. Lines that cannot be read are skipped.
     bool loadTable(const std::string& language, const std::string& path);
+    // The same from the table's text (at most 8 MB of it is read); false for an unknown
+    // language.
+    bool readTable(const std::string& language, const std::string& text);
 
     int addListener(std::function<void()> fn);
     void removeListener(int handle);

@@ -3,12 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -72,10 +79,138 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+void syncDir(const std::string& dir) {
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    ::fsync(dfd);
+    ::close(dfd);
+}
+
+// Puts `text` in `path` in one step: a temporary file of its own beside it (so two running
+// copies of the game never share one), synced, then renamed over `path`. A crash leaves
+// either the old file or the new one. Returns 0 or the error number of the failure.
+int replaceFile(const std::string& dir, const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = 0;
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) err = errno ? errno : EIO;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    syncDir(dir);
+    return 0;
+}
+
+// Temporary files that a killed run left behind (an hour old: no live write owns them).
+void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::error_code tec;
+        auto t = fs::last_write_time(it->path(), tec);
+        if (!tec && t < old) fs::remove(it->path(), tec);
+    }
+}
+
+}  // namespace
+
+class SettingsStore::Writer {
+public:
+    explicit Writer(SettingsStore& store) : store_(store), dir_(store.dir_), path_(store.path_) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Writer() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();  // the pending file is written first
+    }
+
+    // The whole new file; `damaged` is what was read of a damaged file, kept aside first.
+    void post(std::string text, std::optional<std::string> damaged) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            next_ = std::move(text);
+            if (damaged) damaged_ = std::move(damaged);
+        }
+        wake_.notify_all();
+    }
+    void flush() {
+        std::unique_lock<std::mutex> lock(m_);
+        idle_.wait(lock, [&] { return !next_ && !busy_; });
+    }
+    bool failed() const {
+        std::lock_guard<std::mutex> lock(m_);
+        return failed_;
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || next_; });
+            if (!next_) return;
+            std::string text = std::move(*next_);
+            next_.reset();
+            std::optional<std::string> damaged = damaged_;
+            busy_ = true;
+            lock.unlock();
+            int err = write(text, damaged);
+            lock.lock();
+            busy_ = false;
+            if (err == 0) {
+                if (damaged) damaged_.reset();
+            } else if (!failed_) {
+                failed_ = true;
+                std::fprintf(stderr,
+                             "schitalka: cannot save the settings in %s (%s); this run keeps its choices until it ends\n",
+                             dir_.c_str(), std::error_code(err, std::generic_category()).message().c_str());
+            }
+            idle_.notify_all();
+        }
+    }
+
+    int write(const std::string& text, const std::optional<std::string>& damaged) {
+        if (store_.beforeWrite) store_.beforeWrite();
+        std::error_code ec;
+        std::filesystem::create_directories(dir_, ec);
+        if (ec) return ec.value();
+        if (first_) {
+            first_ = false;
+            removeStaleTemporaries(dir_, std::filesystem::path(path_).filename().string() + ".tmp.");
+        }
+        // The damaged file is kept aside before it is replaced; if that fails it stays.
+        if (damaged)
+            if (int err = replaceFile(dir_, path_ + ".bad", *damaged)) return err;
+        return replaceFile(dir_, path_, text);
+    }
+
+    SettingsStore& store_;
+    const std::string dir_, path_;
+    mutable std::mutex m_;
+    std::condition_variable wake_, idle_;
+    std::optional<std::string> next_, damaged_;
+    bool busy_ = false, stop_ = false, failed_ = false, first_ = true;
+    std::thread thread_;
+};
+
 SettingsStore::SettingsStore(std::string dir) : dir_(dir.empty() ? defaultDir() : std::move(dir)) {
     if (!dir_.empty()) path_ = dir_ + "/settings.txt";
     load();
 }
+
+SettingsStore::~SettingsStore() { writer_.reset(); }
 
 bool SettingsStore::validKey(const std::string& key) { return isToken(key); }
 
@@ -105,15 +240,14 @@ void SettingsStore::setLanguage(const std::string& language) {
     save();
 }
 
-void SettingsStore::load() {
-    if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
-    std::string text(kMaxFileBytes, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(in.gcount()));
-    if (text.size() == kMaxFileBytes && in.peek() != std::char_traits<char>::eof()) hadBadLines_ = true;
+void SettingsStore::flush() {
+    if (writer_) writer_->flush();
+}
 
+bool SettingsStore::saving() const { return !writer_ || !writer_->failed(); }
+
+SettingsStore::Contents SettingsStore::parse(const std::string& text) {
+    Contents c;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -126,42 +260,51 @@ void SettingsStore::load() {
         if (w.empty()) continue;
         int value = 0;
         if (w.size() == 3 && w[0] == "int" && isToken(w[1]) && parseInt(w[2], value)) {
-            ints_[w[1]] = value;
+            c.ints[w[1]] = value;
         } else if (w.size() == 2 && w[0] == "lang" && isToken(w[1])) {
-            language_ = w[1];
+            c.language = w[1];
         } else {
-            hadBadLines_ = true;
+            c.damaged = true;
         }
+    }
+    return c;
+}
+
+std::string SettingsStore::format(const std::map<std::string, int>& ints, const std::string& language) {
+    std::string text = std::string(kHeader) + "\n";
+    for (auto& [k, v] : ints) text += "int " + k + " " + std::to_string(v) + "\n";
+    if (!language.empty()) text += "lang " + language + "\n";
+    return text;
+}
+
+void SettingsStore::load() {
+    if (path_.empty()) return;
+    std::ifstream in(path_, std::ios::binary | std::ios::ate);
+    if (!in) return;
+    std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::string text(size > 0 ? size_t(std::min<std::streamoff>(size, kMaxFileBytes)) : kMaxFileBytes, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    bool cut = text.size() == kMaxFileBytes && in.peek() != std::char_traits<char>::eof();
+
+    Contents c = parse(text);
+    ints_ = std::move(c.ints);
+    language_ = std::move(c.language);
+    if (c.damaged || cut) {
+        damaged_ = true;
+        damagedText_ = std::move(text);
     }
 }
 
 void SettingsStore::save() {
     if (!writable || path_.empty()) return;
-    std::string text = std::string(kHeader) + "\n";
-    for (auto& [k, v] : ints_) text += "int " + k + " " + std::to_string(v) + "\n";
-    if (!language_.empty()) text += "lang " + language_ + "\n";
-
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    if (hadBadLines_) std::filesystem::copy_file(path_, path_ + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
-
-    // Write a new file next to the old one and put it in place in one step, so a crash leaves
-    // either the old settings or the new ones.
-    const std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;  // not writable: the values live on in memory
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), path_.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return;
-    }
-    hadBadLines_ = false;
-    int dfd = ::open(dir_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    if (!writer_) writer_ = std::make_unique<Writer>(*this);
+    std::optional<std::string> damaged;
+    if (damaged_) damaged = std::move(damagedText_);
+    damaged_ = false;
+    damagedText_.clear();
+    writer_->post(format(ints_, language_), std::move(damaged));
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "app/cli.h"
 #include "program/game.h"
+#include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/sdl/app_runner.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
 
     eng::Engine engine(options);
     engine.verbose = o.verbose;
+    std::string missing = engine.assets().missingContent();
+    if (!missing.empty()) std::fprintf(stderr, "schitalka: %s\n", missing.c_str());
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);
     if (o.verbose)

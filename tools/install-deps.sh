@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test. Does nothing when
+# Installs the Debian packages the game needs to build, run and test (clang and its runtime
+# libraries build the fuzz targets). Does nothing when
 # everything is already there; otherwise needs root (or sudo).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -8,6 +9,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
 )
 if [ -f "$here/install-content-deps.txt" ]; then
   while read -r p; do

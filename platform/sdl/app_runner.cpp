@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -91,6 +95,24 @@ private:
     std::vector<ScheduledResize> due_;
     std::size_t next_ = 0;
 };
+
+// Calls frame() until it returns false. In a browser the page's frame callback calls it and
+// this never returns: the stack stays as it is while the page lives.
+template <class Frame>
+void loop(Frame& frame) {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_main_loop_arg([](void* f) { if (!(*static_cast<Frame*>(f))()) emscripten_cancel_main_loop(); },
+                                 &frame, 0, 1);
+#else
+    while (frame()) {}
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;   // paced by the browser's frames; a page is never quit
+#else
+constexpr bool kInBrowser = false;
+#endif
 
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
@@ -212,7 +234,7 @@ int runWindow(Engine& e, const RunConfig& c) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool vsync = kInBrowser || (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     initLibraries();
 
     int code = 0;
@@ -252,7 +274,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto finger = [&](float x, float y) {
             return Vec2{x * float(e.screen().width), (1.f - y) * float(e.screen().height)};
         };
-        while (running) {
+        auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
@@ -308,7 +330,7 @@ int runWindow(Engine& e, const RunConfig& c) {
                     default: break;
                 }
             }
-            if (!running) break;
+            if (!running) return false;
 
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = first ? Engine::kFrameTime : double(now - last) / freq;
@@ -330,13 +352,15 @@ int runWindow(Engine& e, const RunConfig& c) {
             renderer.draw(list);
             SDL_RenderPresent(sdlRenderer);
 
-            if (e.quitRequested()) running = false;
+            if (e.quitRequested() && !kInBrowser) running = false;
             if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             if (!vsync) {
                 double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
             }
-        }
+            return running;
+        };
+        loop(frame);
         code = finish(e, shots, c);
     }
     SDL_DestroyRenderer(sdlRenderer);
@@ -373,43 +397,41 @@ InputScript::InputScript(std::vector<ScriptedInput> inputs) {
     for (auto& in : inputs) items_.push_back({in});
 }
 
-bool InputScript::finished() const {
-    for (const Item& it : items_)
-        if (it.state != Item::Done) return false;
-    return true;
-}
+bool InputScript::finished() const { return next_ == items_.size() && pressed_.empty(); }
 
 void InputScript::feed(Engine& e) {
     const double now = e.time();
-    for (Item& it : items_) {
+    // Items held since an earlier frame move on or let go.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < pressed_.size(); ++k) {
+        Item& it = items_[pressed_[k]];
         const ScriptedInput& in = it.in;
-        switch (it.state) {
-            case Item::Waiting:
-                if (!timeReached(now, in.t)) break;
-                if (in.kind == ScriptedInput::Back) {
-                    e.input().keyDown(Key::Back);
-                    it.state = Item::Done;
-                } else {
-                    e.input().pointerDown(worldToScreen(e, in.from));
-                    it.state = Item::Pressed;
-                }
-                break;
-            case Item::Pressed:
-                if (in.kind == ScriptedInput::Tap) {
-                    e.input().pointerUp(worldToScreen(e, in.from));
-                    it.state = Item::Done;
-                } else {
-                    double p = (now - in.t) / kDragSeconds;
-                    if (timeReached(now, in.t + kDragSeconds)) {
-                        e.input().pointerMove(worldToScreen(e, in.to));
-                        e.input().pointerUp(worldToScreen(e, in.to));
-                        it.state = Item::Done;
-                    } else {
-                        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
-                    }
-                }
-                break;
-            case Item::Done: break;
+        if (in.kind == ScriptedInput::Tap) {
+            e.input().pointerUp(worldToScreen(e, in.from));
+            it.state = Item::Done;
+            continue;
+        }
+        double p = (now - in.t) / kDragSeconds;
+        if (timeReached(now, in.t + kDragSeconds)) {
+            e.input().pointerMove(worldToScreen(e, in.to));
+            e.input().pointerUp(worldToScreen(e, in.to));
+            it.state = Item::Done;
+            continue;
+        }
+        e.input().pointerMove(worldToScreen(e, in.from + (in.to - in.from) * float(p)));
+        pressed_[kept++] = pressed_[k];
+    }
+    pressed_.resize(kept);
+    // Then the items that have come due.
+    for (; next_ < items_.size() && timeReached(now, items_[next_].in.t); ++next_) {
+        Item& it = items_[next_];
+        if (it.in.kind == ScriptedInput::Back) {
+            e.input().keyDown(Key::Back);
+            it.state = Item::Done;
+        } else {
+            e.input().pointerDown(worldToScreen(e, it.in.from));
+            it.state = Item::Pressed;
+            pressed_.push_back(next_);
         }
     }
 }

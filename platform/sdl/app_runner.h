@@ -52,7 +52,8 @@ struct RunConfig {
 };
 
 // Feeds scripted input to the engine as its clock reaches each item's time. A world point
-// becomes a screen point through the main camera at that moment.
+// becomes a screen point through the main camera at that moment. A frame costs only the
+// items that are due or held, however long the script.
 class InputScript {
 public:
     static constexpr double kDragSeconds = 0.3;
@@ -66,7 +67,9 @@ private:
         ScriptedInput in;
         enum State { Waiting, Pressed, Done } state = Waiting;
     };
-    std::vector<Item> items_;
+    std::vector<Item> items_;     // by time
+    std::size_t next_ = 0;        // the first item not yet due
+    std::vector<std::size_t> pressed_;  // items held down, in the order they were pressed
 };
 
 // The screen point (pixels, origin bottom left) where the main camera shows a world point.

@@ -7,7 +7,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -40,14 +44,22 @@ bool fileReadable(const std::string& path) {
     return f.good();
 }
 
-// An SVG names its root element near the start; anything else is not handed to the
-// SVG reader (which leaks on input it cannot parse).
-bool looksLikeSvg(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::string head(4096, '\0');
-    f.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(f.gcount()));
-    return head.find("<svg") != std::string::npos;
+// The SVG file's text, or nothing when it is larger than an SVG may be (said once a file).
+bool readSvg(const std::string& path, std::string& text) {
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    if (!f) return false;
+    std::streamoff size = f.tellg();
+    if (size < 0) return false;
+    if (std::uint64_t(size) > kMaxSvgBytes) {
+        static std::set<std::string> told;
+        if (told.insert(path).second)
+            std::fprintf(stderr, "schitalka: the picture %s is not drawn: %lld bytes, more than the %zu an SVG may have\n",
+                         path.c_str(), (long long)size, kMaxSvgBytes);
+        return false;
+    }
+    text.assign(std::size_t(size), '\0');
+    f.seekg(0);
+    return bool(f.read(text.data(), size));
 }
 
 // The point where a ray from the centre of a box at `angle` leaves it.
@@ -81,6 +93,94 @@ SDL_Texture* textureFrom(SDL_Renderer* r, SDL_Surface* s) {
 
 }  // namespace
 
+namespace {
+
+// A plain positive number of pixels ("12", "12.5px"), as the SVG reader takes it.
+bool positivePixels(const std::string& v) {
+    std::string num = v.size() > 2 && v.compare(v.size() - 2, 2, "px") == 0 ? v.substr(0, v.size() - 2) : v;
+    if (num.empty() || num.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* end = nullptr;
+    float f = std::strtof(num.c_str(), &end);
+    return end == num.c_str() + num.size() && f > 0 && f <= 1e6f;
+}
+
+// A viewBox of four plain numbers apart by spaces or commas, its size positive.
+bool fourNumbers(std::string vb) {
+    if (vb.find_first_not_of("0123456789.-, \t") != std::string::npos) return false;
+    for (char& c : vb)
+        if (c == ',' || c == '\t') c = ' ';
+    std::istringstream in(vb);
+    float x = 0, y = 0, w = 0, h = 0;
+    std::string rest;
+    return bool(in >> x >> y >> w >> h) && !(in >> rest) && w > 0 && h > 0 && w <= 1e6f && h <= 1e6f;
+}
+
+// The SVG reader gives up without freeing what it read when the picture's width or height
+// comes out as 0 or less, which its <svg> element decides. So the text is read here as the
+// reader reads it (a tag runs from '<' to the next '>'; '?' and '!' tags are skipped; a name
+// runs to a space or '=', its value is the next quoted text) and taken only with one <svg>
+// element whose width and height, when given, are plain positive pixels, and whose viewBox
+// has a positive size when either is missing.
+bool svgSizeKnown(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;  // the reader stops at the first
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    std::map<std::string, std::string> attr;  // the last of each name counts
+    int svgElements = 0;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
+        size_t end = text.find('>', open + 1);
+        if (end == std::string::npos) break;
+        size_t i = open + 1;
+        open = end + 1;
+        while (i < end && space(text[i])) ++i;
+        if (i >= end || text[i] == '/' || text[i] == '?' || text[i] == '!') continue;
+        size_t nameStart = i;
+        while (i < end && !space(text[i])) ++i;
+        if (text.compare(nameStart, i - nameStart, "svg") != 0) continue;
+        if (++svgElements > 1) return false;
+        if (i < end) ++i;
+        for (int n = 0; i < end; ++n) {
+            if (n > 100) return false;  // the reader stops taking attributes
+            while (i < end && space(text[i])) ++i;
+            if (i >= end || text[i] == '/') break;
+            size_t nameAt = i;
+            while (i < end && !space(text[i]) && text[i] != '=') ++i;
+            std::string name = text.substr(nameAt, i - nameAt);
+            if (i < end) ++i;
+            while (i < end && text[i] != '"' && text[i] != '\'') ++i;
+            if (i >= end) break;
+            char quote = text[i++];
+            size_t valueAt = i;
+            while (i < end && text[i] != quote) ++i;
+            std::string value = text.substr(valueAt, i - valueAt);
+            // A bad viewBox makes the reader skip the attributes after it.
+            if (name == "viewBox" && !fourNumbers(value)) return false;
+            if ((name == "width" || name == "height") && !positivePixels(value)) return false;
+            attr[name] = value;
+            if (i < end) ++i;
+        }
+    }
+    if (svgElements != 1) return false;
+    return (attr.count("width") && attr.count("height")) || attr.count("viewBox");
+}
+
+}  // namespace
+
+SDL_Surface* rasteriseSvg(const std::string& text, int w, int h) {
+    if (text.size() > kMaxSvgBytes || w < 1 || h < 1) return nullptr;
+    // Anything that is not plainly an SVG of a known size is not handed to the SVG reader.
+    if (!svgSizeKnown(text)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    if (!rw) return nullptr;
+    // Both sides given: the picture fits the box whatever width and height the file claims.
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::min(w, kMaxBucket), std::min(h, kMaxBucket));
+    SDL_RWclose(rw);
+    if (s && (s->w <= 0 || s->h <= 0)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
 bool initLibraries() {
     static bool imageDone = false;
     if (!imageDone) {
@@ -96,11 +196,14 @@ void installAlphaMaskLoader() {
         if (!fileReadable(file)) return nullptr;
         SDL_Surface* s = nullptr;
         if (endsWithSvg(file)) {
-            SDL_RWops* rw = looksLikeSvg(file) ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
-            if (!rw) return nullptr;
-            bool wide = !(size.y > 0 && size.x > 0) || size.x >= size.y;
-            s = wide ? IMG_LoadSizedSVG_RW(rw, longSide, 0) : IMG_LoadSizedSVG_RW(rw, 0, longSide);
-            SDL_RWclose(rw);
+            std::string text;
+            if (!readSvg(file, text)) return nullptr;
+            // The box of the picture's own proportions, its long side `longSide`.
+            bool known = size.y > 0 && size.x > 0;
+            int w = longSide, h = longSide;
+            if (known && size.x >= size.y) h = std::max(1, int(std::lround(float(longSide) * size.y / size.x)));
+            if (known && size.x < size.y) w = std::max(1, int(std::lround(float(longSide) * size.x / size.y)));
+            s = rasteriseSvg(text, w, h);
         } else {
             s = IMG_Load(file.c_str());
         }
@@ -307,11 +410,8 @@ Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, float widthPx, floa
     } else if (fileReadable(sp->file)) {
         SDL_Surface* s = nullptr;
         if (svg) {
-            SDL_RWops* rw = looksLikeSvg(sp->file) ? SDL_RWFromFile(sp->file.c_str(), "rb") : nullptr;
-            if (rw) {
-                s = aspect >= 1 ? IMG_LoadSizedSVG_RW(rw, texW, 0) : IMG_LoadSizedSVG_RW(rw, 0, texH);
-                SDL_RWclose(rw);
-            }
+            std::string text;
+            if (readSvg(sp->file, text)) s = rasteriseSvg(text, texW, texH);
         } else {
             s = IMG_Load(sp->file.c_str());
         }

@@ -130,6 +130,15 @@ private:
     std::unique_ptr<Renderer> renderer_;
 };
 
+// The largest SVG file that is rasterised (the art set's are under 10 KB); a larger one
+// would hold up the frame that first draws it, so it is refused with a line on stderr.
+inline constexpr std::size_t kMaxSvgBytes = 64 * 1024;
+
+// An SVG's text rasterised to fit inside w x h pixels (each side 1 to 2048), in its own
+// proportions. Null when the text is not an SVG, is longer than kMaxSvgBytes or cannot be
+// read.
+SDL_Surface* rasteriseSvg(const std::string& text, int w, int h);
+
 // Initialises the image and font libraries (counted; safe to call again).
 bool initLibraries();
 

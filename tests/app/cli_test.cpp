@@ -58,26 +58,26 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.seed, 42u);
 
-    auto eq = parseLine("--scene=x --size=10X20 --lang=ru");
+    auto eq = parseLine("--scene=x --size=100X200 --lang=ru");
     ASSERT_TRUE(eq.ok()) << eq.error;
     EXPECT_EQ(eq.options.scene, "x");
-    EXPECT_EQ(eq.options.width, 10);
-    EXPECT_EQ(eq.options.height, 20);
+    EXPECT_EQ(eq.options.width, 100);
+    EXPECT_EQ(eq.options.height, 200);
     EXPECT_EQ(eq.options.lang, "ru");
     EXPECT_TRUE(parseLine("-h").options.help);
     EXPECT_TRUE(parseLine("--help").options.help);
 }
 
 TEST(Cli, ResizesAndSafeArea) {
-    auto r = parseLine("--resize 720x1280@1.5 --safe-area 130,0,60,40 --resize=100000X0@0");
+    auto r = parseLine("--resize 720x1280@1.5 --safe-area 130,0,60,40 --resize=8192X64@0");
     ASSERT_TRUE(r.ok()) << r.error;
     const app::Options& o = r.options;
     ASSERT_EQ(o.resizes.size(), 2u);
     EXPECT_EQ(o.resizes[0].width, 720);
     EXPECT_EQ(o.resizes[0].height, 1280);
     EXPECT_DOUBLE_EQ(o.resizes[0].t, 1.5);
-    EXPECT_EQ(o.resizes[1].width, 16384);
-    EXPECT_EQ(o.resizes[1].height, 1);
+    EXPECT_EQ(o.resizes[1].width, 8192);
+    EXPECT_EQ(o.resizes[1].height, 64);
     EXPECT_EQ(o.safeInsets.left, 130);
     EXPECT_EQ(o.safeInsets.top, 0);
     EXPECT_EQ(o.safeInsets.right, 60);
@@ -89,14 +89,50 @@ TEST(Cli, ResizesAndSafeArea) {
               0);
 }
 
-TEST(Cli, SizesAreClampedToAPixel) {
-    struct Case { const char* size; int w, h; };
-    for (Case c : {Case{"0x0", 1, 1}, Case{"1x-5", 1, 1}, Case{"3x1", 3, 1}, Case{"100000x200", 16384, 200}}) {
-        auto r = parseLine(std::string("--size ") + c.size);
-        ASSERT_TRUE(r.ok()) << c.size << ": " << r.error;
-        EXPECT_EQ(r.options.width, c.w) << c.size;
-        EXPECT_EQ(r.options.height, c.h) << c.size;
+TEST(Cli, LimitsTakeTheEdgesAndRefuseWhatLiesBeyond) {
+    struct Case { const char* line; bool ok; const char* says; };
+    const Case cases[] = {
+        {"--size 64x64", true, ""},
+        {"--size 8192x8192", true, ""},
+        {"--size 0x0", false, "64 to 8192"},
+        {"--size 63x720", false, "64 to 8192"},
+        {"--size 99999x99999", false, "64 to 8192"},
+        {"--size 1280x-720", false, "64 to 8192"},
+        {"--seconds 3600", true, ""},
+        {"--seconds 3600.001", false, "0 to 3600"},
+        {"--seconds 1e308", false, "0 to 3600"},
+        {"--seconds 0x10", false, "0 to 3600"},
+        {"--seconds 1e3", true, ""},
+        {"--seconds .5", true, ""},
+        {"--seconds 5.", true, ""},
+        {"--seconds infinity", false, "0 to 3600"},
+        {"--seconds 1e", false, "0 to 3600"},
+        {"--seconds .", false, "0 to 3600"},
+        {"--shot-at 1e9 --screenshot a.png", false, "0 to 3600"},
+        {"--shot-at 3601:a.png", false, "0 to 3600"},
+        {"--back 4000", false, "0 to 3600"},
+        {"--tap 0,0@3600", true, ""},
+        {"--tap 0,0@3600.5", false, "0 to 3600"},
+        {"--tap 10000,-10000@1", true, ""},
+        {"--tap 1e30,0@1", false, "within 10000"},
+        {"--tap 0x1,0@1", false, "X,Y@T"},
+        {"--drag 0,0:0,20000@1", false, "within 10000"},
+        {"--seed 0x10", false, "whole number"},
+        {"--resize 0x0@1", false, "64 to 8192"},
+        {"--resize 640x480@5000", false, "0 to 3600"},
+    };
+    for (const Case& c : cases) {
+        auto r = parseLine(c.line);
+        EXPECT_EQ(r.ok(), c.ok) << c.line << ": " << r.error;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.line << ": " << r.error;
     }
+    auto r = parseLine("--seconds 1e3 --size 8192x64");
+    EXPECT_DOUBLE_EQ(r.options.seconds, 1000);
+    EXPECT_EQ(r.options.width, 8192);
+    EXPECT_EQ(r.options.height, 64);
+    // --help names the limits.
+    for (const char* limit : {"3600", "64 to 8192", "10000"})
+        EXPECT_NE(app::helpText().find(limit), std::string::npos) << limit;
 }
 
 TEST(Cli, Screenshots) {

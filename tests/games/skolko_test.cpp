@@ -248,6 +248,21 @@ TEST_F(Skolko, SecondTapWhileJudgingIsIgnoredAndAWrongButtonIsJudgedAgainFromThe
     EXPECT_EQ(heard("cifra" + std::to_string(right->tekCifra())), 0);
 }
 
+TEST_F(Skolko, AnOverlongClipHoldsTheGameNoLongerThanTheLongestWait) {
+    // Clips of ten minutes, as a damaged file could give: the game answers again all the same.
+    auto endless = AudioClip::silent("endless", 600);
+    for (int n = 1; n <= 10; ++n) e->localization().define("Russian", SpokenNumberName(n), "", endless);
+    for (auto& r : RetryClips()) e->localization().define("Russian", r, "", endless);
+    start();
+    ASSERT_TRUE(waitReady());
+    double t0 = e->time();
+    c->NajliNaCifru(button(false));
+    e->advance(2 * kMaxClipWait - 0.5, 0.1f);
+    EXPECT_TRUE(c->ujeNajali);
+    e->advance(1.0, 0.1f);
+    EXPECT_FALSE(c->ujeNajali) << "still judging after " << e->time() - t0 << " s";
+}
+
 TEST_F(Skolko, RightAnswerPraisesSendsEverythingAwayAndLightsAStar) {
     start();
     ASSERT_TRUE(waitReady());

@@ -121,3 +121,10 @@ TEST(CommonUtilTest, OneShotAtAPointLivesForItsClip) {
     e->advance(0.1);
     EXPECT_EQ(e->activeScene().Find("one shot audio"), nullptr);
 }
+
+TEST(ClipLength, IsTheClipsLengthUpToTheLongestWait) {
+    EXPECT_EQ(ClipLength(nullptr), 0.f);
+    EXPECT_FLOAT_EQ(ClipLength(AudioClip::silent("a", 1.5f)), 1.5f);
+    EXPECT_FLOAT_EQ(ClipLength(AudioClip::silent("rhyme", 13.3f)), 13.3f);
+    EXPECT_EQ(ClipLength(AudioClip::silent("damaged", 300)), kMaxClipWait);
+}

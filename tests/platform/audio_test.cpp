@@ -158,6 +158,25 @@ TEST(AudioClipWav, RefusesBrokenFiles) {
     EXPECT_TRUE(AudioClip::loadWav((writeFile(dir.file("ok.wav"), good), dir.file("ok.wav")), "ok"));
 }
 
+TEST(AudioClipWav, TakesOnlyTheRatesTheGamePlays) {
+    // A damaged rate of a few Hz would make a one-second clip last minutes.
+    TempDir dir;
+    std::vector<std::vector<float>> frames(80, std::vector<float>{0.25f});
+    struct Case { int rate; bool taken; };
+    for (Case c : {Case{0, false}, Case{5, false}, Case{7999, false}, Case{8000, true}, Case{44100, true},
+                   Case{96000, true}, Case{96001, false}, Case{1000000, false}}) {
+        SCOPED_TRACE(c.rate);
+        std::string bytes = makeWav(frames, 16, false, c.rate);
+        auto clip = AudioClip::decodeWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), "r");
+        EXPECT_EQ(bool(clip), c.taken);
+        writeFile(dir.file("r.wav"), bytes);
+        EXPECT_EQ(bool(AudioClip::loadWav(dir.file("r.wav"), "r")), c.taken);
+        if (clip) {
+            EXPECT_FLOAT_EQ(clip->length(), 80.f / float(c.rate));
+        }
+    }
+}
+
 TEST_F(AudioFixture, OneShotLeavesOwnClipPlaying) {
     src->Play();
     e.advance(0.3);

@@ -138,6 +138,39 @@ TEST_F(LocalizationFixture, TableWithJunkKeepsGoodLines) {
     EXPECT_FALSE(l->loadTable("English", (assets.path / "phrases/missing.tsv").string()));
 }
 
+TEST_F(LocalizationFixture, OnlyWellFormedUtf8IsTaken) {
+    SettingsStore s(data.str());
+    auto l = make(s, "English");
+    struct Case { const char* what; std::string text; bool taken; };
+    const Case cases[] = {
+        {"Cyrillic", "\xD0\x9E\xD0\xB4\xD0\xB8\xD0\xBD", true},
+        {"the last code point", "\xF4\x8F\xBF\xBF", true},
+        {"an emoji", "\xF0\x9F\x8D\x8E", true},
+        {"the last before the surrogates", "\xED\x9F\xBF", true},
+        {"the first after them", "\xEE\x80\x80", true},
+        {"a high surrogate", "\xED\xA0\x80", false},
+        {"a low surrogate", "\xED\xBF\xBF", false},
+        {"overlong slash, two bytes", "\xC0\xAF", false},
+        {"overlong, three bytes", "\xE0\x80\xAF", false},
+        {"overlong, three bytes at the edge", "\xE0\x9F\xBF", false},
+        {"overlong, four bytes", "\xF0\x8F\xBF\xBF", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"a five-byte lead", "\xF8\x88\x80\x80\x80", false},
+        {"a lone continuation", "\x80", false},
+        {"cut short", "\xD0", false},
+    };
+    std::string table;
+    for (size_t i = 0; i < std::size(cases); ++i) table += "k" + std::to_string(i) + "\t" + cases[i].text + "\n";
+    ASSERT_TRUE(l->readTable("English", table));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(l->has("k" + std::to_string(i)), cases[i].taken) << cases[i].what;
+    // Keys and speech are held to the same.
+    ASSERT_TRUE(l->readTable("English", "key\xED\xA0\x80\tx\nspoken\tx\t\xC0\xAF\nfine\tx\tfine\n"));
+    EXPECT_FALSE(l->has("key\xED\xA0\x80"));
+    EXPECT_FALSE(l->has("spoken"));
+    EXPECT_TRUE(l->has("fine"));
+}
+
 TEST_F(LocalizationFixture, SwitchingLanguageStoresAndTellsListeners) {
     SettingsStore s(data.str());
     auto l = make(s, "Russian");
@@ -148,10 +181,12 @@ TEST_F(LocalizationFixture, SwitchingLanguageStoresAndTellsListeners) {
     l->setLanguage("English");
     l->setLanguage("Klingon");  // ignored
     EXPECT_EQ(l->currentLanguage(), "English");
+    s.flush();
     EXPECT_EQ(SettingsStore(data.str()).language(), "English");
     l->removeListener(a);
     l->setLanguage("Russian");
     EXPECT_EQ(heard, (std::vector<std::string>{"a:English", "b:1Common", "b:1Общий"}));
+    s.flush();
     EXPECT_EQ(SettingsStore(data.str()).language(), "Russian");
     EXPECT_EQ(languageCode("Russian"), "ru");
     EXPECT_EQ(languageCode("English"), "en");
@@ -160,6 +195,7 @@ TEST_F(LocalizationFixture, SwitchingLanguageStoresAndTellsListeners) {
     auto quiet = make(s, "English", false);
     EXPECT_EQ(quiet->currentLanguage(), "English");
     quiet->setLanguage("English");
+    s.flush();
     EXPECT_EQ(SettingsStore(data.str()).language(), "Russian");
 }
 

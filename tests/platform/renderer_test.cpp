@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -175,6 +182,98 @@ TEST_F(RendererTest, SvgFileIsRasterisedAtItsSize) {
     EXPECT_TRUE(near(at(0, 0), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(1.8f, 1.8f), {0, 1, 0, 1}));
     EXPECT_TRUE(near(at(2.5f, 0), kBlue));
+}
+
+TEST(SvgPictures, FitTheAskedBoxAndTooLargeOnesAreRefused) {
+    const std::string rect = "<rect width='5' height='5' fill='#00ff00'/></svg>";
+    std::string huge = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><!--";
+    huge.resize(sdl::kMaxSvgBytes, '-');
+    huge += "-->" + rect;
+    struct Case { const char* what; std::string text; int w, h; int wantW, wantH; };
+    const Case cases[] = {
+        {"its own proportions", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>" + rect, 64, 64, 64, 32},
+        {"claims to be tall", "<svg width='1' height='100000' viewBox='0 0 10 10'>" + rect, 64, 64, 1, 64},
+        {"claims to be wide", "<svg width='100000' height='1'>" + rect, 2048, 2048, 2048, 1},
+        {"only a viewBox", "<svg viewBox='0,0 20 10'>" + rect, 64, 64, 64, 32},
+        {"pixels named", "<svg width='20px' height='10px'>" + rect, 64, 64, 64, 32},
+        {"claims no size", "<svg width='0' height='0'>" + rect, 48, 48, 0, 0},
+        {"says nothing of its size", "<svg>" + rect, 48, 48, 0, 0},
+        {"a negative width", "<svg width='-5' height='10' viewBox='0 0 10 10'>" + rect, 48, 48, 0, 0},
+        {"a width taken back", "<svg width='10' height='10' width='0'>" + rect, 48, 48, 0, 0},
+        {"millimetres", "<svg width='10mm' height='10mm'>" + rect, 48, 48, 0, 0},
+        {"an svg inside", "<svg width='10' height='10'><svg width='0' height='0'/>" + rect, 48, 48, 0, 0},
+        {"cut in its first tag", "<svg width='10' height='10'", 48, 48, 0, 0},
+        {"another element's name", "<svg\"x width='10' height='10'>" + rect, 48, 48, 0, 0},
+        {"a name that eats the width", "<svg a\"b width='10' height='10' viewBox='0 0 10 10'>" + rect, 48, 48, 48, 48},
+        {"... when nothing stands in for it", "<svg a\"b width='10' height='10'>" + rect, 48, 48, 0, 0},
+        {"a viewBox that is no numbers", "<svg viewBox='L 0 10 10'>" + rect, 48, 48, 0, 0},
+        {"inside an unclosed tag", "<?xml version='1.0\n<svg width='10' height='10'>" + rect, 48, 48, 0, 0},
+        {"after a comment", "<!-- a picture --><svg width='10' height='10'>" + rect, 48, 48, 48, 48},
+        {"inside a comment", "<!-- <svg width='10' height='10'> -->" + rect, 48, 48, 0, 0},
+        {"a bad viewBox before a good one", "<svg viewBox='8' viewBox='0 0 10 10'>" + rect, 48, 48, 0, 0},
+        {"a nul byte first", std::string("\0<svg width='10' height='10'>", 30) + rect, 48, 48, 0, 0},
+        {"asks past the largest texture", "<svg width='10' height='10'>" + rect, 100000, 100000, 2048, 2048},
+        {"no box", "<svg width='10' height='10'>" + rect, 0, 64, 0, 0},
+        {"not an SVG", "<html>" + rect, 64, 64, 0, 0},
+        {"over the size limit", huge, 64, 64, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* s = sdl::rasteriseSvg(c.text, c.w, c.h);
+        EXPECT_EQ(s ? s->w : 0, c.wantW);
+        EXPECT_EQ(s ? s->h : 0, c.wantH);
+        if (s) SDL_FreeSurface(s);
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+TEST(SvgPictures, ALeakInTheSvgReaderIsNotHidden) {
+    // Text that is no SVG leaks inside SDL_image's reader (the reason rasteriseSvg never
+    // hands it over); under the suppressions the tests run with, the leak is still seen.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        std::string text = "not a picture";
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 32, 32);
+        SDL_RWclose(rw);
+        if (s) SDL_FreeSurface(s);
+        _exit(__lsan_do_recoverable_leak_check() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the leak was suppressed";
+}
+#endif
+
+TEST_F(RendererTest, AnSvgFileOverTheLimitIsRefusedByName) {
+    std::string file = (std::filesystem::temp_directory_path() / "schitalka_huge_picture.svg").string();
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::string text = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>";
+        while (text.size() < 1000000) text += "<rect x='1' y='1' width='8' height='8' fill='#00ff00'/>";
+        std::fputs((text + "</svg>").c_str(), f);
+        std::fclose(f);
+    }
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {  // two sprites of one file: said once
+        auto s = std::make_shared<Sprite>();
+        s->size = {4, 4};
+        s->file = file;
+        sprite(s);
+    }
+    off.draw(list);
+    off.draw(list);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countNot(kBlue), 0);
+    EXPECT_EQ(off.renderer()->stats().failures, 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(file), std::string::npos) << err;
+    EXPECT_NE(err.find(std::to_string(sdl::kMaxSvgBytes)), std::string::npos) << err;
+    std::filesystem::remove(file);
 }
 
 TEST_F(RendererTest, LargePicturesPastTheScreenAreDrawnWhole) {
@@ -454,6 +553,23 @@ TEST_F(AppRunnerTest, ScriptedInputHitsWorldPoints) {
     EXPECT_NEAR(box->lastDrag.x, 4.5f, 0.05f);
     EXPECT_NEAR(box->lastDrag.y, 1.f, 0.05f);
     EXPECT_EQ(box->backs, 1);
+}
+
+TEST_F(AppRunnerTest, ALongScriptDeliversEveryItemOnce) {
+    // Given out of order, with a Back and a drag among the taps: each arrives once, on time.
+    sdl::RunConfig c;
+    c.headless = true;
+    c.seconds = 11;
+    for (int i = 199; i >= 0; --i) c.inputs.push_back({sdl::ScriptedInput::Tap, {3, 2}, {3, 2}, 0.05 * i});
+    c.inputs.push_back({sdl::ScriptedInput::Back, {}, {}, 5.0});
+    c.inputs.push_back({sdl::ScriptedInput::Drag, {3, 2}, {4.5f, 1}, 10.0});
+    EXPECT_EQ(sdl::run(*e, c), 0);
+    EXPECT_EQ(box->downs, 201);
+    EXPECT_EQ(box->clicks, 200);
+    EXPECT_NEAR(box->clickTime, 0.05 * 199, 0.04);
+    EXPECT_EQ(box->backs, 1);
+    EXPECT_EQ(box->begins, 1);
+    EXPECT_EQ(box->ends, 1);
 }
 
 TEST_F(AppRunnerTest, ShotsAndSoundLog) {

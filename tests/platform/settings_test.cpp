@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
+#include "platform/engine.h"
 #include "platform/settings.h"
 
 #include "tests/support.h"
@@ -46,7 +56,8 @@ TEST(Settings, RoundTripAcrossStores) {
     }
     EXPECT_EQ(readAll(dir.file("settings.txt")),
               "# schitalka settings v1\nint low -2147483648\nint stars 3\nlang English\n");
-    EXPECT_FALSE(fs::exists(dir.file("settings.txt.tmp")));
+    for (auto& f : fs::directory_iterator(dir.path))
+        EXPECT_TRUE(f.path().filename() == "settings.txt") << f.path() << " left behind";
     EXPECT_FALSE(fs::exists(dir.file("settings.txt.bad")));
 
     SettingsStore b(dir.str());
@@ -89,6 +100,7 @@ TEST(Settings, KeepsWhatItCanReadOfBrokenFiles) {
 
         // The next write keeps the damaged file aside and writes a clean one.
         s.SetInt("new", 1);
+        s.flush();
         EXPECT_TRUE(fs::exists(dir.file("settings.txt.bad")));
         EXPECT_EQ(readAll(dir.file("settings.txt.bad")), c.text);
         SettingsStore again(dir.str());
@@ -124,26 +136,243 @@ TEST(Settings, IgnoresKeysThatCannotBeWritten) {
     s.setLanguage("Rus\nsian");
     EXPECT_EQ(s.language(), "");
     s.SetInt("ok.key-1", 5);
+    s.flush();
     SettingsStore again(dir.str());
     EXPECT_EQ(again.GetInt("ok.key-1"), 5);
     EXPECT_EQ(readAll(dir.file("settings.txt")), "# schitalka settings v1\nint ok.key-1 5\n");
 }
 
-TEST(Settings, UnwritablePlacesKeepValuesInMemory) {
-    TempDir dir;
-    // A folder that cannot be made: its parent is a file.
-    writeAll(dir.file("plain"), "x");
-    SettingsStore s(dir.file("plain") + "/schitalka");
-    s.SetInt("stars", 4);
-    s.setLanguage("Russian");
-    EXPECT_EQ(s.GetInt("stars"), 4);
-    EXPECT_EQ(s.language(), "Russian");
+namespace {
 
-    SettingsStore ro(dir.str());
-    ro.writable = false;
-    ro.SetInt("stars", 2);
-    EXPECT_EQ(ro.GetInt("stars"), 2);
+// Runs `body` in a child process; returns the child's exit code (-1 when it died) and what
+// it printed on stderr (through a pipe, which no file size limit cuts short).
+std::pair<int, std::string> inChild(const std::function<int()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, "no pipe"};
+    pid_t pid = fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        dup2(fds[1], 2);
+        _exit(body());
+    }
+    ::close(fds[1]);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+}  // namespace
+
+TEST(Settings, AFolderThatCannotBeWrittenKeepsChoicesInMemoryAndSaysSoOnce) {
+    struct Case {
+        const char* what;
+        std::function<std::string(TempDir&)> place;  // makes the obstacle, gives the folder
+        std::function<bool()> inChild;               // false: the case cannot be made here
+    };
+    const Case cases[] = {
+        {"a file where the folder goes",
+         [](TempDir& d) { writeAll(d.file("plain"), "x"); return d.file("plain") + "/schitalka"; }, [] { return true; }},
+        {"a folder where the file goes",
+         [](TempDir& d) { fs::create_directories(d.file("s/settings.txt/x")); return d.file("s"); },
+         [] { return true; }},
+        {"a read-only folder",
+         [](TempDir& d) {
+             fs::permissions(d.path, fs::perms(0755));
+             fs::create_directory(d.file("ro"));
+             fs::permissions(d.file("ro"), fs::perms(0555));
+             return d.file("ro");
+         },
+         // The superuser writes anywhere: it looks as somebody else.
+         [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }},
+        {"a full disk",
+         [](TempDir& d) { return d.file("full"); },
+         [] {
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit small{8, 8};  // a file may hold 8 bytes
+             return setrlimit(RLIMIT_FSIZE, &small) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string folder = c.place(dir);
+        auto [code, err] = inChild([&] {
+            if (!c.inChild()) return 3;
+            SettingsStore s(folder);
+            for (int i = 1; i <= 3; ++i) {
+                s.SetInt("stars", i);
+                s.setLanguage(i % 2 ? "Russian" : "English");
+                s.flush();
+            }
+            return s.GetInt("stars") == 3 && s.language() == "Russian" && !s.saving() ? 0 : 4;
+        });
+        EXPECT_EQ(code, 0) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("cannot save the settings in " + folder), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(folder + "/settings.txt") && fs::is_regular_file(folder + "/settings.txt"));
+    }
+
+    // A run told not to write writes nothing and says nothing.
+    TempDir dir;
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore ro(dir.str());
+        ro.writable = false;
+        ro.SetInt("stars", 2);
+        EXPECT_EQ(ro.GetInt("stars"), 2);
+        EXPECT_TRUE(ro.saving());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(fs::exists(dir.file("settings.txt")));
+}
+
+TEST(Settings, WritesWaitForNobodyAndTheNewestLandsLast) {
+    TempDir dir;
+    std::mutex gate;
+    std::unique_lock<std::mutex> closed(gate);
+    int writes = 0;
+    {
+        SettingsStore s(dir.str());
+        s.beforeWrite = [&] {
+            std::lock_guard<std::mutex> pass(gate);
+            ++writes;
+        };
+        // The writer is held at the gate: every change still returns at once.
+        for (int i = 0; i <= 1000; ++i) s.SetInt("n", i);
+        s.setLanguage("English");
+        EXPECT_EQ(s.GetInt("n"), 1000);
+        EXPECT_FALSE(fs::exists(dir.file("settings.txt")));
+        closed.unlock();
+        s.flush();
+        EXPECT_EQ(SettingsStore(dir.str()).GetInt("n"), 1000);
+        EXPECT_LE(writes, 3) << "pending files are replaced by newer ones, not queued";
+
+        for (int i = 0; i < 50; ++i) {
+            s.SetInt("n", i);
+            if (i % 7 == 0) s.flush();
+        }
+        s.SetInt("last", 1);  // still pending when the store goes
+    }
+    SettingsStore again(dir.str());
+    EXPECT_EQ(again.GetInt("n"), 49);
+    EXPECT_EQ(again.GetInt("last"), 1);
+    EXPECT_EQ(again.language(), "English");
+}
+
+TEST(Settings, TheEngineFinishesThePendingWriteWhenItGoes) {
+    TempDir dir;
+    std::atomic<bool> slow{true};  // the write is slow to start
+    {
+        EngineOptions o;
+        o.settingsDir = dir.str();
+        o.language = "Russian";
+        o.storeLanguage = false;
+        Engine e(o);
+        e.settings().beforeWrite = [&] {
+            for (int i = 0; i < 1000 && slow; ++i) std::this_thread::yield();
+        };
+        e.settings().SetInt("musicOn", 0);
+    }
+    EXPECT_EQ(SettingsStore(dir.str()).GetInt("musicOn", 7), 0);
+}
+
+TEST(Settings, TwoRunningCopiesWriteTheSameFolder) {
+    TempDir dir;
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore a(dir.str()), b(dir.str());
+        std::thread other([&] {
+            for (int i = 0; i < 200; ++i) {
+                b.SetInt("b", i);
+                b.flush();
+            }
+        });
+        for (int i = 0; i < 200; ++i) {
+            a.SetInt("a", i);
+            a.flush();
+        }
+        other.join();
+        EXPECT_TRUE(a.saving());
+        EXPECT_TRUE(b.saving());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Each write went through a temporary file of its own: the file is one copy's whole text.
+    std::string text = readAll(dir.file("settings.txt"));
+    SettingsStore::Contents c = SettingsStore::parse(text);
+    EXPECT_FALSE(c.damaged) << text;
+    EXPECT_EQ(text, SettingsStore::format(c.ints, c.language));
+    EXPECT_TRUE(c.ints.count("a") || c.ints.count("b")) << text;
+    for (auto& f : fs::directory_iterator(dir.path)) EXPECT_EQ(f.path().filename(), "settings.txt");
+}
+
+TEST(Settings, KeepsAsideOnlyWhatWasReadOfAHugeDamagedFile) {
+    TempDir dir;
+    std::string huge = "int kept 1\n\x01\x02 junk\n";
+    huge.resize(3 * SettingsStore::kMaxFileBytes, 'z');
+    writeAll(dir.file("settings.txt"), huge);
+    {
+        SettingsStore s(dir.str());
+        EXPECT_EQ(s.GetInt("kept"), 1);
+        s.SetInt("b", 2);
+    }
+    std::string bad = readAll(dir.file("settings.txt.bad"));
+    EXPECT_EQ(bad.size(), SettingsStore::kMaxFileBytes);
+    EXPECT_EQ(bad, huge.substr(0, SettingsStore::kMaxFileBytes));
+    EXPECT_EQ(readAll(dir.file("settings.txt")), "# schitalka settings v1\nint b 2\nint kept 1\n");
+    // Only the next damaged file is kept aside again.
+    { SettingsStore(dir.str()).SetInt("c", 3); }
+    EXPECT_EQ(readAll(dir.file("settings.txt.bad")), bad);
+}
+
+TEST(Settings, AKilledWriteLeavesTheOldFileOrTheNewOne) {
+    TempDir dir;
+    signal(SIGPIPE, SIG_IGN);
+    int last = 0;  // "n" of the file
+    for (int round = 0; round < 200; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The child writes n+1, n+2, ... as fast as it can, telling as each write starts.
+            ::close(fds[0]);
+            SettingsStore s(dir.str());
+            for (int n = s.GetInt("n") + 1;; ++n) {
+                if (::write(fds[1], "w", 1) != 1) _exit(0);
+                s.SetInt("n", n);
+                s.SetInt("filler" + std::to_string(n % 5), n);
+                s.flush();
+            }
+        }
+        ::close(fds[1]);
+        // Killed once its first, second or third write has started (or a little later: the
+        // child does not wait to be heard). The writes before the last started one are done.
+        int started = 0;
+        char c;
+        for (; started < 1 + round % 3; ++started) ASSERT_EQ(::read(fds[0], &c, 1), 1);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        while (::read(fds[0], &c, 1) == 1) ++started;
+        ::close(fds[0]);
+
+        // No file only while no write has finished; otherwise one whole file.
+        int n = 0;
+        if (fs::exists(dir.file("settings.txt")) || last > 0) {
+            std::string text = readAll(dir.file("settings.txt"));
+            SettingsStore::Contents got = SettingsStore::parse(text);
+            ASSERT_FALSE(got.damaged) << "round " << round << ":\n" << text;
+            ASSERT_EQ(text, SettingsStore::format(got.ints, got.language)) << "round " << round;
+            ASSERT_TRUE(got.ints.count("n")) << "round " << round << ":\n" << text;
+            n = got.ints["n"];
+        }
+        ASSERT_GE(n, last + started - 1) << "round " << round << ": a finished write is missing";
+        ASSERT_LE(n, last + started) << "round " << round;
+        last = n;
+    }
 }
 
 TEST(Settings, DefaultFolderFollowsTheEnvironment) {
@@ -153,6 +382,7 @@ TEST(Settings, DefaultFolderFollowsTheEnvironment) {
         SettingsStore s("");
         EXPECT_EQ(s.path(), dir.file("data") + "/schitalka/settings.txt");
         s.SetInt("a", 1);  // folders are made as needed
+        s.flush();
         EXPECT_TRUE(fs::exists(dir.file("data/schitalka/settings.txt")));
     }
     EnvVar xdg("XDG_DATA_HOME", nullptr);

@@ -1,0 +1,215 @@
+// The browser build, played in headless Chromium through real mouse clicks, touches and keys:
+// the menu draws, the how-many game opens, asks and takes an answer, Escape goes back, and
+// the language chosen survives a reload. Any error the page logs fails the run.
+//   tests/web/run.sh sets SCHITALKA_SITE, SCHITALKA_NODE_MODULES, SCHITALKA_CHROMIUM.
+import assert from 'node:assert/strict';
+import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { serve } from '../../web/serve.mjs';
+
+const site = process.env.SCHITALKA_SITE;
+const modules = process.env.SCHITALKA_NODE_MODULES;
+const executablePath = process.env.SCHITALKA_CHROMIUM;
+const out = process.env.SCHITALKA_WEB_OUT || path.join(os.tmpdir(), 'schitalka-web-test');
+const { chromium } = createRequire(path.join(modules, 'noop.js'))('playwright-core');
+
+const W = 1280, H = 720;
+
+test('the game in headless Chromium', { timeout: 240_000 }, async (t) => {
+  assert.ok(site && modules && executablePath, 'run through tests/web/run.sh');
+  await mkdir(out, { recursive: true });
+  const server = await serve(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'schitalka-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    headless: true,
+    // Playwright adds --no-sandbox itself when the sandbox is off; it needs to be off for root.
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+    viewport: { width: W, height: H },
+    hasTouch: true,
+  });
+  const problems = [];
+  const page = context.pages()[0] || (await context.newPage());
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+    else if (process.env.SCHITALKA_WEB_VERBOSE) console.log(`[page ${m.type()}] ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`uncaught in the page: ${e.message}`));
+  page.on('crash', () => problems.push('the page crashed'));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) problems.push(`${r.url()} answered ${r.status()}`);
+  });
+  page.on('request', (r) => {
+    if (!r.url().startsWith(url) && !r.url().startsWith('data:')) problems.push(`fetched from elsewhere: ${r.url()}`);
+  });
+
+  const noProblems = () => assert.deepEqual(problems, [], `the page reported problems:\n  ${problems.join('\n  ')}`);
+  const probe = (prefix = '') =>
+    page.evaluate((p) => JSON.parse(Module.ccall('schitalka_probe', 'string', ['string'], [p])), prefix);
+  // Polls `fn` until it returns something truthy; fails on a page problem or after `ms`.
+  async function until(what, fn, ms = 20_000) {
+    const end = Date.now() + ms;
+    let last;
+    for (;;) {
+      noProblems();
+      last = await fn();
+      if (last) return last;
+      if (Date.now() > end) assert.fail(`timed out waiting until ${what}`);
+      await page.waitForTimeout(100);
+    }
+  }
+  const inView = (o, s) => o.x >= 0 && o.x <= s.width && o.y >= 0 && o.y <= s.height;
+  const find = async (name) => (await probe(name)).objects.find((o) => o.name === name);
+  // An object that stays put in view for a moment (moves and drop-ins done).
+  async function settled(name) {
+    return until(`${name} stands still in view`, async () => {
+      const a = await find(name);
+      await page.waitForTimeout(250);
+      const b = await find(name);
+      const s = await probe();
+      return a && b && inView(b, s) && Math.hypot(a.x - b.x, a.y - b.y) < 0.5 ? b : null;
+    });
+  }
+  async function started() {
+    await until('the game draws frames', () => page.evaluate(() => window.Module && Module.schitalkaFrames > 10), 60_000);
+  }
+
+  let broken = false;
+  const step = (name, fn) => t.test(name, async (st) => {
+    if (broken) return st.skip('an earlier step failed');
+    try {
+      await fn(st);
+      noProblems();
+    } catch (e) {
+      broken = true;
+      await page.screenshot({ path: path.join(out, 'failed.png') }).catch(() => {});
+      throw e;
+    }
+  });
+
+  try {
+    await step('the menu fills the window and draws in its colours', async (st) => {
+      await page.goto(url);
+      await started();
+      const firstFrame = await page.evaluate(() => Module.schitalkaFirstFrame);
+      st.diagnostic(`first frame ${Math.round(firstFrame)} ms after the page began loading`);
+      const s = await until('the menu is shown', async () => ((await probe()).scene === 'glavnaya' ? probe() : null));
+      assert.equal(s.width, W, 'the game is as wide as the window');
+      assert.equal(s.height, H, 'the game is as tall as the window');
+      await page.waitForTimeout(1000);  // let the drop-ins finish
+      const shot = await page.screenshot({ path: path.join(out, 'menu.png') });
+      const c = await page.evaluate(async (b64) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + b64;
+        await img.decode();
+        const cv = document.createElement('canvas');
+        cv.width = img.width;
+        cv.height = img.height;
+        const g = cv.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const d = g.getImageData(0, 0, cv.width, cv.height).data;
+        let sky = 0, top = 0, grass = 0, bottom = 0;
+        const buckets = new Map();
+        for (let y = 0; y < cv.height; y += 2)
+          for (let x = 0; x < cv.width; x += 2) {
+            const i = 4 * (y * cv.width + x), r = d[i], gr = d[i + 1], b = d[i + 2];
+            const k = (r >> 4) * 256 + (gr >> 4) * 16 + (b >> 4);
+            buckets.set(k, (buckets.get(k) || 0) + 1);
+            if (y < cv.height / 3) { ++top; if (b > 180 && b > r + 30) ++sky; }
+            if (y > (2 * cv.height) / 3) { ++bottom; if (gr > r + 20 && gr > b + 20) ++grass; }
+          }
+        const total = (cv.width / 2) * (cv.height / 2);
+        const colours = [...buckets.values()].filter((n) => n > total / 5000).length;
+        return { sky: sky / top, grass: grass / bottom, colours };
+      }, shot.toString('base64'));
+      st.diagnostic(`sky ${c.sky.toFixed(2)} of the top, grass ${c.grass.toFixed(2)} of the bottom, ${c.colours} colours`);
+      assert.ok(c.sky > 0.4, `the top of the menu is sky blue (${c.sky.toFixed(2)} of it)`);
+      assert.ok(c.grass > 0.5, `the bottom of the menu is meadow green (${c.grass.toFixed(2)} of it)`);
+      assert.ok(c.colours >= 20, `the menu is drawn in many colours, not blank (${c.colours})`);
+
+      // A smaller window: the game follows it.
+      await page.setViewportSize({ width: 1024, height: 768 });
+      await until('the game takes the new window size', async () => {
+        const p = await probe();
+        return p.width === 1024 && p.height === 768;
+      });
+      await page.setViewportSize({ width: W, height: H });
+      await until('the game takes the first size back', async () => (await probe()).width === W);
+    });
+
+    await step('a tap on the how-many game opens it', async (st) => {
+      // The games are on the menu's upper half: the arrow (a mouse click) scrolls there.
+      const up = await settled('NajliVverx');
+      await page.mouse.click(up.x, up.y);
+      const knopka = await settled('Knopka_skolko');
+      await page.touchscreen.tap(knopka.x, knopka.y);
+      await until('the how-many game is open', async () => (await probe()).scene === 'skolko');
+      const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+      st.diagnostic(`sound after the first taps: ${sound}`);
+      assert.notEqual(sound, 'suspended', 'the sound starts with the first tap');
+    });
+
+    await step('the question appears and a tap on the right plate is answered', async (st) => {
+      const plates = await until('five answer plates stand in view', async () => {
+        const names = ['Otvet0', 'Otvet1', 'Otvet2', 'Otvet3', 'Otvet4'];
+        const all = [];
+        for (const n of names) all.push(await settled(n));
+        return all;
+      });
+      const s = await probe('Kartinka');
+      const pictures = s.objects.filter((o) => o.picture && inView(o, s)).length;
+      await page.screenshot({ path: path.join(out, 'skolko.png') });
+      st.diagnostic(`${pictures} pictures; plates ${plates.map((p) => p.text).join(' ')}`);
+      assert.ok(pictures >= 1 && pictures <= 10, `one to ten pictures to count (${pictures})`);
+      const right = plates.find((p) => p.text === String(pictures));
+      assert.ok(right, `a plate says ${pictures}`);
+      await page.mouse.click(right.x, right.y);
+      await until('the plate lights up', async () => {
+        const p = await find(right.name);
+        return p && p.textColor && p.textColor[2] < 0.5;  // yellow, then green; white is 1, 1, 1
+      }, 5_000);
+      await until('the plates leave for the next question', async () => {
+        const p = await find(right.name);
+        return p && p.y > (await probe()).height;
+      }, 15_000);
+    });
+
+    await step('Escape returns to the menu', async () => {
+      await page.keyboard.press('Escape');
+      await until('the menu is back', async () => (await probe()).scene === 'glavnaya');
+    });
+
+    await step('the language chosen survives a reload', async (st) => {
+      const before = (await probe()).lang;
+      const stored = await page.evaluate(() => Module.schitalkaStored);
+      const button = await settled('Language');
+      await page.touchscreen.tap(button.x, button.y);
+      const after = await until('the language changes', async () => {
+        const l = (await probe()).lang;
+        return l !== before ? l : null;
+      });
+      await until('the choice is in the browser storage', () =>
+        page.evaluate((n) => Module.schitalkaStored > n, stored));
+      st.diagnostic(`language ${before} -> ${after}`);
+      await page.reload();
+      await started();
+      const again = await until('the menu is shown', async () => {
+        const p = await probe();
+        return p.scene === 'glavnaya' ? p : null;
+      });
+      assert.equal(again.lang, after, 'the language after a reload');
+    });
+  } finally {
+    await context.close().catch(() => {});
+    server.close();
+    await rm(profile, { recursive: true, force: true });
+  }
+});
