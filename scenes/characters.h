@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/nasekomye.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 
@@ -52,5 +53,35 @@ class EventSounds : public eng::Component {
 public:
     void add(const std::string& message, eng::ClipPtr clip);
 };
+
+// ---- scene four ----
+
+// The frog, facing left, sitting on `position` (its seat), `height` units tall. Parts: "body"
+// and on it "leg_f", "leg_b" (near front and hind legs), "leg_ff", "leg_bf" (far ones),
+// "head" and on the head "throat" (the croaking sac), "eye_l", "eye_r". Animator states:
+// "idle" (looping), "pinok" (a kick back with the hind leg and a croak; "PodjopnikKomaru" as
+// the foot goes up, "MojnoNajat" at its end; from idle) and "ura" (two leaps; "Kva" as it
+// jumps, "MojnoNajat" at its end; from any state). It carries an audio source and a box
+// collider over the whole frog.
+eng::Object* addLyagushka(eng::Scene& s, eng::Vec3 position, float height = 2.2f, eng::Transform* parent = nullptr);
+
+// A flying insect seen from above, flying round a figure of eight `reach` wide and high about
+// `home`, once every `length` seconds ("letaet"). The root carries the animator and an audio
+// source; its child "polet" flies, with the body, the wings and a box collider on it. The
+// state "lovlyu" only beats the wings.
+eng::Object* addNasekomoe(eng::Scene& s, art::nasekomye::Vid v, eng::Vec3 home, eng::Vec2 reach, float length,
+                          int order = 12);
+// The insect stops where it flies now, its wings still beating: ready to be moved as a whole.
+void CatchInsect(eng::Object& bug);
+
+// The mosquito, facing left, circling `home` ("kruzhit1"). The trigger "povorot" sends it
+// tumbling off and back ("povorot1", "povorot2", each "Jjj" as it starts), and the third
+// time away for good ("uletaet": "Jjj", then "KomarUletel" as it is gone). It carries an
+// audio source and a box collider.
+eng::Object* addKomar(eng::Scene& s, eng::Vec3 home, int order = 14);
+
+// Calls what it is given when the object gets a message (an animation event that is meant
+// for another object): `o->AddComponent<EventCalls>()->OnMessage("Sela", [] { ... })`.
+class EventCalls : public eng::Component {};
 
 }  // namespace scenes

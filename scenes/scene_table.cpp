@@ -18,7 +18,7 @@ std::vector<app::SceneInfo> sceneTable() {
         numberSceneRow(1, buildOdin),
         numberSceneRow(2, buildDva),
         numberSceneRow(3, buildTri),
-        numberSceneRow(4, nullptr),
+        numberSceneRow(4, buildChetire),
         numberSceneRow(5, nullptr),
         numberSceneRow(6, nullptr),
         numberSceneRow(7, nullptr),
