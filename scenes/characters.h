@@ -80,6 +80,42 @@ void CatchInsect(eng::Object& bug);
 // audio source and a box collider.
 eng::Object* addKomar(eng::Scene& s, eng::Vec3 home, int order = 14);
 
+// ---- scene five ----
+
+// The hen, facing right, standing on `position`, `height` units tall with her comb. Parts:
+// "shadow", "legs", "body" and on it "wing", "head" and on the head "lid". Animator states:
+// "idle" (pecking, looping) and "on" (a flap and a stretch, once, then idle; "MojnoNajat" at
+// its end; from idle). It carries an audio source and a box collider.
+eng::Object* addKurica(eng::Scene& s, eng::Vec3 position, float height = 2.8f, eng::Transform* parent = nullptr);
+
+// A chick, facing right, standing on `position`, 1 unit tall, `phase` seconds into its pecking.
+// Parts: "shadow", "telo" (flipped to face a way) and on it "legs", "body", and on the body
+// "wing", "head" and on the head "lid". Animator states: "idle" (pecking, looping), "schet"
+// (counted: a flap, then a hop from 0.8 s to 1.4 s; "Pi" as it starts; from any state), then
+// "stoit" (looping). It carries an audio source; no collider.
+eng::Object* addCiplenok(eng::Scene& s, eng::Vec3 position, float phase = 0, eng::Transform* parent = nullptr);
+// Turns the chick to face the point at world x.
+void FaceTowards(eng::Object& chick, float x);
+
+// The fox, sitting, facing left, on `position` (its seat), `height` units tall. Parts: "telo"
+// and on it "tail", "body" and on the body "paw", "head" and on the head "ear", "ear_far",
+// "lid", "mouth". Animator states: "idle" (its head over whatever it hides behind, looping),
+// "on" (it rises, looks, yaps at 2 s, ducks; "MojnoNajat" at its end; from idle), "jal" (from
+// any state: it comes out to the left, "LisaVishla" as it passes what it hid behind, and sits
+// sadly: "grustit", looping, where "on" plays "on_grust", a head shake and a yap at 2 s). Its
+// head carries a box collider; the root an audio source.
+eng::Object* addLisa(eng::Scene& s, eng::Vec3 position, float height = 2.5f, eng::Transform* parent = nullptr);
+
+// ---- scene six ----
+
+// A mouse standing on `position`, facing right (or left), about 1.2 units long, `phase`
+// seconds into its sniffing. Parts: "shadow", "telo" and on it "tail", "foot_f", "foot_b",
+// "body" and on the body "head" and on the head "ear", "ear_far", "lid". Animator states:
+// "idle" (looping) and, on the trigger "letit", "pisk" ("Pi" as it starts, its legs and tail
+// going) then "letit" (looping). It carries an audio source; no collider.
+eng::Object* addMysh(eng::Scene& s, eng::Vec3 position, float phase = 0, bool facingLeft = false,
+                     eng::Transform* parent = nullptr);
+
 // Calls what it is given when the object gets a message (an animation event that is meant
 // for another object): `o->AddComponent<EventCalls>()->OnMessage("Sela", [] { ... })`.
 class EventCalls : public eng::Component {};
