@@ -9,9 +9,9 @@
 // the second, the finale and the pig's "yee".
 class DvaController : public SchetController {
 public:
-    eng::Object* ten1 = nullptr;  // scene data: the two places
-    eng::Object* ten2 = nullptr;
-    eng::Animator* svinyaAnim = nullptr;
+    eng::Ref<eng::Object> ten1;  // scene data: the two places
+    eng::Ref<eng::Object> ten2;
+    eng::Ref<eng::Animator> svinyaAnim;
 
     DvaController() { plan = PlanDva(); }
     void Awake() override;
@@ -23,8 +23,8 @@ public:
 // The hole in the oak: a tap opens its doors on the squirrel for a while.
 class dva_dirka : public eng::Component {
 public:
-    eng::SpriteRenderer* belka = nullptr;  // scene data: the squirrel and its paw
-    eng::SpriteRenderer* ruka = nullptr;
+    eng::Ref<eng::SpriteRenderer> belka;  // scene data: the squirrel and its paw
+    eng::Ref<eng::SpriteRenderer> ruka;
     eng::Animator* anim = nullptr;         // its own, taken when first updated
     eng::AudioSource* aus = nullptr;       // its own (the doors' creak), taken when first updated
     bool ujeNajali = false;

@@ -6,7 +6,7 @@
 using namespace eng;
 
 void TriController::Awake() {
-    veschi = massivKapust;
+    SetObjects(veschi, massivKapust);
     geroyAnim = kozaAnim;
 }
 

@@ -10,7 +10,7 @@
 // "ura", the finale 1 s later and the cabbages pulsing.
 class TriController : public SchetController {
 public:
-    eng::Animator* kozaAnim = nullptr;        // scene data
+    eng::Ref<eng::Animator> kozaAnim;         // scene data
     std::vector<eng::Object*> massivKapust;   // the three cabbages, in order
 
     TriController() { plan = PlanTri(); }
@@ -23,7 +23,7 @@ public:
 class Tri_Ten : public eng::Component {
 public:
     bool droped = false;
-    TriController* triCon = nullptr;  // scene data
+    eng::Ref<TriController> triCon;  // scene data
 
     Tri_Ten() { answerPointer(eng::kDrop); }
     void OnDrop(const eng::PointerEvent& e) override;
@@ -32,7 +32,7 @@ public:
 // The scarecrow: a tap wakes it once; its animation sends the crow off (ZapustitVoronu).
 class Tri_Chuchelo : public eng::Component {
 public:
-    eng::Object* vorona = nullptr;     // scene data: the crow
+    eng::Ref<eng::Object> vorona;      // scene data: the crow
     eng::ClipPtr voronaUletaet;        // the wings as the crow flies off
     eng::ClipPtr karkar;               // its caw
     eng::AudioSource* aus = nullptr;   // its own, taken when created

@@ -18,13 +18,14 @@
 
 #include "kit/reacting.h"
 #include "platform/particles.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 
 // The pig of scene two. Its dance (the finale's "yee") calls NachatTanec, which starts its
 // own clip (the dance music), and ChangeSortOrder, which brings the leg `lnoga` to order 1.
 class dva_svinya : public ReactingCharacter {
 public:
-    eng::SpriteRenderer* lnoga = nullptr;
+    eng::Ref<eng::SpriteRenderer> lnoga;
     eng::ClipPtr svinClip;
     dva_svinya();
     void NajaliSvinyu() { Najali(); }
@@ -40,7 +41,7 @@ class Tri_Vorona : public ReactingCharacter {};
 class Tri_Oblako : public ReactingCharacter {
 public:
     eng::ClipPtr gromClip;
-    eng::ParticleSystem* psDojd = nullptr;
+    eng::Ref<eng::ParticleSystem> psDojd;
     static constexpr float kDojd = 8;  // seconds of rain
     Tri_Oblako();
     void FinishDojd();
@@ -70,7 +71,7 @@ public:
 
 class Vosem_Enot : public ReactingCharacter {
 public:
-    eng::ParticleSystem* dush = nullptr;  // the shower
+    eng::Ref<eng::ParticleSystem> dush;  // the shower
     Vosem_Enot();
     void NajaliEnota() { Najali(); }
     void VklyuchitDush();   // the shower and the raccoon's clip start

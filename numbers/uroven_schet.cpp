@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/ref.h"
 
 using namespace eng;
 
@@ -30,6 +31,10 @@ void startPulse(Transform& t, const Pulsaciya& p, float delay = 0) {
 }
 
 }  // namespace
+
+void SetObjects(std::vector<Ref<Object>>& list, const std::vector<Object*>& objects) {
+    list.assign(objects.begin(), objects.end());
+}
 
 void SwitchColliders(Object& o, bool on) {
     for (Collider2D* c : o.GetComponentsInChildren<Collider2D>(true)) c->setEnabled(on);
@@ -61,7 +66,7 @@ bool SchetController::Najali(Object* thing) {
 
 bool SchetController::NajaliTekuschiy() {
     if (schet_ < 0 || schet_ >= int(veschi.size())) return false;
-    return Najali(veschi[size_t(schet_)]);
+    return Najali(veschi[size_t(schet_)].get());
 }
 
 bool SchetController::Poschitat() {
@@ -75,7 +80,7 @@ bool SchetController::Poschitat() {
 
 void SchetController::PokazatPervuyu() {
     for (size_t i = 0; i < veschi.size(); ++i)
-        if (veschi[i]) veschi[i]->SetActive(i == 0);
+        if (Object* o = veschi[i].get()) o->SetActive(i == 0);
 }
 
 Vec3 SchetController::target(Object* place, const Perelet& leg) const {
@@ -87,37 +92,44 @@ Vec3 SchetController::target(Object* place, const Perelet& leg) const {
     return place ? place->transform().position() : Vec3{};
 }
 
-Routine SchetController::PoletVeschi(Object* thing, Object* place, const Perelet& leg) {
+Routine SchetController::PoletVeschi(Ref<Object> vesch, Ref<Object> mesto, const Perelet& leg) {
+    Object* thing = vesch.get();
+    if (!thing) co_return;
     Transform& t = thing->transform();
     if (leg.poryadok >= 0) SetSortingOrder(*thing, leg.poryadok);
     bool haveTarget = leg.kuda == Perelet::Kuda::Tochka
                           ? leg.tochka >= 0 && leg.tochka < int(tochki.size()) && tochki[size_t(leg.tochka)]
-                          : place != nullptr;
+                          : mesto.get() != nullptr;
     if (leg.kuda == Perelet::Kuda::LokalnoVMeste)
         DOLocalMove(t, {leg.lokalno.x, leg.lokalno.y, 0}, leg.time).SetEase(leg.ease);
     else if (haveTarget)
-        DOMove(t, target(place, leg), leg.time).SetEase(leg.ease);
+        DOMove(t, target(mesto.get(), leg), leg.time).SetEase(leg.ease);
     if (leg.scale > 0) DOScale(t, scaled(t.localScale(), leg.scale, leg.scaleRelative, leg.scaleXYOnly), leg.time);
     if (leg.rotate) DORotate(t, leg.rotation, leg.rotateTime).SetEase(leg.rotateEase);
     if (leg.wait > 0) co_await Wait(leg.wait);
 }
 
+// The thing and its place are held by references: should the scene take either away while
+// it flies, the routine only skips what it would have done to it, and the count goes on.
 Routine SchetController::ObrabotatNajatie(Object* thing) {
     const SchetPlan& p = plan;
     const int k = schet_;  // one at a time: the counter rises only at the end
     if (!p.poOdnomu) ++schet_;
     const int n = k + 1;
-    Object* place = k < int(mesta.size()) ? mesta[size_t(k)] : nullptr;
-    Transform& t = thing->transform();
+    Ref<Object> vesch = thing;
+    Ref<Object> mesto = k < int(mesta.size()) ? mesta[size_t(k)] : Ref<Object>();
+    auto underPlace = [&] {
+        if (vesch && mesto) vesch->transform().setParent(&mesto->transform(), true);
+    };
 
     if (p.kollaiderOff) SwitchColliders(*thing, false);
     if (p.pauza > 0) co_await Wait(p.pauza);
-    if (p.poryadok >= 0) SetSortingOrder(*thing, p.poryadok);
-    if (p.roditel == SchetPlan::Roditel::Srazu && place) t.setParent(&place->transform(), true);
-    if (p.pauzaTweenov) engine().tweens().Pause(thing);
+    if (vesch && p.poryadok >= 0) SetSortingOrder(*vesch, p.poryadok);
+    if (p.roditel == SchetPlan::Roditel::Srazu) underPlace();
+    if (vesch && p.pauzaTweenov) engine().tweens().Pause(vesch.get());
     const std::string number = p.cifra + std::to_string(n);
     if (p.skazatCherez <= 0) PlayPhrase(number);
-    startPulse(t, p.pulse);
+    if (vesch) startPulse(vesch->transform(), p.pulse);
     if (p.skazatCherez > 0) {
         co_await Wait(p.skazatCherez);
         PlayPhrase(number);
@@ -125,11 +137,11 @@ Routine SchetController::ObrabotatNajatie(Object* thing) {
     if (p.wait > p.skazatCherez) co_await Wait(p.wait - std::max(0.f, p.skazatCherez));
 
     for (size_t i = 0; i < p.polet.size(); ++i) {
-        if (i == 0 && p.roditel == SchetPlan::Roditel::PeredPoletom && place) t.setParent(&place->transform(), true);
-        co_await PoletVeschi(thing, place, p.polet[i]);
+        if (i == 0 && p.roditel == SchetPlan::Roditel::PeredPoletom) underPlace();
+        co_await PoletVeschi(vesch, mesto, p.polet[i]);
     }
 
-    land(thing, place, n);
+    land(vesch.get(), mesto.get(), n);
     if (p.waitPosle > 0) co_await Wait(p.waitPosle);
 
     if (p.poOdnomu) ++schet_;
@@ -139,8 +151,7 @@ Routine SchetController::ObrabotatNajatie(Object* thing) {
         co_return;
     }
     if (p.poOdnomu) {
-        if (schet_ < int(veschi.size()) && veschi[size_t(schet_)]) {
-            Object* next = veschi[size_t(schet_)];
+        if (Object* next = schet_ < int(veschi.size()) ? veschi[size_t(schet_)].get() : nullptr) {
             next->SetActive(true);
             if (p.vlet.time > 0) {
                 if (p.vlet.tochka >= 0 && p.vlet.tochka < int(tochki.size()) && tochki[size_t(p.vlet.tochka)])
@@ -155,7 +166,7 @@ Routine SchetController::ObrabotatNajatie(Object* thing) {
 
 void SchetController::land(Object* thing, Object* place, int n) {
     const SchetPlan& p = plan;
-    if (p.skrytVesch) thing->SetActive(false);
+    if (thing && p.skrytVesch) thing->SetActive(false);
     if (place) {
         if (p.rostMesta > 0) DOScale(place->transform(), p.rostMesta, p.rostMestaTime).SetEase(p.rostMestaEase);
         if (auto* sr = place->GetComponent<SpriteRenderer>()) {
@@ -187,10 +198,15 @@ Routine SchetController::Final() {
     std::vector<Object*> pulsing;
     switch (f.pulsiruyut) {
         case SchetPlan::Final::Chto::Nichego: break;
-        case SchetPlan::Final::Chto::Mesta: pulsing = mesta; break;
-        case SchetPlan::Final::Chto::Veschi: pulsing = veschi; break;
+        case SchetPlan::Final::Chto::Mesta:
+            for (const Ref<Object>& m : mesta) pulsing.push_back(m.get());
+            break;
+        case SchetPlan::Final::Chto::Veschi:
+            for (const Ref<Object>& v : veschi) pulsing.push_back(v.get());
+            break;
         case SchetPlan::Final::Chto::RoditeliMest:
-            for (Object* m : mesta) pulsing.push_back(m && m->parent() ? m->parent() : m);
+            for (const Ref<Object>& m : mesta)
+                if (Object* o = m.get()) pulsing.push_back(o->parent() ? o->parent() : o);
             break;
     }
     for (size_t i = 0; i < pulsing.size(); ++i)

@@ -22,6 +22,7 @@
 
 #include "numbers/uroven.h"
 #include "platform/animator.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 #include "platform/routine.h"
 
@@ -127,13 +128,15 @@ SchetPlan PlanDesat();    // 10 bees one at a time; a honey pot grows for each; 
 class SchetController : public UrovenController {
 public:
     SchetPlan plan;
-    std::vector<eng::Object*> veschi;  // the things, in order (needed for one-at-a-time and Veschi pulses)
-    std::vector<eng::Object*> mesta;   // the places, in counting order
-    std::vector<eng::Object*> tochki;  // fixed points of the flights
+    // References read as empty once their object is gone; set them from pointers
+    // (push_back(o), = {a, b}, or SetObjects(veschi, list)).
+    std::vector<eng::Ref<eng::Object>> veschi;  // the things, in order (one-at-a-time and Veschi pulses)
+    std::vector<eng::Ref<eng::Object>> mesta;   // the places, in counting order
+    std::vector<eng::Ref<eng::Object>> tochki;  // fixed points of the flights
     eng::ClipPtr magicClip;            // the landing sound
     std::vector<eng::ClipPtr> magicClips;  // per place, when given (scene four)
-    eng::Animator* geroyAnim = nullptr;    // the main character, given the finale trigger
-    eng::TextLabel* schetText = nullptr;   // shows the count (scene eight)
+    eng::Ref<eng::Animator> geroyAnim;     // the main character, given the finale trigger
+    eng::Ref<eng::TextLabel> schetText;    // shows the count (scene eight)
 
     // A tap on `thing`: its counting routine starts, or with an immediate plan (no flight) it
     // is counted at once. False when the tap is not taken: the thing was counted already, or
@@ -154,7 +157,7 @@ public:
 private:
     eng::Routine ObrabotatNajatie(eng::Object* thing);
     eng::Routine Final();
-    eng::Routine PoletVeschi(eng::Object* thing, eng::Object* place, const Perelet& leg);
+    eng::Routine PoletVeschi(eng::Ref<eng::Object> vesch, eng::Ref<eng::Object> mesto, const Perelet& leg);
     eng::Routine ZapustitKlip(float delay);
     void land(eng::Object* thing, eng::Object* place, int n);
     int places() const;
@@ -175,6 +178,9 @@ public:
     SchetnayaVesch() { answerPointer(eng::kPointerClick); }
     void OnPointerClick(const eng::PointerEvent&) override;
 };
+
+// Fills a list of references from pointers.
+void SetObjects(std::vector<eng::Ref<eng::Object>>& list, const std::vector<eng::Object*>& objects);
 
 // Switches every collider of the object (and of its children) on or off.
 void SwitchColliders(eng::Object& o, bool on);

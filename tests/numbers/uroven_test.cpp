@@ -15,6 +15,8 @@
 #include "platform/localization.h"
 #include "platform/physics.h"
 #include "platform/settings.h"
+#include "scenes/common.h"
+#include "scenes/number_scene.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -88,8 +90,8 @@ struct SchetScene {
             pt->transform().setPosition({4, 1.f + float(i), 0});
             c->tochki.push_back(pt);
         }
-        c->veschi = things;
-        c->mesta = places;
+        SetObjects(c->veschi, things);
+        SetObjects(c->mesta, places);
         if (plan.poOdnomu) c->PokazatPervuyu();
         e->step();
     }
@@ -169,6 +171,20 @@ TEST(Uroven, SixTapsInQuickSuccessionCountInTapOrderWithOneFinale) {
     EXPECT_TRUE(s.c->gotovo());
     EXPECT_FALSE(s.c->Najali(s.things[0]));
     for (Object* p : s.places) EXPECT_NEAR(p->transform().localScale().x, 1, 1e-4) << "every place shows its thing";
+}
+
+TEST(Uroven, AThingTakenAwayInFlightIsSkippedAndTheCountGoesOn) {
+    SchetScene s;
+    s.build(PlanShest());
+    s.c->Najali(s.things[0]);
+    s.runTo(s.e->time() + 1.2);
+    Destroy(s.things[0]);
+    Destroy(s.places[0]);
+    s.runTo(s.e->time() + 2);
+    EXPECT_EQ(count(played(*s.e), "oneshot:magic"), 1);
+    for (int i = 1; i < 6; ++i) s.c->Najali(s.things[size_t(i)]);
+    s.runTo(s.e->time() + 5);
+    EXPECT_EQ(count(played(*s.e), "play:finale"), 1);
 }
 
 TEST(Uroven, TheCountNeverPassesThePlaces) {
@@ -482,4 +498,43 @@ TEST(UrovenPersonaji, TheCloudRainsForEightSecondsAndIgnoresTapsMeanwhile) {
     for (auto& ev : e->audio().log())
         if (ev.source == "Oblako") log.push_back(ev.kind + ":" + ev.clip);
     EXPECT_EQ(log, (std::vector<std::string>{"oneshot:grom", "play:rain", "stop:rain", "oneshot:grom", "play:rain"}));
+}
+
+TEST(UrovenOkno, TheWindowDrawnInTheSceneTakesEveryTapWhileUp) {
+    testing_support::TestEngine e{true};
+    int behind = 0, rated = 0, later = 0;
+    OkoshkoOcenit* window = nullptr;
+    e->registerScene("s", [&](Scene& s) {
+        Object* cam = scenes::addCamera(s);
+        scenes::addButton(s, "Behind", nullptr, {-2.4f, -2.35f, 0}, {2, 2}, [&] { ++behind; }, 10);
+        window = scenes::addRateWindow(s, cam);
+    });
+    e->startWith("s");
+    e->step();
+    EXPECT_FALSE(window->shown());
+    auto tap = [&](Vec2 world) {
+        Vec2 p = e->mainCamera()->WorldToScreenPoint(Vec3(world));
+        e->input().pointerDown(p);
+        e->step();
+        e->input().pointerUp(p);
+        e->step();
+    };
+    tap({-2.4f, -2.35f});
+    EXPECT_EQ(behind, 1);
+    window->Show([&] { ++rated; }, [&] { ++later; });
+    e->step();
+    EXPECT_TRUE(window->shown());
+    tap({-2.4f, -2.35f});  // the rate button, over the one behind
+    EXPECT_EQ(rated, 1);
+    EXPECT_EQ(behind, 1);
+    EXPECT_FALSE(window->shown());
+    window->Show([&] { ++rated; }, [&] { ++later; });
+    e->step();
+    tap({0, 3.5f});  // the shade above the panel
+    EXPECT_EQ(behind, 1);
+    EXPECT_TRUE(window->shown());
+    e->input().keyDown(Key::Back);
+    e->step();
+    EXPECT_EQ(later, 1);
+    EXPECT_FALSE(window->shown());
 }
