@@ -16,9 +16,9 @@
 // black and plays magicClips[k]; at four the finale, the frog's "ura" and the notes pulsing.
 class ChetireController : public SchetController {
 public:
-    eng::Animator* lyagAnim = nullptr;          // scene data: the frog
-    std::vector<eng::Object*> massivNot;        // the four notes, in counting order
-    std::vector<eng::Animator*> massivKomarov;  // the flying insects' animators
+    eng::Ref<eng::Animator> lyagAnim;                     // scene data: the frog
+    std::vector<eng::Ref<eng::Object>> massivNot;        // the four notes, in counting order
+    std::vector<eng::Ref<eng::Animator>> massivKomarov;  // the flying insects' animators
     RateWindow* okoshkoOcenit = nullptr;        // the rate window
 
     ChetireController() { plan = PlanChetire(); }

@@ -7,6 +7,7 @@
 #include "numbers/uroven_personaji.h"
 #include "numbers/uroven_schet.h"
 #include "platform/animator.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 
 // The chicks' counting (PlanPyat): the n-th tapped chick jumps under shadow n-1 and stands
@@ -14,9 +15,9 @@
 // pulsing with their chicks.
 class PyatController : public SchetController {
 public:
-    std::vector<eng::Object*> massivTeney;  // scene data: the five shadows, in counting order
-    eng::ClipPtr magic;                     // the landing sound
-    eng::Animator* lisaAnim = nullptr;      // the fox
+    std::vector<eng::Ref<eng::Object>> massivTeney;  // scene data: the five shadows, in counting order
+    eng::ClipPtr magic;                              // the landing sound
+    eng::Ref<eng::Animator> lisaAnim;                // the fox
 
     PyatController() { plan = PlanPyat(); }
     void Awake() override;

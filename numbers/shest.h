@@ -13,7 +13,7 @@
 // from its small scale; at six the finale and the stars' parents pulse.
 class ShestController : public SchetController {
 public:
-    std::vector<eng::Object*> massivZvezd;  // scene data: the six stars, each under a parent
+    std::vector<eng::Ref<eng::Object>> massivZvezd;  // scene data: the six stars, each under a parent
 
     ShestController() { plan = PlanShest(); }
     void Awake() override { mesta = massivZvezd; }

@@ -68,7 +68,8 @@ void buildPyat(Scene& s) {
         makeCountable(chick, [c](Object* o) {
             if (!c->NajaliNaCiplenka(o)) return false;
             int n = c->tekIndex();
-            if (n >= 1 && n <= int(c->massivTeney.size())) FaceTowards(*o, c->massivTeney[size_t(n - 1)]->transform().position().x);
+            if (n >= 1 && n <= int(c->massivTeney.size()))
+                if (Object* ten = c->massivTeney[size_t(n - 1)].get()) FaceTowards(*o, ten->transform().position().x);
             if (auto* anim = o->GetComponent<Animator>()) anim->SetTrigger("schet");
             return true;
         });

@@ -50,7 +50,7 @@ TEST(Chetire, EachNoteSoundsItsOwnNoteInNoteOrderWhicheverInsectIsTapped) {
         EXPECT_FALSE(g.find(kInsects[order[k]])->activeSelf()) << "the insect is on its note";
     }
     g.run(0.5);
-    for (Object* nota : c->massivNot) EXPECT_EQ(nota->GetComponent<SpriteRenderer>()->color, Color::black());
+    for (auto& nota : c->massivNot) EXPECT_EQ(nota->GetComponent<SpriteRenderer>()->color, Color::black());
     EXPECT_NEAR(g.when("play", "fanfara4"), tapAt[3] + 2.1, 0.04);
     EXPECT_EQ(count(g.heard(), "play:fanfara4"), 1);
     EXPECT_EQ(c->lyagAnim->currentState(), "ura");

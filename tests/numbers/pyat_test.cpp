@@ -39,7 +39,7 @@ TEST(Pyat, ChicksHopOntoTheirShadowsInTapOrderAndTheFoxIsSadAtTheEnd) {
     EXPECT_EQ(g.oneShots("magic").size(), 5u);
     for (int k = 0; k < 5; ++k) {
         Object* chick = chicks[size_t(order[k])];
-        Object* ten = c->massivTeney[size_t(k)];
+        Object* ten = c->massivTeney[size_t(k)].get();
         EXPECT_EQ(chick->parent(), ten) << "the chick tapped " << k + 1 << "th stands on shadow " << k;
         EXPECT_FALSE(ten->GetComponent<SpriteRenderer>()->enabled()) << "its outline is off";
         EXPECT_LT(chick->transform().localPosition().length(), 0.01f);

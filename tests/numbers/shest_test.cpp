@@ -34,7 +34,7 @@ TEST(Shest, MiceFlyToTheStarsInTapOrderWithOneFinale) {
     // The k-th tapped mouse reaches star k-1: that star grows as the mouse vanishes.
     for (int k = 0; k < 6; ++k) {
         Object* mouse = mice[size_t(order[k])];
-        Object* star = c->massivZvezd[size_t(k)];
+        Object* star = c->massivZvezd[size_t(k)].get();
         g.until([&] { return g.e->time() > tapAt[size_t(k)] + 1.5 - 0.03; });
         EXPECT_TRUE(mouse->activeSelf());
         EXPECT_LT((mouse->transform().position() - star->transform().position()).length(), 0.6f) << k;
@@ -48,8 +48,8 @@ TEST(Shest, MiceFlyToTheStarsInTapOrderWithOneFinale) {
     std::vector<std::string> log = g.heard();
     EXPECT_EQ(std::count(log.begin(), log.end(), "play:fanfara6"), 1);
     EXPECT_NEAR(g.when("play", "fanfara6"), tapAt[5] + 2.5, 0.04) << "inside the sixth routine";
-    for (Object* star : c->massivZvezd) EXPECT_NEAR(star->transform().localScale().x, 1, 1e-3);
-    for (Object* star : c->massivZvezd) EXPECT_NEAR(star->parent()->transform().localScale().x, 1, 1e-3) << "pulsed and back";
+    for (auto& star : c->massivZvezd) EXPECT_NEAR(star->transform().localScale().x, 1, 1e-3);
+    for (auto& star : c->massivZvezd) EXPECT_NEAR(star->parent()->transform().localScale().x, 1, 1e-3) << "pulsed and back";
     EXPECT_EQ(g.heard("Mysh").size(), 6u) << "each mouse squeaked as it went";
 }
 
