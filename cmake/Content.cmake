@@ -93,6 +93,10 @@ set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grun
 list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
 # Scenes four to six.
 list(APPEND CONTENT_SFX nota1 nota2 nota3 nota4 kva komar cip kudah tyav pisk lampa fanfara4 fanfara5 fanfara6)
+# The copybook's sounds.
+list(APPEND CONTENT_SFX chime boop fanfare)
+# The colouring scene's sound.
+list(APPEND CONTENT_SFX paint)
 set(CONTENT_MUSIC main winter)
 
 if(CMAKE_CROSSCOMPILING)

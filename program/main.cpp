@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
     run.safeInsets = {o.safeInsets.left, o.safeInsets.top, o.safeInsets.right, o.safeInsets.bottom};
     for (const app::Tap& t : o.taps) run.inputs.push_back({eng::sdl::ScriptedInput::Tap, t.at, t.at, t.t});
     for (const app::Drag& d : o.drags) run.inputs.push_back({eng::sdl::ScriptedInput::Drag, d.from, d.to, d.t});
+    for (const app::PathDrag& d : o.paths) {
+        eng::sdl::ScriptedInput in{eng::sdl::ScriptedInput::Path, d.points.front(), d.points.back(), d.t};
+        in.points = d.points;
+        run.inputs.push_back(in);
+    }
     for (double t : o.backs) run.inputs.push_back({eng::sdl::ScriptedInput::Back, {}, {}, t});
     for (const app::Shot& s : o.shots) run.shots.push_back({s.t, s.file});
     run.soundLog = o.soundLog;

@@ -38,6 +38,13 @@ eng::Object* addPicture(eng::Scene& s, const std::string& name, const std::vecto
 inline constexpr float kHomeButton = 1.4f;
 eng::Object* addHomeButton(eng::Scene& s);
 
+// A row of `count` progress stars along the top of the safe area, right of the home button,
+// `fromTop` below its top edge, `spacing` apart: each star `size` across over the pale place
+// of a star not yet won, shown at `unlitScale` until it is lit. In the middle of the view while
+// the row fits there; a narrow screen makes it smaller. Returns the stars in lighting order.
+std::vector<eng::Transform*> addStarRow(eng::Scene& s, int count, float size, float spacing, float fromTop,
+                                        float unlitScale, int order);
+
 // A number badge: the disc (`object`, tinted with the number's colour; scale it to pulse
 // the badge), the white ring behind it and the digits over it.
 struct Badge {

@@ -411,6 +411,30 @@ void InputScript::feed(Engine& e) {
             it.state = Item::Done;
             continue;
         }
+        if (in.kind == ScriptedInput::Path) {
+            // How far along the points the finger has come by now.
+            double left = (now - in.t) * kPathSpeed;
+            Vec2 at = in.points.empty() ? in.from : in.points.back();
+            bool arrived = true;
+            for (std::size_t i = 1; i < in.points.size(); ++i) {
+                Vec2 a = in.points[i - 1], b = in.points[i];
+                double len = (b - a).length();
+                if (left < len) {
+                    at = a + (b - a) * float(len > 0 ? left / len : 1);
+                    arrived = false;
+                    break;
+                }
+                left -= len;
+            }
+            e.input().pointerMove(worldToScreen(e, at));
+            if (arrived) {
+                e.input().pointerUp(worldToScreen(e, at));
+                it.state = Item::Done;
+                continue;
+            }
+            pressed_[kept++] = pressed_[k];
+            continue;
+        }
         double p = (now - in.t) / kDragSeconds;
         if (timeReached(now, in.t + kDragSeconds)) {
             e.input().pointerMove(worldToScreen(e, in.to));
@@ -429,7 +453,8 @@ void InputScript::feed(Engine& e) {
             e.input().keyDown(Key::Back);
             it.state = Item::Done;
         } else {
-            e.input().pointerDown(worldToScreen(e, it.in.from));
+            bool path = it.in.kind == ScriptedInput::Path && !it.in.points.empty();
+            e.input().pointerDown(worldToScreen(e, path ? it.in.points.front() : it.in.from));
             it.state = Item::Pressed;
             pressed_.push_back(next_);
         }

@@ -555,6 +555,28 @@ TEST_F(AppRunnerTest, ScriptedInputHitsWorldPoints) {
     EXPECT_EQ(box->backs, 1);
 }
 
+TEST_F(AppRunnerTest, APathDragPassesThroughEveryPointAtASteadyPace) {
+    sdl::ScriptedInput path{sdl::ScriptedInput::Path, {}, {}, 0.5};
+    path.points = {{3, 2}, {4, 2}, {4, 1}};  // 2 units: 0.4 s
+    sdl::InputScript script({path});
+    auto runTo = [&](double t) {
+        while (e->time() + 1e-6 < t) {
+            script.feed(*e);
+            e->step();
+        }
+    };
+    runTo(0.71);  // 1 unit along: the corner
+    EXPECT_EQ(box->downs, 1);
+    EXPECT_NEAR(box->lastDrag.x, 4.f, 0.1f);
+    EXPECT_NEAR(box->lastDrag.y, 2.f, 0.1f);
+    EXPECT_FALSE(script.finished());
+    runTo(1.0);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(box->ends, 1);
+    EXPECT_NEAR(box->lastDrag.x, 4.f, 0.01f);
+    EXPECT_NEAR(box->lastDrag.y, 1.f, 0.01f);
+}
+
 TEST_F(AppRunnerTest, ALongScriptDeliversEveryItemOnce) {
     // Given out of order, with a Back and a drag among the taps: each arrives once, on time.
     sdl::RunConfig c;

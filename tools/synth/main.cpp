@@ -57,6 +57,10 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "fanfara4", make_fanfara4},
         {"sfx", "fanfara5", make_fanfara5},
         {"sfx", "fanfara6", make_fanfara6},
+        {"sfx", "chime", make_chime},
+        {"sfx", "boop", make_boop},
+        {"sfx", "fanfare", make_fanfare},
+        {"sfx", "paint", make_paint},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };
