@@ -42,14 +42,17 @@ Object* addMusic(Scene& s) {
     main->clip = s.engine().assets().music("main");
     main->loop = true;
     main->volume = 0.5f;
-    Object* winter = s.CreateObject("Winter", &music->transform());
-    auto* w = winter->AddComponent<AudioSource>();
-    w->clip = s.engine().assets().music("winter");
-    w->loop = true;
-    w->volume = 0;
     auto* fm = music->AddComponent<FonMusic>();
-    fm->winterOn = winterSeason();
-    fm->winterAus = w;
+    // The winter track exists only in winter: outside it nothing would ever play it.
+    if (winterSeason()) {
+        Object* winter = s.CreateObject("Winter", &music->transform());
+        auto* w = winter->AddComponent<AudioSource>();
+        w->clip = s.engine().assets().music("winter");
+        w->loop = true;
+        w->volume = 0;
+        fm->winterOn = true;
+        fm->winterAus = w;
+    }
     return music;
 }
 

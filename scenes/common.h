@@ -13,8 +13,8 @@ namespace scenes {
 // The main camera, tagged "MainCamera", orthographic size 5 (10 units high).
 eng::Object* addCamera(eng::Scene& s, eng::Vec3 position = {0, 0, -10}, eng::Color background = {0.55f, 0.8f, 0.95f, 1});
 
-// The music object: the main track on itself, the winter track on a child. Every scene the
-// app may start in carries one; a later copy removes itself.
+// The music object: the main track on itself and, in winter, the winter track on a child.
+// Every scene the app may start in carries one; a later copy removes itself.
 eng::Object* addMusic(eng::Scene& s);
 // The winter track plays in the menu from December to February.
 bool winterSeason();
