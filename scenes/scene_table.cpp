@@ -21,7 +21,7 @@ std::vector<app::SceneInfo> sceneTable() {
         numberSceneRow(4, nullptr),
         numberSceneRow(5, nullptr),
         numberSceneRow(6, nullptr),
-        numberSceneRow(7, nullptr),
+        numberSceneRow(7, buildSem),
         numberSceneRow(8, nullptr),
         numberSceneRow(9, nullptr),
         numberSceneRow(10, nullptr),
