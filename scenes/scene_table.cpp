@@ -22,8 +22,8 @@ std::vector<app::SceneInfo> sceneTable() {
         numberSceneRow(5, nullptr),
         numberSceneRow(6, nullptr),
         numberSceneRow(7, buildSem),
-        numberSceneRow(8, nullptr),
-        numberSceneRow(9, nullptr),
+        numberSceneRow(8, buildVosem),
+        numberSceneRow(9, buildDevyat),
         numberSceneRow(10, nullptr),
     };
 }

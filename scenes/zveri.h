@@ -23,4 +23,20 @@ eng::Object* addBabochka(eng::Scene& s, eng::Vec3 position, float flight, float 
 // idle. It carries an audio source and a box collider.
 eng::Object* addEj(eng::Scene& s, eng::Vec3 position, float height = 1.6f);
 
+// The raccoon, standing up and facing right, on `position`, `height` units tall. Parts:
+// "shadow", "tail", "body" and on it "leg_l", "leg_r", "arm_l", "arm_r" (the far ones behind),
+// "head", and on the head "eyes". Animator states: "idle" (looping), "dush" (it looks up, the
+// water comes, "VklyuchitDush"; it scrubs its head; "OtklyuchitDush"; it shakes the water off;
+// "MojnoNajat" at its end) and "ura" (two leaps with its paws up, "Ura" as it starts), each
+// once, then idle, entered from "idle" by the trigger of its name. It carries an audio source
+// and a box collider.
+eng::Object* addEnot(eng::Scene& s, eng::Vec3 position, float height = 2.8f);
+
+// Three small birds in a row on a branch, facing left, the first on `position` and each next
+// `step` further along. Parts "p0", "p1", "p2", each with "body" and "wing". Animator states:
+// "idle" (pecking and looking round, looping) and "on" (they hop and flap in turn, `song`
+// seconds, once, then idle; from "idle"). It carries an audio source and a box collider over
+// the three, a trigger (what falls past them goes through).
+eng::Object* addPtichki(eng::Scene& s, eng::Vec3 position, eng::Vec2 step, float song, float height = 0.8f);
+
 }  // namespace scenes
