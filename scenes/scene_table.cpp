@@ -24,7 +24,7 @@ std::vector<app::SceneInfo> sceneTable() {
         numberSceneRow(7, buildSem),
         numberSceneRow(8, buildVosem),
         numberSceneRow(9, buildDevyat),
-        numberSceneRow(10, nullptr),
+        numberSceneRow(10, buildDesat),
     };
 }
 

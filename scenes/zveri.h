@@ -39,4 +39,16 @@ eng::Object* addEnot(eng::Scene& s, eng::Vec3 position, float height = 2.8f);
 // the three, a trigger (what falls past them goes through).
 eng::Object* addPtichki(eng::Scene& s, eng::Vec3 position, eng::Vec2 step, float song, float height = 0.8f);
 
+// A bee, facing left, at `position`, `width` across. Parts: "pic" and on it "wing_far", "body",
+// "wing". Animator state: "letaet" (wings beating, bobbing; looping). It carries an audio source.
+eng::Object* addPchela(eng::Scene& s, eng::Vec3 position, float width = 1.3f);
+
+// The bear, standing up and facing left, on `position`, `height` units tall. Parts: "shadow",
+// "body" and on it "leg_l", "leg_r", "arm_l", "arm_r" (the far ones behind), "head", and on
+// the head "eyes". Animator states: "idle" (looping), "on" (it rubs its tummy, eyes shut,
+// "MojnoNajat" at its end) and "ura" (two leaps with its paws up, "Ura" as it starts), each
+// once, then idle, entered from "idle" by the trigger of its name. It carries an audio source
+// and a box collider.
+eng::Object* addMedved(eng::Scene& s, eng::Vec3 position, float height = 3.6f);
+
 }  // namespace scenes
