@@ -186,6 +186,11 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
         g.e->advance(0.3);
         EXPECT_EQ(checkControls(g, scene), 1) << "the home button";
     }
+    for (const char* scene : {"7", "8", "9", "10"}) {
+        Game g(scene, shape);
+        g.e->advance(0.3);
+        EXPECT_EQ(checkControls(g, scene), std::string(scene) == "10" ? 1 : 2) << "home, and next but in the last";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryShape, ::testing::ValuesIn(kShapes),
