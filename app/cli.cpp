@@ -186,6 +186,22 @@ ParseResult parse(const std::vector<std::string>& args) {
                 if (!good) bad("X1,Y1:X2,Y2@T" + pointAndTime);
                 else o.drags.push_back(d);
             }
+        } else if (name == "--path") {
+            if (take()) {
+                PathDrag d;
+                std::string what;
+                bool good = timed(value, what, d.t);
+                for (std::size_t from = 0; good && from <= what.size();) {
+                    auto colon = what.find(':', from);
+                    if (colon == std::string::npos) colon = what.size();
+                    eng::Vec2 p;
+                    good = point(what.substr(from, colon - from), p);
+                    d.points.push_back(p);
+                    from = colon + 1;
+                }
+                if (!good || d.points.size() < 2) bad("X1,Y1:X2,Y2[:X3,Y3...]@T" + pointAndTime);
+                else o.paths.push_back(d);
+            }
         } else if (name == "--back") {
             if (take()) {
                 double t = 0;
@@ -265,18 +281,22 @@ Usage: schitalka [options]
   --safe-area L,T,R,B  pixels cut from the left, top, right and bottom of the safe area
   --tap X,Y@T          tap the world point X,Y at time T
   --drag X1,Y1:X2,Y2@T press at X1,Y1 at time T, move to X2,Y2 over 0.3 s, release
+  --path X1,Y1:X2,Y2:...@T
+                       press at X1,Y1 at time T, move through the points at 5 units a
+                       second, release at the last
   --back T             press Back at time T
   --screenshot FILE    save the last frame as a PNG
   --shot-at T          with --screenshot: save the frame at time T instead
   --shot-at T:FILE     save the frame at time T to FILE (may repeat)
   --sound-log FILE     write every sound played to FILE at exit
   --settings DIR       keep settings in DIR
-  --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program)
+  --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program,
+                       else ../share/schitalka from it when installed)
   --seed N             fixed random seed
   --verbose            print diagnostics to stderr
   --help               show this text
 
---resize, --tap, --drag and --back may repeat. Times are seconds of game time from the start.
+--resize, --tap, --drag, --path and --back may repeat. Times are seconds of game time from the start.
 In a window: F11 toggles full screen, Escape is Back.
 
 Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as plain decimals; --size from " +

@@ -27,6 +27,13 @@ struct Drag {
     double t = 0;
 };
 
+// A finger pressed at the first point, moved through the others at a steady pace and
+// lifted at the last.
+struct PathDrag {
+    std::vector<eng::Vec2> points;  // world points
+    double t = 0;
+};
+
 // The screen changes to width x height at time t.
 struct Resize {
     int width = 0, height = 0;
@@ -53,11 +60,12 @@ struct Options {
     SafeInsets safeInsets;
     std::vector<Tap> taps;
     std::vector<Drag> drags;
+    std::vector<PathDrag> paths;
     std::vector<double> backs;
     std::vector<Shot> shots;
     std::string soundLog;
     std::string settingsDir;
-    std::string assetsDir;     // empty: $SCHITALKA_ASSETS, else `assets` next to the program
+    std::string assetsDir;     // empty: $SCHITALKA_ASSETS, else `assets` next to the program or the installed content
     bool verbose = false;
     std::uint64_t seed = 0;
     bool help = false;

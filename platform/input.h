@@ -31,6 +31,8 @@ public:
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
     bool pointerWentDown() const { return wentDown_; }
+    // A press ended this frame (a lift or a cancel).
+    bool pointerWentUp() const { return wentUp_; }
 
     // Used by the engine at the start of a frame.
     struct Ev {
@@ -41,10 +43,11 @@ public:
         std::vector<Ev> out;
         out.swap(queue_);
         wentDown_ = false;
+        wentUp_ = false;
         for (auto& e : out) {
             if (e.kind != Ev::Cancel) position_ = e.pos;
             if (e.kind == Ev::Down) { held_ = true; wentDown_ = true; }
-            if (e.kind == Ev::Up || e.kind == Ev::Cancel) held_ = false;
+            if ((e.kind == Ev::Up || e.kind == Ev::Cancel) && held_) { held_ = false; wentUp_ = true; }
         }
         return out;
     }
@@ -59,6 +62,7 @@ private:
     std::vector<Key> keysThisFrame_;
     bool held_ = false;
     bool wentDown_ = false;
+    bool wentUp_ = false;
     Vec2 position_;
 };
 

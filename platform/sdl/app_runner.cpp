@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -212,6 +213,14 @@ bool keyFor(const SDL_Keysym& k, Key& out) {
 }
 
 int runWindow(Engine& e, const RunConfig& c) {
+    // The first scene's pictures are made while the window and its renderer are set up.
+    initLibraries();
+    auto painter = std::make_shared<Painter>();
+    {
+        DrawList first;
+        e.collectDraw(first);
+        Renderer::paintAhead(*painter, first, std::max(1, c.width), std::max(1, c.height));
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "schitalka: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
         return 1;
@@ -235,11 +244,10 @@ int runWindow(Engine& e, const RunConfig& c) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
     const bool vsync = kInBrowser || (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    initLibraries();
 
     int code = 0;
     {
-        Renderer renderer(sdlRenderer);
+        Renderer renderer(sdlRenderer, painter);
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
         if (!audio.open(e)) e.audio().mixing = false;
@@ -411,6 +419,30 @@ void InputScript::feed(Engine& e) {
             it.state = Item::Done;
             continue;
         }
+        if (in.kind == ScriptedInput::Path) {
+            // How far along the points the finger has come by now.
+            double left = (now - in.t) * kPathSpeed;
+            Vec2 at = in.points.empty() ? in.from : in.points.back();
+            bool arrived = true;
+            for (std::size_t i = 1; i < in.points.size(); ++i) {
+                Vec2 a = in.points[i - 1], b = in.points[i];
+                double len = (b - a).length();
+                if (left < len) {
+                    at = a + (b - a) * float(len > 0 ? left / len : 1);
+                    arrived = false;
+                    break;
+                }
+                left -= len;
+            }
+            e.input().pointerMove(worldToScreen(e, at));
+            if (arrived) {
+                e.input().pointerUp(worldToScreen(e, at));
+                it.state = Item::Done;
+                continue;
+            }
+            pressed_[kept++] = pressed_[k];
+            continue;
+        }
         double p = (now - in.t) / kDragSeconds;
         if (timeReached(now, in.t + kDragSeconds)) {
             e.input().pointerMove(worldToScreen(e, in.to));
@@ -429,7 +461,8 @@ void InputScript::feed(Engine& e) {
             e.input().keyDown(Key::Back);
             it.state = Item::Done;
         } else {
-            e.input().pointerDown(worldToScreen(e, it.in.from));
+            bool path = it.in.kind == ScriptedInput::Path && !it.in.points.empty();
+            e.input().pointerDown(worldToScreen(e, path ? it.in.points.front() : it.in.from));
             it.state = Item::Pressed;
             pressed_.push_back(next_);
         }

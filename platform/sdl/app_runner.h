@@ -14,9 +14,10 @@ class Engine;
 namespace eng::sdl {
 
 struct ScriptedInput {
-    enum Kind { Tap, Drag, Back } kind = Tap;
+    enum Kind { Tap, Drag, Back, Path } kind = Tap;
     Vec2 from, to;   // world points
     double t = 0;
+    std::vector<Vec2> points{};  // Path: the points passed through, from the first
 };
 
 struct ScheduledShot {
@@ -57,6 +58,7 @@ struct RunConfig {
 class InputScript {
 public:
     static constexpr double kDragSeconds = 0.3;
+    static constexpr double kPathSpeed = 5;  // world units a second
     explicit InputScript(std::vector<ScriptedInput> inputs);
     // Before each frame.
     void feed(Engine& engine);

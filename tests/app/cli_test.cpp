@@ -34,7 +34,8 @@ TEST(Cli, Defaults) {
 TEST(Cli, GoodCommandLines) {
     auto r = parseLine(
         "--scene avtobus --lang en --headless --seconds 2.5 --size 640x360 --tap 1.5,-2@0.5 --tap 0,0@1 "
-        "--drag -1,2:3,4@1.25 --back 2 --sound-log s.log --settings /tmp/s --assets /a --verbose --seed 42");
+        "--drag -1,2:3,4@1.25 --path 0,1:2,3:-4,5.5@2 --back 2 --sound-log s.log --settings /tmp/s --assets /a "
+        "--verbose --seed 42");
     ASSERT_TRUE(r.ok()) << r.error;
     const app::Options& o = r.options;
     EXPECT_EQ(o.scene, "avtobus");
@@ -50,6 +51,9 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_EQ(o.drags[0].from, (eng::Vec2{-1, 2}));
     EXPECT_EQ(o.drags[0].to, (eng::Vec2{3, 4}));
     EXPECT_DOUBLE_EQ(o.drags[0].t, 1.25);
+    ASSERT_EQ(o.paths.size(), 1u);
+    EXPECT_EQ(o.paths[0].points, (std::vector<eng::Vec2>{{0, 1}, {2, 3}, {-4, 5.5f}}));
+    EXPECT_DOUBLE_EQ(o.paths[0].t, 2);
     ASSERT_EQ(o.backs.size(), 1u);
     EXPECT_DOUBLE_EQ(o.backs[0], 2);
     EXPECT_EQ(o.soundLog, "s.log");
@@ -168,6 +172,8 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
         "--sound-log",         "--resize 10x10",  "--resize 10x10@-1", "--resize 10@1",
         "--resize",            "--safe-area 1,2,3", "--safe-area 1,2,3,4,5", "--safe-area -1,0,0,0",
         "--safe-area 1,,2,3",  "--safe-area a,b,c,d", "--safe-area 1.5,0,0,0", "--safe-area",
+        "--path 1,2@1",        "--path 1,2:3@1",  "--path 1,2:3,4",     "--path 1,2::3,4@1",
+        "--path 1,2:3,4:@1",   "--path 0,0:0,20000@1",
     };
     for (const char* line : bad) {
         auto r = parseLine(line);
@@ -182,7 +188,7 @@ TEST(Cli, HelpNamesEveryOption) {
     std::string help = app::helpText();
     for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
                              "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
-                             "--seed", "--help", "--resize", "--safe-area"})
+                             "--seed", "--help", "--resize", "--safe-area", "--path"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     EXPECT_EQ(app::languageName("ru"), "Russian");
     EXPECT_EQ(app::languageName("en"), "English");

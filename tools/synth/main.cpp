@@ -58,6 +58,10 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "fanfara8", make_fanfara8},
         {"sfx", "fanfara9", make_fanfara9},
         {"sfx", "fanfara10", make_fanfara10},
+        {"sfx", "chime", make_chime},
+        {"sfx", "boop", make_boop},
+        {"sfx", "fanfare", make_fanfare},
+        {"sfx", "paint", make_paint},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };

@@ -341,3 +341,83 @@ Buffer make_yee() {
     normalise(b, -3);
     return b;
 }
+
+// A region takes its colour: a soft brush swish under a round, rising "bloop", and a small
+// bell on top.
+Buffer make_paint() {
+    Rng rng(53);
+    Buffer b(static_cast<size_t>(samples(0.75)));
+    Biquad swish = Biquad::bandpass(1800, 0.9);
+    double phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = t_of(i);
+        // The swish sweeps up with the stroke.
+        swish.retune(Biquad::bandpass(1400 + 2600 * std::min(1.0, t / 0.22), 0.9));
+        const double brush = 0.35 * rise(t, 0.03) * (1.0 - rise(t - 0.12, 0.14)) * swish(rng.noise());
+        // The bloop glides from G4 up an octave.
+        const double f = 392.0 * (1.0 + 0.9 * (1.0 - std::exp(-t / 0.05)));
+        phase += kTwoPi * f / kRate;
+        const double bloop = strike(t - 0.02, 0.006, 0.09) * (std::sin(phase) + 0.2 * std::sin(2 * phase));
+        b[i] = brush + 0.8 * bloop;
+    }
+    add_bell(b, 0.08, note_hz(88), 0.22, kGlocken);  // E6
+    apply(b, Biquad::lowpass(8000));
+    reverb(b, 0.15, 0.6, false);
+    fade_out(b, 0.12);
+    normalise(b, -3);
+    return b;
+}
+
+// A stroke of the copybook traced: two bright bell notes going up.
+Buffer make_chime() {
+    Buffer b(static_cast<size_t>(samples(0.9)));
+    add_bell(b, 0.0, note_hz(88), 0.8, kGlocken);   // E6
+    add_bell(b, 0.09, note_hz(95), 0.9, kGlocken);  // B6
+    apply(b, Biquad::lowpass(9000));
+    reverb(b, 0.2, 0.6, false);
+    fade_out(b, 0.2);
+    normalise(b, -4);
+    return b;
+}
+
+// The finger slid off the stroke: a soft, low "boop" that falls a little. Not a buzzer.
+Buffer make_boop() {
+    Buffer b(static_cast<size_t>(samples(0.32)));
+    double phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = t_of(i);
+        const double f = 330.0 - 120.0 * rise(t, 0.25);
+        phase += kTwoPi * f / kRate;
+        const double env = rise(t, 0.015) * std::exp(-t / 0.12);
+        b[i] = env * (std::sin(phase) + 0.25 * std::sin(2 * phase + 0.3));
+    }
+    apply(b, Biquad::lowpass(2200));
+    fade_out(b, 0.05);
+    normalise(b, -8);
+    return b;
+}
+
+// A digit finished: a quick rising fanfare of bells over a warm major chord.
+Buffer make_fanfare() {
+    Rng rng(41);
+    Buffer b(static_cast<size_t>(samples(2.0)));
+    const int notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
+    for (int k = 0; k < 5; ++k) add_bell(b, 0.1 * k, note_hz(notes[k]), 0.75, kGlocken);
+    add_bell(b, 0.55, note_hz(91), 0.9, kGlocken);  // G6, held a little longer by the reverb
+    for (int m : {60, 64, 67}) {
+        const double f = note_hz(m);
+        for (size_t i = 0; i < b.size(); ++i) {
+            const double t = t_of(i);
+            b[i] += 0.07 * adsr(t - 0.5, 0.7, 0.08, 0.2, 0.6, 0.6) * (std::sin(kTwoPi * f * t) + 0.3 * std::sin(kTwoPi * 2 * f * t));
+        }
+    }
+    for (int k = 0; k < 14; ++k) {
+        const double at = rng.range(0.5, 1.3);
+        add_bell(b, at, note_hz(96 + 2 * static_cast<int>(rng.next() % 6)), 0.1, {{1.0, 1.0, 0.05}, {2.76, 0.3, 0.02}});
+    }
+    apply(b, Biquad::lowpass(8500));
+    reverb(b, 0.3, 0.75, false);
+    fade_out(b, 0.35);
+    normalise(b, -3);
+    return b;
+}
