@@ -9,6 +9,7 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
+#include "platform/tween.h"
 #include "scenes/builders.h"
 #include "scenes/characters.h"
 #include "scenes/common.h"
@@ -57,8 +58,9 @@ void buildDesat(Scene& s) {
         bee->GetComponent<Animator>()->advance(0.13f * float(i));
         bee->GetComponent<AudioSource>()->clip = buzz;
         bee->AddComponent<BoxCollider2D>()->size = {1.5f, 1.2f};
+        // A bee still flying in from the hive is not tapped yet.
         makeCountable(bee, [c](Object* b) {
-            if (!c->NajaliPchelu()) return false;
+            if (b->engine().tweens().countFor(b) > 0 || !c->NajaliPchelu()) return false;
             if (auto* a = b->GetComponent<AudioSource>()) a->Play();
             return true;
         });

@@ -287,7 +287,13 @@ TEST_P(Sceny, DesatTenBeesOneAtATimeThenTheBearCheers) {
     for (size_t i = 1; i < 10; ++i) EXPECT_FALSE(bees[i]->activeInHierarchy());
     double last = 0;
     for (size_t k = 0; k < 10; ++k) {
-        ASSERT_GT(until([&] { return bees[k]->activeInHierarchy() && !e->tweens().countFor(bees[k]); }, 3), 0) << k;
+        ASSERT_GT(until([&] { return bees[k]->activeInHierarchy(); }, 3), 0) << k;
+        if (k == 1) {
+            e->step();
+            tap(bees[k]->transform().position().xy());
+            EXPECT_EQ(numbers(), upTo(1)) << "not while it flies in";
+        }
+        ASSERT_GT(until([&] { return !e->tweens().countFor(bees[k]); }, 1), 0) << k;
         EXPECT_LT((bees[k]->transform().position().xy() - c->pchelaPos).length(), 1e-3f) << "it has flown in";
         EXPECT_NEAR(bees[k]->transform().localScale().x, 1, 1e-3);
         tap(bees[k]->transform().position().xy());
