@@ -211,7 +211,8 @@ TEST_P(Sceny, VosemACherryKnockedFallsAndSetsTheBirdsSingingNothingElseDoes) {
     tap(middle(cherries[2]));
     e->step();
     EXPECT_EQ(count("Ptichki", "play:ptichki"), 2);
-    leave(true);
+    tap(at("Dalshe"));
+    EXPECT_GT(until([&] { return e->activeSceneName() == "9"; }, 1), 0) << "the next button opens scene nine";
 }
 
 TEST_P(Sceny, VosemTheRaccoonShowersAndIsDeafUntilDry) {
@@ -276,7 +277,7 @@ TEST_P(Sceny, DevyatNineFishOneAtATimeEachCountedAtTheEndOfItsSwim) {
     EXPECT_EQ(count("Controller", "play:fanfara9"), 1);
     EXPECT_EQ(count("Controller", "oneshot:puzyri"), 9);
     for (Object* place : c->massivTenRib) EXPECT_NEAR(place->transform().localScale().x, 1, 1e-3);
-    leave(true);
+    leave(russian());  // by the home button, or by the back key
 }
 
 TEST_P(Sceny, DesatTenBeesOneAtATimeThenTheBearCheers) {
