@@ -29,6 +29,22 @@ dsp::Buffer make_meee();
 dsp::Buffer make_fanfara2();
 dsp::Buffer make_fanfara3();
 
+// The number scenes four to six (numbers456_sfx.cpp).
+dsp::Buffer make_nota1();
+dsp::Buffer make_nota2();
+dsp::Buffer make_nota3();
+dsp::Buffer make_nota4();
+dsp::Buffer make_kva();
+dsp::Buffer make_komar();
+dsp::Buffer make_cip();
+dsp::Buffer make_kudah();
+dsp::Buffer make_tyav();
+dsp::Buffer make_pisk();
+dsp::Buffer make_lampa();
+dsp::Buffer make_fanfara4();
+dsp::Buffer make_fanfara5();
+dsp::Buffer make_fanfara6();
+
 // Number scenes seven to ten (sem_desat_sfx.cpp).
 dsp::Buffer make_babochka();
 dsp::Buffer make_ej_privet();
