@@ -46,5 +46,22 @@ dsp::Buffer make_fanfara4();
 dsp::Buffer make_fanfara5();
 dsp::Buffer make_fanfara6();
 
+// Number scenes seven to ten (sem_desat_sfx.cpp).
+dsp::Buffer make_babochka();
+dsp::Buffer make_ej_privet();
+dsp::Buffer make_ej();
+dsp::Buffer make_dush();
+dsp::Buffer make_enot_ura();
+dsp::Buffer make_ptichki();
+dsp::Buffer make_puzyri();
+dsp::Buffer make_jujjanie();
+dsp::Buffer make_med();
+dsp::Buffer make_medved();
+dsp::Buffer make_medved_ura();
+dsp::Buffer make_fanfara7();
+dsp::Buffer make_fanfara8();
+dsp::Buffer make_fanfara9();
+dsp::Buffer make_fanfara10();
+
 dsp::Buffer make_main_theme();    // loops
 dsp::Buffer make_winter_theme();  // loops
