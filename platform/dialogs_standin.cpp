@@ -114,7 +114,7 @@ Alert alert(const AlertDialog& d, Vec2 view) {
     return a;
 }
 
-float toastTextSize(Vec2 view) { return std::min(0.5f, view.x * 0.05f); }
+float toastTextSize(Vec2 view) { return std::min(0.44f, view.x * 0.05f); }
 
 Rect toast(const std::string& message, Vec2 view) {
     float size = toastTextSize(view);
@@ -375,7 +375,7 @@ const Color kButtonText = Color::hex(0x1f7a6e);
 SpritePtr roundedBox(Vec2 size, float radius, Color fill, bool shadow) {
     auto s = std::make_shared<Sprite>();
     s->name = "dialog_box";
-    float m = shadow ? radius * 0.9f : 0;
+    float m = shadow ? radius * 0.9f : 0.05f;  // room for the soft edge
     s->size = {size.x + 2 * m, size.y + 2 * m};
     s->paint = [size, radius, fill, m, shadow](Canvas& c) {
         Rect r{-size.x / 2, -size.y / 2, size.x, size.y};

@@ -5,7 +5,6 @@
 #include "app/screen_canvas.h"
 #include "app/screen_fit.h"
 #include "app/screen_fon.h"
-#include "app/screen_position.h"
 #include "app/settings_controller.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
@@ -135,9 +134,9 @@ void buildGlavnaya(Scene& s) {
     numbersGrid->bandHeight = 5.6f;
 
     // The arrows and the settings keep to the edges of the safe area as the camera scrolls.
-    // The settings at the top left and an arrow in the middle need 8.8 units across between
+    // The settings at the top left and an arrow in the middle need 11.4 units across between
     // them; a narrower screen makes both smaller.
-    const Rect bar{-4.4f, -1.5f, 8.8f, 1.5f};
+    const Rect bar{-5.7f, -1.5f, 11.4f, 1.5f};
     auto fitBar = [&](Object* o) {
         auto* fit = o->AddComponent<SafeAreaFit>();
         fit->content = bar;
@@ -171,18 +170,11 @@ void buildGlavnaya(Scene& s) {
                                 {1.4f, 1.4f}, [settings] { settings->ButtonLanguageClick(); }, 60, &panel->transform());
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";
+    // The rate prompt, among the grown-ups' buttons.
+    Object* rateBtn = addButton(s, "Ocenit", art::roundPlate(1.4f, Color::hex(0xffe8a3), Color::hex(0xe9a400)), {3.95f, -0.75f, 0},
+                                {1.4f, 1.4f}, [menu] { menu->NajaliOcenit(); }, 60, &panel->transform());
+    addSprite(s, "Zvezda", art::picture("star", 0.9f), {0, 0, 0}, 61, &rateBtn->transform());
 
-    // The "press again to exit" note.
-    Object* toast = addLabel(s, "Toast", "", {0, -2.9f, 10}, 0.6f, Color::white(), 900, &cam->transform());
-    auto* low = toast->AddComponent<ScreenRelativePosition>();
-    low->screenEdge = ScreenEdge::BOTTOM;
-    low->yOffset = 2.1f;
-    low->responsiveMode = ScreenRelativePosition::ResponsiveMode::UPDATE;
-    auto* toastLabel = toast->GetComponent<TextLabel>();
-    toastLabel->outlineColor = {0.1f, 0.1f, 0.2f, 0.85f};
-    toastLabel->outlineWidth = 0.09f;
-    toast->SetActive(false);
-    menu->toast = toastLabel;
 }
 
 }  // namespace scenes
