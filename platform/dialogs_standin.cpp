@@ -134,6 +134,11 @@ Vec2 toView(Vec2 p, int width, int height) {
     return {(p.x - float(std::max(1, width)) / 2) * 10 / hpx, (p.y - hpx / 2) * 10 / hpx};
 }
 
+Vec2 toScreen(Vec2 v, int width, int height) {
+    float hpx = float(std::max(1, height));
+    return {v.x * hpx / 10 + float(std::max(1, width)) / 2, v.y * hpx / 10 + hpx / 2};
+}
+
 }  // namespace dialog_layout
 
 // ---- the UI thread ----

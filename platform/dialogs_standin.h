@@ -63,8 +63,9 @@ float toastTextSize(Vec2 view);
 // The opacity of a toast `age` seconds after it began, for one shown `length` seconds.
 float toastAlpha(float age, float length);
 
-// A screen point (pixels, origin bottom left) in view units.
+// A screen point (pixels, origin bottom left) in view units, and back.
 Vec2 toView(Vec2 screenPx, int width, int height);
+Vec2 toScreen(Vec2 view, int width, int height);
 
 }  // namespace dialog_layout
 

@@ -56,6 +56,8 @@ struct TestEngine {
         o.settingsDir = dir.str();
 #ifdef SCHITALKA_ASSETS_DIR
         if (withAssets) o.assetsDir = SCHITALKA_ASSETS_DIR;
+#else
+        (void)withAssets;
 #endif
         o.language = language;
         o.storeLanguage = false;
