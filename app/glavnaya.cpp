@@ -1,5 +1,6 @@
 #include "app/glavnaya.h"
 
+#include "app/okoshko_ocenit.h"
 #include "app/store_links.h"
 #include "kit/game_kit.h"
 #include "platform/dialogs.h"
@@ -9,19 +10,6 @@
 using namespace eng;
 
 bool Glavnaya::izZadaniya = false;
-
-namespace {
-
-// The rate prompt's texts, as the game has always shown them.
-const Glavnaya::OcenitTexts kOcenitRu{
-    "❤Оцените игру❤️ ⭐️⭐️⭐️⭐️⭐️",
-    "Если Вам понравилась наша игра,\nпожалуйста, найдите время, чтобы\nоценить её. Это не займет больше\n"
-    "минуты. Спасибо за вашу поддержку! 😊",
-    "Оценить сейчас👍", "Позже🤞"};
-const Glavnaya::OcenitTexts kOcenitEn{"⭐️⭐️⭐️⭐️⭐️", "If you like this application,\nplease rate it!\n", "Rate now👍",
-                                      "Later🤞"};
-
-}  // namespace
 
 void Glavnaya::Awake() {
     if (izZadaniya && camTransform) camTransform->setPosition(kUpperStop);
@@ -60,10 +48,6 @@ void Glavnaya::NajliVverx() {
 
 void Glavnaya::NajliVniz() {
     if (camTransform) DOMove(*camTransform, kLowerStop, 1.f).SetEase(ease);
-}
-
-const Glavnaya::OcenitTexts& Glavnaya::ocenitTexts(const std::string& language) {
-    return language == "Russian" ? kOcenitRu : kOcenitEn;
 }
 
 std::string Glavnaya::webLink() const { return storeWebLink.empty() ? std::string(app::kStoreWebLink) : storeWebLink; }

@@ -24,15 +24,6 @@ public:
     // This game's store page by its web link; empty: the build's (app/store_links.h).
     std::string storeWebLink;
 
-    // The rate prompt's texts: Russian in Russian, English in any other language.
-    struct OcenitTexts {
-        const char* title;
-        const char* message;
-        const char* positive;
-        const char* negative;
-    };
-    static const OcenitTexts& ocenitTexts(const std::string& language);
-
     void Awake() override;
     void Update() override;
 
@@ -40,7 +31,8 @@ public:
     eng::Routine LoadAsyncScene(std::string sceneName);
     void NajliVverx();
     void NajliVniz();
-    // The rate prompt: a cancelable device dialog with the texts of the current language.
+    // The rate prompt: a cancelable device dialog with the texts of the current language
+    // (ocenitTexts, app/okoshko_ocenit.h).
     // Its buttons' actions start on the device's UI thread and are handed to the main thread.
     void NajaliOcenit();
     // "Rate now": opens the store page by its web link and stores "ujeOcenili" = 1.
