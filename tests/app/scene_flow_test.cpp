@@ -6,6 +6,7 @@
 #include "app/glavnaya.h"
 #include "app/scene_management.h"
 #include "games/skolko/skolko_controller.h"
+#include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/dialogs_standin.h"
@@ -172,9 +173,17 @@ TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
 
 TEST_F(SceneFlow, StartingInAGameStillRunsTheStartUpAndHasTheMusic) {
     AnalyticsOFF::ran = false;
+    Analytics::enabled = Analytics::initializeOnStartup = Analytics::deviceStatsEnabled = true;
+    Analytics::limitUserTracking = false;
+    PerformanceReporting::enabled = true;
     FonMusic::instance = nullptr;
     ASSERT_TRUE(game::start(*e, "skolko"));
     EXPECT_TRUE(AnalyticsOFF::ran);
+    EXPECT_FALSE(Analytics::initializeOnStartup);
+    EXPECT_FALSE(Analytics::enabled);
+    EXPECT_FALSE(PerformanceReporting::enabled);
+    EXPECT_TRUE(Analytics::limitUserTracking);
+    EXPECT_FALSE(Analytics::deviceStatsEnabled);
     ASSERT_NE(FonMusic::instance, nullptr);
     EXPECT_EQ(&FonMusic::instance->object().scene(), &e->persistentScene());
 }
