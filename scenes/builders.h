@@ -12,9 +12,12 @@ void buildGlavnaya(eng::Scene& s);
 void buildPodarok(eng::Scene& s);
 void buildAlphabet(eng::Scene& s);
 void buildSkolko(eng::Scene& s);
+void buildBolshe(eng::Scene& s);
+void buildKormit(eng::Scene& s);
 void buildAvtobus(eng::Scene& s);
 void buildTestCharacter(eng::Scene& s);
 void buildPropisi(eng::Scene& s);
+void buildRaskraska(eng::Scene& s);
 
 // The number scenes "1" to "10".
 void buildOdin(eng::Scene& s);

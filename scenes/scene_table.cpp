@@ -10,8 +10,11 @@ std::vector<app::SceneInfo> sceneTable() {
     return {
         {"glavnaya", buildGlavnaya, MenuPlace::None, "", 0, 0.5f, 0.3f, 0.f, BackKey::Own},
         {"skolko", buildSkolko, MenuPlace::Games, "apple", 0xe63946, 0.2f, 0.f, -1, BackKey::Own},
+        {"bolshe", buildBolshe, MenuPlace::Games, "scales", 0x2a9d8f, 0.2f, 0.f, -1, BackKey::Own},
+        {"kormit", buildKormit, MenuPlace::Games, "rabbit", 0xf4a261, 0.2f, 0.f, -1, BackKey::ToMenu},
         {"avtobus", buildAvtobus, MenuPlace::Games, "bus", 0xffb703, 0.2f, 0.f, -1, BackKey::Own},
         {"podarok", buildPodarok, MenuPlace::Games, "gift", 0xef476f, 0.5f, 0.3f, 0.f, BackKey::ToMenu},
+        {"raskraska", buildRaskraska, MenuPlace::Games, "palette", 0x8ac926, 0.2f, 0.f, -1, BackKey::ToMenu},
         {"propisi", buildPropisi, MenuPlace::Games, "pencil", 0x219ebc, 0.2f, 0.f, -1, BackKey::Own},
         {"alphabet", buildAlphabet, MenuPlace::Games, "abc", 0x118ab2, 0.5f, 0.f, -1, BackKey::Ignored},
         {"test_character", buildTestCharacter, MenuPlace::None, "", 0, 0.2f, 0.f, -1, BackKey::ToMenu},

@@ -11,6 +11,8 @@
 #include "app/glavnaya.h"
 #include "app/screen_view.h"
 #include "games/avtobus/avtobus.h"
+#include "games/bolshe/bolshe_controller.h"
+#include "games/kormit/eda_controller.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
 #include "kit/draggable.h"
@@ -180,6 +182,43 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
             return true;
         }));
         EXPECT_EQ(checkControls(g, "bus game"), 13) << "six windows, six animals and the home button";
+    }
+    // The tap targets of the two tapping games: a finger wide on every screen held sideways.
+    auto fingerWide = [&](Game& g, const std::string& where) {
+        if (shape.w < shape.h) return;
+        for (Object* o : g.e->activeScene().allObjects()) {
+            auto* box = o->GetComponent<BoxCollider2D>();
+            if (!o->activeInHierarchy() || !box || !o->GetComponent<Button>()) continue;
+            Rect r = boxOf(*box);
+            EXPECT_GE(std::min(r.width, r.height), 1.f) << where << ": " << o->name << " at " << describe(r);
+        }
+    };
+    {
+        Game g("bolshe", shape);
+        auto* c = g.find<BolsheController>("BolsheController");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(g.until([&] { return !c->ujeNajali; }));
+        g.e->advance(1.5);  // every picture up
+        EXPECT_EQ(checkControls(g, "more-or-less game"), 4) << "two groups, the question and the home button";
+        fingerWide(g, "more-or-less game");
+        for (const auto* side : {&c->levKartinki, &c->pravKartinki})
+            for (const auto& k : *side) {
+                if (!k->activeInHierarchy()) continue;
+                Rect r = k->GetComponent<SpriteRenderer>()->worldBounds();
+                EXPECT_TRUE(within(r, g.safe())) << "picture " << k->name << " at " << describe(r);
+            }
+    }
+    {
+        Game g("kormit", shape);
+        auto* c = g.find<EdaController>("EdaController");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(g.until([&] {
+            for (const auto& f : c->edaObject)
+                if (f->transform().localScale() != Vec3{1, 1, 1}) return false;
+            return c->tekJivotnoe >= 0;
+        }));
+        EXPECT_EQ(checkControls(g, "feeding game"), 5) << "the animal, three foods and the home button";
+        fingerWide(g, "feeding game");
     }
     for (const char* scene : {"podarok", "alphabet", "test_character"}) {
         Game g(scene, shape);

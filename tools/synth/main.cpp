@@ -46,6 +46,7 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "chime", make_chime},
         {"sfx", "boop", make_boop},
         {"sfx", "fanfare", make_fanfare},
+        {"sfx", "paint", make_paint},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };

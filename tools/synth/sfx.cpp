@@ -342,6 +342,32 @@ Buffer make_yee() {
     return b;
 }
 
+// A region takes its colour: a soft brush swish under a round, rising "bloop", and a small
+// bell on top.
+Buffer make_paint() {
+    Rng rng(53);
+    Buffer b(static_cast<size_t>(samples(0.75)));
+    Biquad swish = Biquad::bandpass(1800, 0.9);
+    double phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = t_of(i);
+        // The swish sweeps up with the stroke.
+        swish.retune(Biquad::bandpass(1400 + 2600 * std::min(1.0, t / 0.22), 0.9));
+        const double brush = 0.35 * rise(t, 0.03) * (1.0 - rise(t - 0.12, 0.14)) * swish(rng.noise());
+        // The bloop glides from G4 up an octave.
+        const double f = 392.0 * (1.0 + 0.9 * (1.0 - std::exp(-t / 0.05)));
+        phase += kTwoPi * f / kRate;
+        const double bloop = strike(t - 0.02, 0.006, 0.09) * (std::sin(phase) + 0.2 * std::sin(2 * phase));
+        b[i] = brush + 0.8 * bloop;
+    }
+    add_bell(b, 0.08, note_hz(88), 0.22, kGlocken);  // E6
+    apply(b, Biquad::lowpass(8000));
+    reverb(b, 0.15, 0.6, false);
+    fade_out(b, 0.12);
+    normalise(b, -3);
+    return b;
+}
+
 // A stroke of the copybook traced: two bright bell notes going up.
 Buffer make_chime() {
     Buffer b(static_cast<size_t>(samples(0.9)));

@@ -17,6 +17,7 @@ dsp::Buffer make_yee();
 dsp::Buffer make_chime();    // a copybook stroke traced
 dsp::Buffer make_boop();     // the finger left the stroke
 dsp::Buffer make_fanfare();  // a copybook digit finished
+dsp::Buffer make_paint();  // a region takes its colour
 
 // The number scenes (numbers_sfx.cpp).
 dsp::Buffer make_boing();
