@@ -56,8 +56,10 @@ public:
     virtual void back() {}
     // Adds what is shown at `now` over the game's picture (after the game's own items).
     virtual void collectDraw(DrawList& /*list*/, double /*now*/, Assets& /*assets*/) const {}
-    // Something shown is still changing at `now` (a toast fading in or out, or up at all).
-    virtual bool showing(double /*now*/) const { return false; }
+    // The next frames may look different without any input: a toast is up (it fades by
+    // itself), or the UI thread has work it has not done yet. A dialog that is up and still
+    // waits for a tap is not busy.
+    virtual bool busy(double /*now*/) const { return false; }
 };
 
 // A dialog button's listener: the phone's "android.content.DialogInterface$OnClickListener".

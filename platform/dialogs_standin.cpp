@@ -175,6 +175,10 @@ public:
         }
         wake_.notify_all();
     }
+    bool idle() {
+        std::lock_guard<std::mutex> lock(m_);
+        return tasks_.empty() && !busy_;
+    }
     // Returns once every task posted before the call has run.
     void drain() {
 #ifdef SCHITALKA_DIALOG_THREAD
@@ -357,9 +361,9 @@ StandInDialogs::Shown StandInDialogs::shown() const {
     return shown_;
 }
 
-bool StandInDialogs::showing(double now) const {
+bool StandInDialogs::busy(double now) const {
+    if (!ui_->idle()) return true;
     std::lock_guard<std::mutex> lock(shownMutex_);
-    if (!shown_.dialogs.empty()) return true;
     for (const Toast& t : shown_.toasts)
         if (t.end > now) return true;
     return false;

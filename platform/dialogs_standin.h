@@ -84,7 +84,7 @@ public:
     void pointer(const Input::Ev& event, const Screen& screen) override;
     void back() override;
     void collectDraw(DrawList& list, double now, Assets& assets) const override;
-    bool showing(double now) const override;
+    bool busy(double now) const override;
 
     // What is shown, as the UI thread last left it.
     struct Toast {

@@ -101,7 +101,7 @@ TEST_F(Dialogs, AToastShowsFromTheNextFrameFadesAndTheNextWaitsItsTurn) {
         std::vector<std::string> texts = overlayTexts();
         if (m.drawn) EXPECT_EQ(texts, std::vector<std::string>{m.drawn}) << m.at;
         else EXPECT_TRUE(texts.empty()) << m.at;
-        EXPECT_EQ(ui().showing(e->time()), m.drawn != nullptr) << m.at;
+        EXPECT_EQ(ui().busy(e->time()), m.drawn != nullptr) << m.at;
     }
     EXPECT_FLOAT_EQ(layout::toastAlpha(0, 2), 0);
     EXPECT_FLOAT_EQ(layout::toastAlpha(1, 2), 1);
@@ -125,6 +125,7 @@ TEST_F(Dialogs, AButtonRunsItsActionOnTheUiThreadAndTheHandOverOnTheMainThread) 
     }, no, true);
     e->step();
     ASSERT_TRUE(ui().modal());
+    EXPECT_FALSE(ui().busy(e->time())) << "a dialog waiting for a tap needs no frames";
     ASSERT_EQ(ui().shown().dialogs.size(), 1u);
     EXPECT_EQ(ui().shown().dialogs[0].texts.positiveButtonText, "Rate now");
 
