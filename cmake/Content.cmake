@@ -90,11 +90,13 @@ list(APPEND _content_outputs "${_voice_stamp}")
 
 set(_synth_dir "${_content_src}/tools/synth")
 set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp"
-    "${_synth_dir}/numbers_sfx.cpp")
+    "${_synth_dir}/numbers_sfx.cpp" "${_synth_dir}/glavnaya_sfx.cpp")
 set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
 set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
 # The number scenes' sounds.
 list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
+# The menu's animals.
+list(APPEND CONTENT_SFX growl hoot sniff chirp bonk yip)
 # The copybook's sounds.
 list(APPEND CONTENT_SFX chime boop fanfare)
 # The colouring scene's sound.

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/glavnaya.h"
+#include "app/glavnaya_zveri.h"
 #include "app/screen_canvas.h"
 #include "app/screen_fit.h"
 #include "app/screen_fon.h"
@@ -15,6 +16,7 @@
 #include "art/picture.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
+#include "scenes/glavnaya_zveri.h"
 
 using namespace eng;
 
@@ -113,7 +115,7 @@ void buildGlavnaya(Scene& s) {
     // Number scenes on the lower half: up to two rows of five plates with their digit, one per
     // number scene the game has, each opening its scene by name.
     Object* cifry = s.CreateObject("Cifry");
-    cifry->transform().setPosition({0, -1.0f, 0});
+    cifry->transform().setPosition({0, -1.6f, 0});
     int shown = 0;
     for (int n = 1; n <= 10; ++n) {
         std::string scene = std::to_string(n);
@@ -132,6 +134,16 @@ void buildGlavnaya(Scene& s) {
     numbersGrid->cell = {2.6f, 2.8f};
     numbersGrid->maxColumns = 5;
     numbersGrid->bandHeight = 5.6f;
+
+    // The animals on the hill between the number scenes and the games, clear of the middle,
+    // where the arrows are, and low enough on the left for the settings above them.
+    const float hill = 1.25f;
+    addMedved(s, {-5.3f, hill, 0}, 1.95f);
+    addEj(s, {-3.75f, hill, 0}, 0.9f);
+    addKozaSKapustoy(s, {-2.3f, hill, 0}, 1.85f);
+    addSova(s, {2.1f, hill, 0}, 2.0f);
+    Object* lisa = addLisa(s, {4.15f, hill, 0}, 1.15f);
+    addGrusha(s, {5.0f, hill, 0}, lisa->GetComponent<Glavnaya_Lisa>(), 1.2f, 7.6f);
 
     // The arrows and the settings keep to the edges of the safe area as the camera scrolls.
     // The settings at the top left and an arrow in the middle need 11.4 units across between
