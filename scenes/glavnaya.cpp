@@ -138,12 +138,12 @@ void buildGlavnaya(Scene& s) {
     // The animals on the hill between the number scenes and the games, clear of the middle,
     // where the arrows are, and low enough on the left for the settings above them.
     const float hill = 1.25f;
-    addMedved(s, {-5.3f, hill, 0}, 1.95f);
-    addEj(s, {-3.75f, hill, 0}, 0.9f);
-    addKozaSKapustoy(s, {-2.3f, hill, 0}, 1.85f);
-    addSova(s, {2.1f, hill, 0}, 2.0f);
-    Object* lisa = addLisa(s, {4.15f, hill, 0}, 1.15f);
-    addGrusha(s, {5.0f, hill, 0}, lisa->GetComponent<Glavnaya_Lisa>(), 1.2f, 7.6f);
+    addGlavnayaMedved(s, {-5.3f, hill, 0}, 1.95f);
+    addGlavnayaEj(s, {-3.75f, hill, 0}, 0.9f);
+    addGlavnayaKoza(s, {-2.3f, hill, 0}, 1.85f);
+    addGlavnayaSova(s, {2.1f, hill, 0}, 2.0f);
+    Object* lisa = addGlavnayaLisa(s, {4.15f, hill, 0}, 1.15f);
+    addGlavnayaGrusha(s, {5.0f, hill, 0}, lisa->GetComponent<Glavnaya_Lisa>(), 1.2f, 7.6f);
 
     // The arrows and the settings keep to the edges of the safe area as the camera scrolls.
     // The settings at the top left and an arrow in the middle need 11.4 units across between

@@ -157,7 +157,7 @@ public:
 
 }  // namespace
 
-Object* addMedved(Scene& s, Vec3 at, float height) {
+Object* addGlavnayaMedved(Scene& s, Vec3 at, float height) {
     using namespace zveri::medved;
     Object* bear = BuildCutout(s, "Medved",
                                {{"shadow", "", zveri::groundShadow(1.6f), {0, 0.02f}, 1},
@@ -180,7 +180,7 @@ Object* addMedved(Scene& s, Vec3 at, float height) {
     return bear;
 }
 
-Object* addSova(Scene& s, Vec3 at, float height) {
+Object* addGlavnayaSova(Scene& s, Vec3 at, float height) {
     using namespace zveri::sova;
     Object* owl = BuildCutout(s, "Sova",
                               {{"post", "", post(), {0, 0}, 1},
@@ -202,7 +202,7 @@ Object* addSova(Scene& s, Vec3 at, float height) {
     return owl;
 }
 
-Object* addEj(Scene& s, Vec3 at, float height) {
+Object* addGlavnayaEj(Scene& s, Vec3 at, float height) {
     using namespace zveri::ej;
     Object* ej = BuildCutout(s, "Ej",
                              {{"shadow", "", zveri::groundShadow(1.3f), {0, 0.02f}, 1},
@@ -221,7 +221,7 @@ Object* addEj(Scene& s, Vec3 at, float height) {
     return ej;
 }
 
-Object* addKozaSKapustoy(Scene& s, Vec3 at, float height) {
+Object* addGlavnayaKoza(Scene& s, Vec3 at, float height) {
     using namespace zveri::koza;
     Object* goat = BuildCutout(s, "Koza",
                                {{"shadow", "", zveri::groundShadow(1.7f), {0, 0.02f}, 1},
@@ -246,7 +246,7 @@ Object* addKozaSKapustoy(Scene& s, Vec3 at, float height) {
     return goat;
 }
 
-Object* addLisa(Scene& s, Vec3 at, float height) {
+Object* addGlavnayaLisa(Scene& s, Vec3 at, float height) {
     using namespace zveri::lisa;
     Object* fox = BuildCutout(s, "Lisa",
                               {{"shadow", "", zveri::groundShadow(1.5f), {0, 0.02f}, 1},
@@ -274,7 +274,7 @@ Object* addLisa(Scene& s, Vec3 at, float height) {
     return fox;
 }
 
-Object* addGrusha(Scene& s, Vec3 foot, Glavnaya_Lisa* lisa, float x0, float x1) {
+Object* addGlavnayaGrusha(Scene& s, Vec3 foot, Glavnaya_Lisa* lisa, float x0, float x1) {
     Object* tree = addSprite(s, "Grushevoe derevo", zveri::pearTree(), foot, 1);
     Object* ground = s.CreateObject("Zemlya");
     ground->transform().setPosition({(x0 + x1) / 2, foot.y - 0.1f, 0});

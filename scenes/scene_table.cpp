@@ -22,13 +22,13 @@ std::vector<app::SceneInfo> sceneTable() {
         numberSceneRow(1, buildOdin),
         numberSceneRow(2, buildDva),
         numberSceneRow(3, buildTri),
-        numberSceneRow(4, nullptr),
-        numberSceneRow(5, nullptr),
-        numberSceneRow(6, nullptr),
-        numberSceneRow(7, nullptr),
-        numberSceneRow(8, nullptr),
-        numberSceneRow(9, nullptr),
-        numberSceneRow(10, nullptr),
+        numberSceneRow(4, buildChetire),
+        numberSceneRow(5, buildPyat),
+        numberSceneRow(6, buildShest),
+        numberSceneRow(7, buildSem),
+        numberSceneRow(8, buildVosem),
+        numberSceneRow(9, buildDevyat),
+        numberSceneRow(10, buildDesat),
     };
 }
 

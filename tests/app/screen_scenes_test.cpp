@@ -235,6 +235,12 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
         g.e->advance(0.3);
         EXPECT_EQ(checkControls(g, scene), 1) << "the home button";
     }
+    for (auto [scene, buttons] : {std::pair{"4", 2}, std::pair{"5", 2}, std::pair{"6", 2}, std::pair{"7", 2},
+                                  std::pair{"8", 2}, std::pair{"9", 2}, std::pair{"10", 1}}) {
+        Game g(scene, shape);
+        g.e->advance(0.3);
+        EXPECT_GE(checkControls(g, std::string("number scene ") + scene), buttons) << "home, and next but in the last";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryShape, ::testing::ValuesIn(kShapes),

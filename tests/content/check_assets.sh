@@ -196,6 +196,8 @@ done
 sfx=(pop:0.05:1 click:0.02:0.5 magic:0.3:4 applause:1:6 burst:0.1:1.5 bus_engine:1:8:loop
     thunder:1:8 rain:1:10:loop door:0.2:3 grunt:0.2:2 yee:0.5:4
     boing:0.2:1 tanec:3:4 caw:0.3:1.5 wings:0.5:2 chuchelo:0.5:2 meee:0.4:1.5 fanfara2:1.5:4 fanfara3:1.5:4
+    nota1:0.5:2 nota2:0.5:2 nota3:0.5:2 nota4:0.5:2 kva:0.3:1.5 komar:0.5:2 cip:0.2:1 kudah:0.5:2
+    tyav:0.3:1.5 pisk:0.1:1 lampa:0.2:1 fanfara4:1.5:4 fanfara5:1.5:4 fanfara6:1.5:4
     chime:0.3:2 boop:0.1:1 fanfare:0.5:4
     paint:0.2:1.5)
 for entry in "${sfx[@]}"; do
