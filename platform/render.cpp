@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/emoji.h"
+#include "platform/engine.h"
 
 namespace eng {
 
@@ -229,6 +232,7 @@ void TextLabel::collectDraw(DrawList& out, int hierarchyIndex) {
     d.align = align;
     d.outlineColor = outlineColor;
     d.outlineWidth = outlineWidth;
+    attachEmojiPictures(d, engine().assets());
     out.items.push_back(std::move(d));
 }
 

@@ -156,6 +156,7 @@ struct DrawItem {
     TextAlign align = TextAlign::Center;
     Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
+    std::vector<SpritePtr> pictures;  // the text's emoji, in the order they come (platform/emoji.h)
 };
 
 struct MaskShape {

@@ -58,6 +58,5 @@ void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phra
 }  // namespace
 
 void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title"); }
-void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title"); }
 
 }  // namespace scenes

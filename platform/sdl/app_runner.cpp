@@ -164,7 +164,11 @@ int runHeadless(Engine& e, const RunConfig& c) {
         e.step(Engine::kFrameTime);
         links.open(e, true);
         shots.takeDue(e);
-        if (e.quitRequested()) break;
+        if (e.quitRequested()) {
+            std::printf("t=%.3f quit\n", e.time());
+            std::fflush(stdout);
+            break;
+        }
     } while (!timeReached(e.time(), end));
     monkeyReport(e, monkey);
     return finish(e, shots, c);
