@@ -66,6 +66,21 @@ void Monkey::feed(Engine& e) {
             std::find(leaving_.begin(), leaving_.end(), pressed_) == leaving_.end())
             leaving_.push_back(pressed_);
         lastScene_ = scene;
+        ++sceneChanges_;
+    }
+
+    // A Back that brought nothing (a window came up, say) is pressed once more.
+    if (backAgain_ && now >= lastBack_ + options_.backGap) {
+        backAgain_ = false;
+        if (scene == backScene_ && sceneChanges_ == backChanges_) {
+            Raw r;
+            r.kind = Raw::Back;
+            r.t = now;
+            queue_.push_front(r);
+            lastBack_ = now;
+            ++counts_.backs;
+            begun_.push_back({Act::Back, now, scene, false});
+        }
     }
 
     if (!options_.home.empty() && e.hasScene(options_.home)) {
@@ -254,6 +269,9 @@ void Monkey::startGesture(Engine& e) {
         case Act::Back:
             push(Raw::Back, t, {});
             lastBack_ = t;
+            backAgain_ = true;
+            backScene_ = e.activeSceneName();
+            backChanges_ = sceneChanges_;
             ++counts_.backs;
             begun_.push_back({Act::Back, t, e.activeSceneName(), false});
             break;

@@ -1,6 +1,9 @@
 // A child who never stops: taps, quick taps on one spot, drags from the things that can be
 // dragged to anywhere and onto the places that take them, two-finger presses, long presses,
-// the back key now and then, and window resizes.
+// the back key now and then (once more when the first brought nothing), and window resizes
+// and turns. Restless spells, with Back, alternate with spells absorbed in play; a piece
+// that would not follow a drag is left alone for a while, and a button that took it away
+// from its starting scene is pressed there only now and then.
 //
 // It works on the engine's raw input, timed by the engine's clock, and draws every choice
 // from its own generator: the same seed (and the engine's own seed) replays the same run.
@@ -114,6 +117,10 @@ private:
     };
     std::vector<Bored> bored_;  // pieces that would not follow a drag
     std::string lastScene_;
+    long sceneChanges_ = 0;
+    bool backAgain_ = false;  // the last Back may be pressed once more
+    std::string backScene_;
+    long backChanges_ = 0;
     std::string pressed_, pressedIn_;  // the last tapped button's name and scene
     double pressedUntil_ = -1;
     std::vector<std::string> leaving_;  // buttons at home that opened another scene

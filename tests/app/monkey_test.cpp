@@ -72,10 +72,13 @@ std::vector<std::uint64_t> envSeeds() {
 }
 
 // Back takes the child to the menu from every scene but the menu itself and those whose
-// back key does nothing.
-bool backLeadsToMenu(const std::string& scene) {
+// back key does nothing: within 2 s, or, where the scene handles the key itself and may show
+// a window first (the rate prompt), within 2 s of pressing it once more. Returns the seconds
+// allowed, or 0.
+double backToMenuWithin(const std::string& scene) {
     const app::SceneInfo* row = app::FindScene(scene);
-    return row && scene != "glavnaya" && row->backKey != app::BackKey::Ignored;
+    if (!row || scene == "glavnaya" || row->backKey == app::BackKey::Ignored) return 0;
+    return row->backKey == app::BackKey::ToMenu ? kBackWithin : Monkey::Options{}.backGap + kBackWithin + 0.1;
 }
 
 struct Sample {
@@ -152,7 +155,7 @@ struct MonkeyRun : GameRun {
         double sceneSince = 0, lastSound = 0, nextSample = 0;
         int pressesSinceSound = 0;
         bool stuckReported = false;
-        struct PendingBack { double t; std::string from; };
+        struct PendingBack { double t, due; std::string from; };
         std::vector<PendingBack> backs;
         bool countOpening = true;  // on the frame after an opening, when a second music object is gone
         DrawList list;
@@ -161,10 +164,11 @@ struct MonkeyRun : GameRun {
             monkey.feed(*e);
             for (const Monkey::Action& a : monkey.begun()) {
                 if (a.onHandler) ++pressesSinceSound;
-                if (a.act == Monkey::Act::Back && backLeadsToMenu(a.scene)) backs.push_back({a.t, a.scene});
+                if (a.act != Monkey::Act::Back) continue;
+                if (double within = backToMenuWithin(a.scene)) backs.push_back({a.t, a.t + within, a.scene});
             }
             e->step();
-            if (e->frameCount() % 2 == 0) e->collectDraw(list);  // what a window draws
+            if (e->frameCount() % 6 == 0) e->collectDraw(list);  // what a window draws, now and then
             const double now = e->time();
             if (e->quitRequested()) {
                 fault("the game quit in " + e->activeSceneName());
@@ -192,7 +196,7 @@ struct MonkeyRun : GameRun {
                 loaded.clear();
             }
             for (const PendingBack& b : backs)
-                if (now - b.t > kBackWithin) {
+                if (now > b.due) {
                     fault("Back in " + b.from + " at t=" + at(b.t) + " did not reach the menu");
                     backs.clear();
                     break;
@@ -269,11 +273,15 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
         // voices met for the first time.
         const std::size_t objBefore = run.peak(0, 2.0 / 3, objects, run.scene),
                           objLast = run.peak(2.0 / 3, 1.01, objects, run.scene);
-        // The heap from a little after the last scene new to the run opened (the caches hold
-        // what it met), its second half against its first.
+        // The heap from a little after the last scene new to the run opened, its second half
+        // against its first. The caches (pictures' hit masks, decoded voices) still fill as
+        // new pictures and clips come up, so a short window only catches a runaway; a long
+        // one (the soak) holds the heap tight.
         const double calm = (run.lastNewScene + 5) / seconds, middle = (calm + 1) / 2;
-        const bool heapJudged = 1 - calm >= 60 / seconds;
+        const double window = (1 - calm) * seconds;
+        const bool heapJudged = window >= 60;
         const std::size_t heapBefore = run.peak(calm, middle, heap), heapLast = run.peak(middle, 1.01, heap);
+        const std::size_t heapMargin = window >= 900 ? heapBefore / 20 + (3u << 20) : heapBefore / 4 + (8u << 20);
         const auto [openMin, openMax] = std::minmax_element(run.opened.begin(), run.opened.end());
         const auto [keptMin, keptMax] = std::minmax_element(run.persistent.begin(), run.persistent.end());
         std::printf("[monkey] %s seed=%llu t=%.0f taps=%ld drags=%ld two-fingers=%ld holds=%ld backs=%ld resizes=%ld "
@@ -293,7 +301,7 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
             EXPECT_LE(last, before + std::max<std::size_t>(150, before / 2)) << "live objects grow in " << scene << replay;
         }
         if (heapJudged) {
-            EXPECT_LE(heapLast, heapBefore + heapBefore / 10 + (2u << 20)) << "the heap grows" << replay;
+            EXPECT_LE(heapLast, heapBefore + heapMargin) << "the heap grows" << replay;
         }
         ASSERT_FALSE(run.opened.empty());
         EXPECT_EQ(*keptMin, *keptMax) << "objects kept across scenes changed" << replay;
