@@ -38,6 +38,11 @@ eng::Object* addPicture(eng::Scene& s, const std::string& name, const std::vecto
 inline constexpr float kHomeButton = 1.4f;
 eng::Object* addHomeButton(eng::Scene& s);
 
+// How long a button that stands where the way into its scene stood (the menu's settings under
+// a game's home button, the number scenes' next arrow under the last one's) ignores presses:
+// a double tap on the way in must not press it too (Button::readyAfter).
+inline constexpr float kDoubleTapGrace = 0.5f;
+
 // A number badge: the disc (`object`, tinted with the number's colour; scale it to pulse
 // the badge), the white ring behind it and the digits over it.
 struct Badge {
