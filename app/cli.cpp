@@ -290,7 +290,8 @@ Usage: schitalka [options]
   --shot-at T:FILE     save the frame at time T to FILE (may repeat)
   --sound-log FILE     write every sound played to FILE at exit
   --settings DIR       keep settings in DIR
-  --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program)
+  --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program,
+                       else ../share/schitalka from it when installed)
   --seed N             fixed random seed
   --verbose            print diagnostics to stderr
   --help               show this text

@@ -65,7 +65,7 @@ struct Options {
     std::vector<Shot> shots;
     std::string soundLog;
     std::string settingsDir;
-    std::string assetsDir;     // empty: $SCHITALKA_ASSETS, else `assets` next to the program
+    std::string assetsDir;     // empty: $SCHITALKA_ASSETS, else `assets` next to the program or the installed content
     bool verbose = false;
     std::uint64_t seed = 0;
     bool help = false;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "art/draw.h"
+#include "art/kormit.h"
 #include "art/landscape.h"
 #include "art/painters.h"
 #include "platform/assets.h"
@@ -47,6 +48,8 @@ const std::map<std::string, Painted>& table() {
         {"meadow_flower", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintFlower(c, o, s.x / 0.48f, flowerColour(0)); }}},
         {"shining_sun", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintSun(c, {o, s.x / 2 / 2.7f, true}); }}},
         {"moon", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintMoon(c, {o, s.x / 2 / 2.4f}); }}},
+        {"grass", {1.2f, [](Canvas& c, Vec2 o, Vec2 s) { kormit::paintGrass(c, o, s.y); }}},
+        {"acorn", {1, [](Canvas& c, Vec2 o, Vec2 s) { kormit::paintAcorn(c, o, s.x); }}},
     };
     return t;
 }

@@ -2,9 +2,11 @@
 # pictures and the font, all under ${CMAKE_BINARY_DIR}/assets/.
 #
 #   assets/phrases/<lang>.tsv       phrase tables (copied)
-#   assets/voice/<lang>/<key>.wav   one clip per phrase with speech ("/" in a key becomes "__")
-#   assets/sfx/<name>.wav           sound effects
-#   assets/music/<name>.wav         looping music
+#   assets/voice/<lang>/<key>.opus  one clip per phrase with speech ("/" in a key becomes "__")
+#   assets/sfx/<name>.opus          sound effects
+#   assets/music/<name>.opus        looping music
+#
+# Clips are Ogg Opus, mono: voices at 24 kbit/s, sound effects and music at 48 kbit/s.
 #   assets/art/<sprite>.svg         pictures
 #   assets/fonts/main.ttf           the font
 #
@@ -32,6 +34,9 @@ content_require_program(CONTENT_BASH bash bash)
 content_require_program(CONTENT_ESPEAK espeak-ng espeak-ng)
 content_require_program(CONTENT_SOX sox sox)
 content_require_program(CONTENT_SOXI soxi sox)
+content_require_program(CONTENT_OPUSENC opusenc opus-tools)
+content_require_program(CONTENT_OPUSDEC opusdec opus-tools)
+content_require_program(CONTENT_OPUSINFO opusinfo opus-tools)
 content_require_program(CONTENT_NODE node nodejs)
 content_require_program(CONTENT_NPM npm npm)
 
@@ -72,7 +77,7 @@ endforeach()
 set(_voice_script "${_content_src}/tools/voices/make_voices.sh")
 set(_voice_stamp "${CONTENT_WORK_DIR}/voices.stamp")
 add_custom_command(OUTPUT "${_voice_stamp}"
-    COMMAND "${CMAKE_COMMAND}" -E env "ESPEAK=${CONTENT_ESPEAK}" "SOX=${CONTENT_SOX}"
+    COMMAND "${CMAKE_COMMAND}" -E env "ESPEAK=${CONTENT_ESPEAK}" "SOX=${CONTENT_SOX}" "OPUSENC=${CONTENT_OPUSENC}"
             "${CONTENT_BASH}" "${_voice_script}" "${_phrases_dir}" "${CONTENT_ASSETS_DIR}"
             "${CONTENT_WORK_DIR}/voice" ${_content_jobs}
     COMMAND "${CMAKE_COMMAND}" -E touch "${_voice_stamp}"
@@ -85,15 +90,24 @@ list(APPEND _content_outputs "${_voice_stamp}")
 
 set(_synth_dir "${_content_src}/tools/synth")
 set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp"
-    "${_synth_dir}/numbers_sfx.cpp")
+    "${_synth_dir}/numbers_sfx.cpp"
+    "${_synth_dir}/numbers456_sfx.cpp"
+    "${_synth_dir}/sem_desat_sfx.cpp")
 set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
 set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
 # The number scenes' sounds.
 list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
+# Scenes four to six.
+list(APPEND CONTENT_SFX nota1 nota2 nota3 nota4 kva komar cip kudah tyav pisk lampa fanfara4 fanfara5 fanfara6)
+# Those of scenes seven to ten.
+list(APPEND CONTENT_SFX babochka ej_privet ej dush enot_ura ptichki puzyri jujjanie med medved medved_ura
+    fanfara7 fanfara8 fanfara9 fanfara10)
 # The copybook's sounds.
 list(APPEND CONTENT_SFX chime boop fanfare)
 # The colouring scene's sound.
 list(APPEND CONTENT_SFX paint)
+# The carrot puzzle's sound.
+list(APPEND CONTENT_SFX snap)
 set(CONTENT_MUSIC main winter)
 
 if(CMAKE_CROSSCOMPILING)
@@ -125,15 +139,31 @@ else()
     set(_synth_dep schitalka_synth)
 endif()
 
+# The generator writes WAV files to the work folder; each becomes an Opus clip.
+set(CONTENT_SOUND_BITRATE 48)
+set(_sound_wavs "")
 set(_sound_files "")
-foreach(_s IN LISTS CONTENT_SFX)
-    list(APPEND _sound_files "${CONTENT_ASSETS_DIR}/sfx/${_s}.wav")
+foreach(_entry IN LISTS CONTENT_SFX CONTENT_MUSIC)
+    if(_entry IN_LIST CONTENT_SFX)
+        set(_dir sfx)
+    else()
+        set(_dir music)
+    endif()
+    set(_wav "${CONTENT_WORK_DIR}/sound/${_dir}/${_entry}.wav")
+    set(_opus "${CONTENT_ASSETS_DIR}/${_dir}/${_entry}.opus")
+    list(APPEND _sound_wavs "${_wav}")
+    add_custom_command(OUTPUT "${_opus}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CONTENT_ASSETS_DIR}/${_dir}"
+        COMMAND "${CONTENT_OPUSENC}" --quiet --bitrate ${CONTENT_SOUND_BITRATE} "${_wav}" "${_opus}"
+        # A WAV of an older build would only take room.
+        COMMAND "${CMAKE_COMMAND}" -E rm -f "${CONTENT_ASSETS_DIR}/${_dir}/${_entry}.wav"
+        DEPENDS "${_wav}"
+        COMMENT "Encoding ${_dir}/${_entry}.opus"
+        VERBATIM)
+    list(APPEND _sound_files "${_opus}")
 endforeach()
-foreach(_m IN LISTS CONTENT_MUSIC)
-    list(APPEND _sound_files "${CONTENT_ASSETS_DIR}/music/${_m}.wav")
-endforeach()
-add_custom_command(OUTPUT ${_sound_files}
-    COMMAND "${_synth_run}" "${CONTENT_ASSETS_DIR}"
+add_custom_command(OUTPUT ${_sound_wavs}
+    COMMAND "${_synth_run}" "${CONTENT_WORK_DIR}/sound"
     DEPENDS ${_synth_dep}
     COMMENT "Generating sound effects and music"
     VERBATIM)

@@ -92,6 +92,19 @@ void DragPiece::putHome() {
     else transform().setPosition(p);
 }
 
+// ---- DragHomeOnParent ----
+
+void DragHomeOnParent::Start() {
+    // The piece rests at its home when the scene starts: its place on the parent.
+    piece_ = GetComponent<DragPiece>();
+    onParent_ = transform().localPosition().xy();
+}
+
+void DragHomeOnParent::LateUpdate() {
+    Transform* parent = transform().parent();
+    if (piece_ && parent) piece_->startPos = parent->worldMatrix().apply(onParent_);
+}
+
 // ---- the absolute scheme ----
 
 void AbsoluteDragPiece::raiseOrder() { setOrder(sr, kPoryadokPeretaskivaniya); }

@@ -78,6 +78,20 @@ private:
     eng::Tween vozvrat_;
 };
 
+// For a piece whose home is a world position, under a parent that the screen's shape scales
+// or moves: keeps `startPos` at the same place on the parent, so that after the screen
+// changes the piece still flies back, and is put back, to where its place now is. On the
+// piece's object, after the piece; the piece rests at home when the scene starts.
+class DragHomeOnParent : public eng::Component {
+public:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    DragPiece* piece_ = nullptr;
+    eng::Vec2 onParent_;  // the home in the parent's space
+};
+
 // The absolute scheme (the two animals, the vegetable): order 50 while dragged, 5 at rest.
 class AbsoluteDragPiece : public DragPiece {
 public:

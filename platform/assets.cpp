@@ -16,6 +16,16 @@ std::string Assets::path(const std::string& relative) const {
     return dir_ + "/" + relative;
 }
 
+std::string Assets::locate(const std::string& programDir, const std::string& installed) {
+    std::string beside = programDir + "assets";
+    auto holdsContent = [](const std::string& dir) {
+        return std::ifstream(dir + "/phrases/ru.tsv").good() || std::ifstream(dir + "/phrases/en.tsv").good();
+    };
+    if (holdsContent(beside) || installed.empty()) return beside;
+    std::string there = programDir + installed;
+    return holdsContent(there) ? there : beside;
+}
+
 bool Assets::exists(const std::string& relative) const {
     if (dir_.empty()) return false;
     std::ifstream f(path(relative), std::ios::binary);
@@ -76,23 +86,17 @@ SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(C
     return s;
 }
 
-ClipPtr Assets::sound(const std::string& name) {
-    std::string key = "sfx/" + name + ".wav";
-    auto it = clips_.find(key);
+ClipPtr Assets::clip(const std::string& stem, const std::string& name) {
+    auto it = clips_.find(stem);
     if (it != clips_.end()) return it->second;
-    ClipPtr c = dir_.empty() ? nullptr : AudioClip::loadWav(path(key), name);
-    clips_[key] = c;
+    ClipPtr c = dir_.empty() ? nullptr : AudioClip::load(AudioClip::fileFor(path(stem)), name, true);
+    clips_[stem] = c;
     return c;
 }
 
-ClipPtr Assets::music(const std::string& name) {
-    std::string key = "music/" + name + ".wav";
-    auto it = clips_.find(key);
-    if (it != clips_.end()) return it->second;
-    ClipPtr c = dir_.empty() ? nullptr : AudioClip::loadWav(path(key), name);
-    clips_[key] = c;
-    return c;
-}
+ClipPtr Assets::sound(const std::string& name) { return clip("sfx/" + name, name); }
+
+ClipPtr Assets::music(const std::string& name) { return clip("music/" + name, name); }
 
 std::string Assets::fontPath() const { return path("fonts/main.ttf"); }
 
@@ -107,6 +111,9 @@ bool hasFiles(const std::string& dir, const std::string& ext) {
     }
     return false;
 }
+
+// A folder holding clips: Ogg Opus, or WAV.
+bool hasClips(const std::string& dir) { return hasFiles(dir, ".opus") || hasFiles(dir, ".wav"); }
 
 bool nonEmptyFile(const std::string& file) {
     std::error_code ec;
@@ -126,9 +133,9 @@ std::string Assets::missingContent() const {
     };
     need(nonEmptyFile(path("phrases/ru.tsv")) && nonEmptyFile(path("phrases/en.tsv")), "texts (phrases/ru.tsv, phrases/en.tsv)");
     need(hasFiles(path("art"), ".svg"), "pictures (art/*.svg)");
-    need(hasFiles(path("voice/ru"), ".wav") && hasFiles(path("voice/en"), ".wav"), "voices (voice/ru, voice/en)");
-    need(hasFiles(path("sfx"), ".wav"), "sounds (sfx/*.wav)");
-    need(hasFiles(path("music"), ".wav"), "music (music/*.wav)");
+    need(hasClips(path("voice/ru")) && hasClips(path("voice/en")), "voices (voice/ru, voice/en)");
+    need(hasClips(path("sfx")), "sounds (sfx/*.opus)");
+    need(hasClips(path("music")), "music (music/*.opus)");
     need(nonEmptyFile(fontPath()), "the font (fonts/main.ttf)");
     if (missing.empty()) return "";
     std::string line = "game files missing in " + dir_ + ": ";

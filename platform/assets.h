@@ -14,6 +14,10 @@ namespace eng {
 class Assets {
 public:
     explicit Assets(std::string dir) : dir_(std::move(dir)) {}
+    // The content folder of a program in `programDir` (with a trailing slash): `assets`
+    // beside it (a build), else `installed` taken from there (an installed game, e.g.
+    // "../share/schitalka"); the first when neither holds the phrase tables.
+    static std::string locate(const std::string& programDir, const std::string& installed);
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& relative) const;
     bool exists(const std::string& relative) const;
@@ -23,8 +27,10 @@ public:
     // A picture drawn by our code; cached by name.
     SpritePtr drawn(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint,
                     Vec2 pivot = {0.5f, 0.5f});
-    ClipPtr sound(const std::string& name);  // sfx/<name>.wav
-    ClipPtr music(const std::string& name);  // music/<name>.wav
+    // Clips are Ogg Opus (.opus, decoded as they play) or WAV (.wav, read whole); the Opus
+    // file is taken when both exist.
+    ClipPtr sound(const std::string& name);  // sfx/<name>
+    ClipPtr music(const std::string& name);  // music/<name>
     std::string fontPath() const;            // fonts/main.ttf
 
     // What of the game's files is not in the folder, as one line for stderr ("" when
@@ -35,6 +41,7 @@ public:
     static Vec2 svgAspect(const std::string& text);
 
 private:
+    ClipPtr clip(const std::string& stem, const std::string& name);
     std::string dir_;
     std::map<std::string, SpritePtr> sprites_;
     std::map<std::string, ClipPtr> clips_;

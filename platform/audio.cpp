@@ -263,11 +263,39 @@ float AudioSystem::softClip(float x) {
 
 namespace {
 
+// A clip's samples read in order; a streamed clip is decoded a window at a time.
+class SampleReader {
+public:
+    explicit SampleReader(const AudioClip& c) : clip_(c) {
+        if (!c.stream) {
+            data_ = c.samples.data();
+            end_ = c.samples.size();
+        }
+    }
+    float at(size_t k) {
+        if (k < begin_ || k >= end_) {
+            if (!clip_.stream) return 0.f;
+            size_t got = 0;
+            data_ = clip_.stream->read(k, kWindow, got);
+            begin_ = k;
+            end_ = data_ ? k + got : k;
+            if (k >= end_) return 0.f;
+        }
+        return data_[k - begin_];
+    }
+
+private:
+    static constexpr size_t kWindow = 4096;
+    const AudioClip& clip_;
+    const float* data_ = nullptr;
+    size_t begin_ = 0, end_ = 0;
+};
+
 // Adds one voice into the mono bus. Output frame i sits at (skip + i) / rate seconds into the
 // frame's time; the voice sounds from `start` seconds on, from `pos` seconds into its clip.
 void renderVoice(std::vector<float>& bus, long long skip, int rate, const AudioClip& c, double pos, double pitch,
                  float gain, bool loop, double start) {
-    const size_t size = c.samples.size();
+    const size_t size = c.frames();
     if (size == 0 || gain == 0.f || c.sampleRate <= 0) return;
     const long long frames = (long long)bus.size();
     long long i0 = (long long)std::ceil(start * rate - 1e-9) - skip;
@@ -278,7 +306,7 @@ void renderVoice(std::vector<float>& bus, long long skip, int rate, const AudioC
     const double dx = pitch * clipRate / rate;
     const double end = double(size);
     if (x < 0) x = 0;
-    const float* s = c.samples.data();
+    SampleReader s(c);
     for (long long i = i0; i < frames; ++i) {
         if (x >= end) {
             if (!loop) break;
@@ -286,8 +314,8 @@ void renderVoice(std::vector<float>& bus, long long skip, int rate, const AudioC
         }
         size_t k = size_t(x);
         double f = x - double(k);
-        float a = s[k];
-        float b = k + 1 < size ? s[k + 1] : (loop ? s[0] : 0.f);
+        float a = s.at(k);
+        float b = k + 1 < size ? s.at(k + 1) : (loop ? s.at(0) : 0.f);
         bus[size_t(i)] += gain * float(a + (b - a) * f);
         x += dx;
     }
@@ -333,7 +361,7 @@ void AudioSystem::advance(float dt) {
             }
             if (start < span) {
                 const AudioClip* c = s->clip.get();
-                if (!c || c->samples.empty() || c->sampleRate <= 0) {
+                if (!c || c->frames() == 0 || c->sampleRate <= 0) {
                     s->playing_ = false;
                     s->playhead_ = 0;
                 } else {

@@ -9,6 +9,7 @@
 // source on an inactive object. Pitch scales the speed of the own clip and the one-shots.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,11 +18,24 @@
 
 namespace eng {
 
+// The samples of a clip decoded as they are needed (long clips: music), so a clip costs
+// memory for a short window and nothing is decoded before it sounds.
+class ClipStream {
+public:
+    virtual ~ClipStream() = default;
+    // Up to `count` frames from frame `from` on: a pointer to them and how many (`got` 0 at or
+    // past the end, or when the file cannot be read). Valid until the next call.
+    virtual const float* read(std::size_t from, std::size_t count, std::size_t& got) = 0;
+};
+
 struct AudioClip {
     std::string name;      // the phrase name for voices, the clip's own name otherwise
     int sampleRate = 44100;
-    std::vector<float> samples;  // mono, -1..1
-    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.f; }
+    std::vector<float> samples;  // mono, -1..1; empty when streamed
+    std::shared_ptr<ClipStream> stream;  // set when the clip is decoded as it plays
+    std::size_t streamFrames = 0;        // a streamed clip's length
+    std::size_t frames() const { return stream ? streamFrames : samples.size(); }
+    float length() const { return sampleRate > 0 ? float(frames()) / float(sampleRate) : 0.f; }
 
     // Reads a RIFF/WAVE file: integer PCM of 8, 16, 24 or 32 bits or 32/64-bit float, 1 to 8
     // channels (mixed down to mono), at a rate from kMinWavRate to kMaxWavRate (a damaged
@@ -31,8 +45,28 @@ struct AudioClip {
     static std::shared_ptr<AudioClip> decodeWav(const unsigned char* data, size_t size, const std::string& name);
     static constexpr unsigned kMinWavRate = 8000;
     static constexpr unsigned kMaxWavRate = 96000;
+    // Reads an Ogg Opus file whole: mono at 48 kHz (channels mixed down). Null when missing,
+    // unreadable or longer than kMaxDecodedSeconds.
+    static std::shared_ptr<AudioClip> loadOpus(const std::string& path, const std::string& name);
+    // The same from the file's bytes.
+    static std::shared_ptr<AudioClip> decodeOpus(const unsigned char* data, size_t size, const std::string& name);
+    // An Ogg Opus file decoded as it plays, so opening it costs next to nothing. A clip up to
+    // kKeepDecodedSeconds keeps what it has decoded; a longer one (music) a window around
+    // where it plays. The file's bytes stay in memory. Null when missing or unreadable.
+    static std::shared_ptr<AudioClip> streamOpus(const std::string& path, const std::string& name);
+    // The same from the file's bytes.
+    static std::shared_ptr<AudioClip> streamOpus(std::vector<unsigned char> data, const std::string& name);
+    // Ogg Opus or WAV, told apart by the file's first bytes: a WAV is read whole, an Opus
+    // file decoded whole or, with `stream`, as it plays.
+    static std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool stream = false);
+    // The file of a clip named by its path without extension: "<stem>.opus" when it
+    // exists, else "<stem>.wav" (which may be missing too).
+    static std::string fileFor(const std::string& stem);
     // Silence of a given length (tests and stand-ins).
     static std::shared_ptr<AudioClip> silent(const std::string& name, float seconds, int rate = 8000);
+
+    static constexpr int kMaxDecodedSeconds = 600;
+    static constexpr int kKeepDecodedSeconds = 20;
 };
 using ClipPtr = std::shared_ptr<AudioClip>;
 

@@ -173,8 +173,9 @@ ClipPtr Localization::clip(const std::string& name) {
     if (!e.loaded) {
         e.loaded = true;
         if (e.hasSpeech && !assetsDir_.empty())
-            e.clip = AudioClip::loadWav(
-                assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key) + ".wav", plainName(key));
+            e.clip = AudioClip::load(
+                AudioClip::fileFor(assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key)),
+                plainName(key), true);
     }
     return e.clip;
 }
@@ -195,9 +196,15 @@ bool Localization::loadTable(const std::string& language, const std::string& pat
     if (languageName(language).empty()) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string data(kMaxTableBytes, '\0');
-    in.read(data.data(), std::streamsize(data.size()));
-    data.resize(size_t(in.gcount()));
+    // As much as the file holds, at most kMaxTableBytes, a piece at a time (a buffer of
+    // the largest size, zeroed, would cost the start-up milliseconds).
+    std::string data;
+    char piece[1 << 14];
+    while (data.size() < kMaxTableBytes) {
+        in.read(piece, std::streamsize(std::min(sizeof piece, kMaxTableBytes - data.size())));
+        if (in.gcount() <= 0) break;
+        data.append(piece, size_t(in.gcount()));
+    }
     return readTable(language, data);
 }
 

@@ -2,7 +2,8 @@
 //
 // Tables are assets/phrases/<ru|en>.tsv: key<TAB>text<TAB>speech. A key may be scoped to a
 // scene ("avtobus/start_clip"); a look-up tries "<active scene>/name" first, then "name".
-// Voice clips are assets/voice/<ru|en>/<key with / as __>.wav, named by the phrase name.
+// Voice clips are assets/voice/<ru|en>/<key with / as __>.opus (or .wav), named by the phrase
+// name.
 #pragma once
 
 #include <functional>

@@ -35,7 +35,9 @@ struct Sprite {
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};
     std::string file;                     // absolute path of an SVG or PNG; may be missing
-    std::function<void(Canvas&)> paint;   // draws the picture in local units
+    // Draws the picture in local units. It may run on a worker thread, beside other paints:
+    // it draws into its canvas and reads only what it captured.
+    std::function<void(Canvas&)> paint;
     // The local rectangle the picture covers, relative to its pivot.
     Rect bounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 

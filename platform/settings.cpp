@@ -126,7 +126,7 @@ void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
 class SettingsStore::Writer {
 public:
     explicit Writer(SettingsStore& store) : store_(store), dir_(store.dir_), path_(store.path_) {
-        thread_ = std::thread([this] { run(); });
+        if (kThreads) thread_ = std::thread([this] { run(); });
     }
     ~Writer() {
         {
@@ -134,7 +134,7 @@ public:
             stop_ = true;
         }
         wake_.notify_all();
-        thread_.join();  // the pending file is written first
+        if (thread_.joinable()) thread_.join();  // the pending file is written first
     }
 
     // The whole new file; `damaged` is what was read of a damaged file, kept aside first.
@@ -145,6 +145,10 @@ public:
             if (damaged) damaged_ = std::move(damaged);
         }
         wake_.notify_all();
+        if (!kThreads) {  // no worker: written here and now
+            std::unique_lock<std::mutex> lock(m_);
+            writePending(lock);
+        }
     }
     void flush() {
         std::unique_lock<std::mutex> lock(m_);
@@ -156,29 +160,42 @@ public:
     }
 
 private:
+    // A browser build without threads has no worker.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreads = false;
+#else
+    static constexpr bool kThreads = true;
+#endif
+
     void run() {
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
             wake_.wait(lock, [&] { return stop_ || next_; });
             if (!next_) return;
-            std::string text = std::move(*next_);
-            next_.reset();
-            std::optional<std::string> damaged = damaged_;
-            busy_ = true;
-            lock.unlock();
-            int err = write(text, damaged);
-            lock.lock();
-            busy_ = false;
-            if (err == 0) {
-                if (damaged) damaged_.reset();
-            } else if (!failed_) {
-                failed_ = true;
-                std::fprintf(stderr,
-                             "schitalka: cannot save the settings in %s (%s); this run keeps its choices until it ends\n",
-                             dir_.c_str(), std::error_code(err, std::generic_category()).message().c_str());
-            }
-            idle_.notify_all();
+            writePending(lock);
         }
+    }
+
+    // Writes the file posted last; called with the lock held, which it lets go meanwhile.
+    void writePending(std::unique_lock<std::mutex>& lock) {
+        if (!next_) return;
+        std::string text = std::move(*next_);
+        next_.reset();
+        std::optional<std::string> damaged = damaged_;
+        busy_ = true;
+        lock.unlock();
+        int err = write(text, damaged);
+        lock.lock();
+        busy_ = false;
+        if (err == 0) {
+            if (damaged) damaged_.reset();
+        } else if (!failed_) {
+            failed_ = true;
+            std::fprintf(stderr,
+                         "schitalka: cannot save the settings in %s (%s); this run keeps its choices until it ends\n",
+                         dir_.c_str(), std::error_code(err, std::generic_category()).message().c_str());
+        }
+        idle_.notify_all();
     }
 
     int write(const std::string& text, const std::optional<std::string>& damaged) {

@@ -11,6 +11,13 @@
 #include "platform/localization.h"
 #include "platform/sdl/app_runner.h"
 
+// Where an installed game keeps its content, from the folder of the program.
+#ifdef SCHITALKA_INSTALLED_ASSETS
+static const char* const kInstalledAssets = SCHITALKA_INSTALLED_ASSETS;
+#else
+static const char* const kInstalledAssets = "../share/schitalka";
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parse(args);
@@ -29,7 +36,7 @@ int main(int argc, char** argv) {
     options.assetsDir = o.assetsDir;
     if (options.assetsDir.empty()) {
         const char* env = std::getenv("SCHITALKA_ASSETS");
-        options.assetsDir = env && *env ? std::string(env) : eng::sdl::programDir() + "assets";
+        options.assetsDir = env && *env ? std::string(env) : eng::Assets::locate(eng::sdl::programDir(), kInstalledAssets);
     }
     if (!o.lang.empty()) {
         options.language = app::languageName(o.lang);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/screen_canvas.h"
 #include "app/screen_fit.h"
 #include "art/art.h"
 #include "art/avtobus.h"
@@ -167,26 +166,8 @@ void buildAvtobus(Scene& s) {
         nb->over = a->GetComponent<SpriteRenderer>();
     }
 
-    // Three stars along the top of the safe area, right of the home button, small until they
-    // are won; a narrow screen makes the row smaller.
-    Object* safe = addSafeArea(s);
-    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
-    auto* strip = row->AddComponent<PanelRect>();
-    strip->anchorMin = {0, 1};
-    strip->anchorMax = {1, 1};
-    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -0.57f};
-    strip->offsetMax = {-0.25f, -0.57f};
-    auto* starsFit = row->AddComponent<SafeAreaFit>();
-    starsFit->content = {-1.7f, -0.5f, 3.4f, 1};
-    starsFit->margin = 0;
-    starsFit->centreWhenRoom = true;  // in the middle of the view while the row fits there
-    for (int k = 0; k < 3; ++k) {
-        Vec3 at{(float(k) - 1) * 1.2f, 0, 0};
-        addSprite(s, "ZvezdaMesto", art::starSlot(0.95f), at, 59, &row->transform());
-        Object* z = addSprite(s, "Zvezda", art::star(0.95f), at, 60, &row->transform());
-        z->transform().setLocalScale({0.35f, 0.35f, 1});
-        ac->zvezdochki.push_back(&z->transform());
-    }
+    // Three stars along the top, right of the home button, small until they are won.
+    ac->zvezdochki = addStarRow(s, 3, 0.95f, 1.2f, 0.57f, 0.35f, 60);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/nasekomye.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 
@@ -52,5 +53,71 @@ class EventSounds : public eng::Component {
 public:
     void add(const std::string& message, eng::ClipPtr clip);
 };
+
+// ---- scene four ----
+
+// The frog, facing left, sitting on `position` (its seat), `height` units tall. Parts: "body"
+// and on it "leg_f", "leg_b" (near front and hind legs), "leg_ff", "leg_bf" (far ones),
+// "head" and on the head "throat" (the croaking sac), "eye_l", "eye_r". Animator states:
+// "idle" (looping), "pinok" (a kick back with the hind leg and a croak; "PodjopnikKomaru" as
+// the foot goes up, "MojnoNajat" at its end; from idle) and "ura" (two leaps; "Kva" as it
+// jumps, "MojnoNajat" at its end; from any state). It carries an audio source and a box
+// collider over the whole frog.
+eng::Object* addLyagushka(eng::Scene& s, eng::Vec3 position, float height = 2.2f, eng::Transform* parent = nullptr);
+
+// A flying insect seen from above, flying round a figure of eight `reach` wide and high about
+// `home`, once every `length` seconds ("letaet"). The root carries the animator and an audio
+// source; its child "polet" flies, with the body, the wings and a box collider on it. The
+// state "lovlyu" only beats the wings.
+eng::Object* addNasekomoe(eng::Scene& s, art::nasekomye::Vid v, eng::Vec3 home, eng::Vec2 reach, float length,
+                          int order = 12);
+// The insect stops where it flies now, its wings still beating: ready to be moved as a whole.
+void CatchInsect(eng::Object& bug);
+
+// The mosquito, facing left, circling `home` ("kruzhit1"). The trigger "povorot" sends it
+// tumbling off and back ("povorot1", "povorot2", each "Jjj" as it starts), and the third
+// time away for good ("uletaet": "Jjj", then "KomarUletel" as it is gone). It carries an
+// audio source and a box collider.
+eng::Object* addKomar(eng::Scene& s, eng::Vec3 home, int order = 14);
+
+// ---- scene five ----
+
+// The hen, facing right, standing on `position`, `height` units tall with her comb. Parts:
+// "shadow", "legs", "body" and on it "wing", "head" and on the head "lid". Animator states:
+// "idle" (pecking, looping) and "on" (a flap and a stretch, once, then idle; "MojnoNajat" at
+// its end; from idle). It carries an audio source and a box collider.
+eng::Object* addKurica(eng::Scene& s, eng::Vec3 position, float height = 2.8f, eng::Transform* parent = nullptr);
+
+// A chick, facing right, standing on `position`, 1 unit tall, `phase` seconds into its pecking.
+// Parts: "shadow", "telo" (flipped to face a way) and on it "legs", "body", and on the body
+// "wing", "head" and on the head "lid". Animator states: "idle" (pecking, looping), "schet"
+// (counted: a flap, then a hop from 0.8 s to 1.4 s; "Pi" as it starts; from any state), then
+// "stoit" (looping). It carries an audio source; no collider.
+eng::Object* addCiplenok(eng::Scene& s, eng::Vec3 position, float phase = 0, eng::Transform* parent = nullptr);
+// Turns the chick to face the point at world x.
+void FaceTowards(eng::Object& chick, float x);
+
+// The fox, sitting, facing left, on `position` (its seat), `height` units tall. Parts: "telo"
+// and on it "tail", "body" and on the body "paw", "head" and on the head "ear", "ear_far",
+// "lid", "mouth". Animator states: "idle" (its head over whatever it hides behind, looping),
+// "on" (it rises, looks, yaps at 2 s, ducks; "MojnoNajat" at its end; from idle), "jal" (from
+// any state: it comes out to the left, "LisaVishla" as it passes what it hid behind, and sits
+// sadly: "grustit", looping, where "on" plays "on_grust", a head shake and a yap at 2 s). Its
+// head carries a box collider; the root an audio source.
+eng::Object* addLisa(eng::Scene& s, eng::Vec3 position, float height = 2.5f, eng::Transform* parent = nullptr);
+
+// ---- scene six ----
+
+// A mouse standing on `position`, facing right (or left), about 1.2 units long, `phase`
+// seconds into its sniffing. Parts: "shadow", "telo" and on it "tail", "foot_f", "foot_b",
+// "body" and on the body "head" and on the head "ear", "ear_far", "lid". Animator states:
+// "idle" (looping) and, on the trigger "letit", "pisk" ("Pi" as it starts, its legs and tail
+// going) then "letit" (looping). It carries an audio source; no collider.
+eng::Object* addMysh(eng::Scene& s, eng::Vec3 position, float phase = 0, bool facingLeft = false,
+                     eng::Transform* parent = nullptr);
+
+// Calls what it is given when the object gets a message (an animation event that is meant
+// for another object): `o->AddComponent<EventCalls>()->OnMessage("Sela", [] { ... })`.
+class EventCalls : public eng::Component {};
 
 }  // namespace scenes

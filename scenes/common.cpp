@@ -5,6 +5,7 @@
 #include "app/fon_music.h"
 #include "app/scene_management.h"
 #include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "app/screen_responsive.h"
 #include "art/art.h"
 #include "art/draw.h"
@@ -41,14 +42,17 @@ Object* addMusic(Scene& s) {
     main->clip = s.engine().assets().music("main");
     main->loop = true;
     main->volume = 0.5f;
-    Object* winter = s.CreateObject("Winter", &music->transform());
-    auto* w = winter->AddComponent<AudioSource>();
-    w->clip = s.engine().assets().music("winter");
-    w->loop = true;
-    w->volume = 0;
     auto* fm = music->AddComponent<FonMusic>();
-    fm->winterOn = winterSeason();
-    fm->winterAus = w;
+    // The winter track exists only in winter: outside it nothing would ever play it.
+    if (winterSeason()) {
+        Object* winter = s.CreateObject("Winter", &music->transform());
+        auto* w = winter->AddComponent<AudioSource>();
+        w->clip = s.engine().assets().music("winter");
+        w->loop = true;
+        w->volume = 0;
+        fm->winterOn = true;
+        fm->winterAus = w;
+    }
     return music;
 }
 
@@ -100,6 +104,32 @@ Object* addHomeButton(Scene& s) {
                              &safe->transform());
     home->AddComponent<PanelRect>()->Pin({0, 1}, {1.05f, -1.05f});
     return home;
+}
+
+std::vector<Transform*> addStarRow(Scene& s, int count, float size, float spacing, float fromTop, float unlitScale,
+                                   int order) {
+    Object* safe = addSafeArea(s);
+    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
+    auto* strip = row->AddComponent<PanelRect>();
+    strip->anchorMin = {0, 1};
+    strip->anchorMax = {1, 1};
+    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -fromTop};
+    strip->offsetMax = {-0.25f, -fromTop};
+    auto* fit = row->AddComponent<SafeAreaFit>();
+    const float width = float(count - 1) * spacing + size;
+    fit->content = {-width / 2, -size / 2, width, size};
+    fit->margin = 0;
+    fit->centreWhenRoom = true;  // in the middle of the view while the row fits there
+    SpritePtr star = art::star(size), place = art::starSlot(size);
+    std::vector<Transform*> stars;
+    for (int i = 0; i < count; ++i) {
+        Vec3 at{(float(i) - float(count - 1) / 2) * spacing, 0, 0};
+        addSprite(s, "Mesto" + std::to_string(i), place, at, order - 2, &row->transform());
+        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, at, order, &row->transform());
+        z->transform().setLocalScale({unlitScale, unlitScale, unlitScale});
+        stars.push_back(&z->transform());
+    }
+    return stars;
 }
 
 Badge addBadge(Scene& s, const std::string& name, float diameter, Vec3 position, int order, Transform* parent) {

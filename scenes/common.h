@@ -13,8 +13,8 @@ namespace scenes {
 // The main camera, tagged "MainCamera", orthographic size 5 (10 units high).
 eng::Object* addCamera(eng::Scene& s, eng::Vec3 position = {0, 0, -10}, eng::Color background = {0.55f, 0.8f, 0.95f, 1});
 
-// The music object: the main track on itself, the winter track on a child. Every scene the
-// app may start in carries one; a later copy removes itself.
+// The music object: the main track on itself and, in winter, the winter track on a child.
+// Every scene the app may start in carries one; a later copy removes itself.
 eng::Object* addMusic(eng::Scene& s);
 // The winter track plays in the menu from December to February.
 bool winterSeason();
@@ -42,6 +42,13 @@ eng::Object* addHomeButton(eng::Scene& s);
 // a game's home button, the number scenes' next arrow under the last one's) ignores presses:
 // a double tap on the way in must not press it too (Button::readyAfter).
 inline constexpr float kDoubleTapGrace = 0.5f;
+
+// A row of `count` progress stars along the top of the safe area, right of the home button,
+// `fromTop` below its top edge, `spacing` apart: each star `size` across over the pale place
+// of a star not yet won, shown at `unlitScale` until it is lit. In the middle of the view while
+// the row fits there; a narrow screen makes it smaller. Returns the stars in lighting order.
+std::vector<eng::Transform*> addStarRow(eng::Scene& s, int count, float size, float spacing, float fromTop,
+                                        float unlitScale, int order);
 
 // A number badge: the disc (`object`, tinted with the number's colour; scale it to pulse
 // the badge), the white ring behind it and the digits over it.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/screen_canvas.h"
 #include "app/screen_fit.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
@@ -87,27 +86,9 @@ void buildSkolko(Scene& s) {
     ctrl->massivCvetov = {Color::hex(0xff595e), Color::hex(0xff924c), Color::hex(0x8ac926), Color::hex(0x1982c4),
                           Color::hex(0x6a4c93), Color::hex(0xff70a6), Color::hex(0x00b4d8), Color::hex(0xf4a300)};
 
-    // Stars along the top of the safe area, right of the home button, each over a pale
-    // outline that shows how many are left; a narrow screen makes the row smaller.
-    Object* safe = addSafeArea(s);
-    Object* row = s.CreateObject("Zvezdochki", &safe->transform());
-    auto* strip = row->AddComponent<PanelRect>();
-    strip->anchorMin = {0, 1};
-    strip->anchorMax = {1, 1};
-    strip->offsetMin = {0.25f + kHomeButton + 0.5f, -0.75f};
-    strip->offsetMax = {-0.25f, -0.75f};
-    auto* fit = row->AddComponent<SafeAreaFit>();
-    fit->content = {-6.3f, -0.6f, 12.6f, 1.2f};
-    fit->margin = 0;
-    fit->centreWhenRoom = true;  // in the middle of the view while the row fits there
-    SpritePtr star = art::star(1.2f);
-    for (int i = 0; i < kStars; ++i) {
-        float x = (float(i) - float(kStars - 1) / 2) * 1.25f;
-        addSprite(s, "Mesto" + std::to_string(i), art::starSlot(1.2f), {x, 0, 0}, 18, &row->transform());
-        Object* z = addSprite(s, "Zvezda" + std::to_string(i), star, {x, 0, 0}, 20, &row->transform());
-        z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
-        ctrl->zvezdochki.push_back(&z->transform());
-    }
+    // Stars along the top, right of the home button, each over a pale outline that shows how
+    // many are left.
+    ctrl->zvezdochki = addStarRow(s, kStars, 1.2f, 1.25f, 0.75f, 0.3f, 20);
 
     ctrl->magicClip = e.assets().sound("magic");
     ctrl->yeeClip = e.assets().sound("yee");

@@ -7,9 +7,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libopusfile-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
+  dpkg-dev desktop-file-utils  # the Debian package and its check
 )
 if [ -f "$here/install-content-deps.txt" ]; then
   while read -r p; do

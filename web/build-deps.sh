@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build for wasm from Debian's source packages:
 # SDL2 (through web/sdl2), FreeType, SDL2_ttf, SDL2_image (SVG through its own nanosvg, PNG
-# through stb_image) and Box2D, installed as static libraries into DIR/prefix, with pkg-config
-# files for each. A library whose source folder
-# and build options are unchanged is not built again.
+# through stb_image), Box2D, and for the clips Ogg, Opus (through web/opus) and opusfile
+# (through web/opusfile), installed as static libraries into DIR/prefix, with pkg-config
+# files for each. A library whose source folder and build options are unchanged is not
+# built again.
 #   web/build-deps.sh DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -12,7 +13,7 @@ prefix="$dir/prefix"
 jobs="${JOBS:-$(nproc)}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
-"$here/fetch-sources.sh" "$dir" libsdl2 freetype libsdl2-ttf libsdl2-image box2d
+"$here/fetch-sources.sh" "$dir" libsdl2 freetype libsdl2-ttf libsdl2-image box2d libogg opus opusfile
 
 common=(
   -DCMAKE_BUILD_TYPE=Release
@@ -33,7 +34,8 @@ build() {
   local stamp="$prefix/.$name.stamp"
   [ "$cmake_src" = "-" ] && cmake_src="$src"
   local key
-  key="$(basename "$src") $* $(cat "$here/build-deps.sh" "$here/sdl2/CMakeLists.txt" | sha256sum | cut -c1-16)"
+  key="$(basename "$src") $* $(cat "$here/build-deps.sh" "$here/sdl2/CMakeLists.txt" \
+    "$here/opus/CMakeLists.txt" "$here/opusfile/CMakeLists.txt" | sha256sum | cut -c1-16)"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then return 0; fi
   echo "Building $name for wasm"
   local bdir="$dir/build/$name"
@@ -90,3 +92,13 @@ pc SDL2_image "$(version libsdl2-image)" "sdl2" "-lSDL2_image"
 
 build box2d box2d - \
   -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+
+# Its type-size probes cannot read a wasm program: the sizes, told.
+build ogg libogg - -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF \
+  -DHAVE_INT16_SIZE=1 -DINT16_SIZE=2 -DHAVE_UINT16_SIZE=1 -DUINT16_SIZE=2 \
+  -DHAVE_INT32_SIZE=1 -DINT32_SIZE=4 -DHAVE_UINT32_SIZE=1 -DUINT32_SIZE=4 \
+  -DHAVE_INT64_SIZE=1 -DINT64_SIZE=8
+
+build opus opus "$here/opus"
+
+build opusfile opusfile "$here/opusfile"

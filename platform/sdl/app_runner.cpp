@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -212,6 +213,14 @@ bool keyFor(const SDL_Keysym& k, Key& out) {
 }
 
 int runWindow(Engine& e, const RunConfig& c) {
+    // The first scene's pictures are made while the window and its renderer are set up.
+    initLibraries();
+    auto painter = std::make_shared<Painter>();
+    {
+        DrawList first;
+        e.collectDraw(first);
+        Renderer::paintAhead(*painter, first, std::max(1, c.width), std::max(1, c.height));
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "schitalka: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
         return 1;
@@ -235,11 +244,10 @@ int runWindow(Engine& e, const RunConfig& c) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
     const bool vsync = kInBrowser || (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    initLibraries();
 
     int code = 0;
     {
-        Renderer renderer(sdlRenderer);
+        Renderer renderer(sdlRenderer, painter);
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
         if (!audio.open(e)) e.audio().mixing = false;

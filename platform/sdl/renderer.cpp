@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -21,7 +22,8 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr int kMaxBucket = 2048;
+constexpr int kMinTextureSide = 16;
+constexpr int kMaxSvgSide = 2048;  // an SVG is rasterised at most this big a side
 constexpr int kMaxTextPt = 400;
 constexpr long kSweepEvery = 120;
 
@@ -31,6 +33,12 @@ SDL_Color sdlColor(Color c) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byt
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+bool fileReadable(const std::string& path) {
+    if (path.empty()) return false;
+    std::ifstream f(path, std::ios::binary);
+    return f.good();
+}
+
 bool endsWithSvg(const std::string& path) {
     if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
@@ -38,20 +46,17 @@ bool endsWithSvg(const std::string& path) {
     return tail == ".svg";
 }
 
-bool fileReadable(const std::string& path) {
-    if (path.empty()) return false;
-    std::ifstream f(path, std::ios::binary);
-    return f.good();
-}
-
 // The SVG file's text, or nothing when it is larger than an SVG may be (said once a file).
+// Called on the painter's workers too.
 bool readSvg(const std::string& path, std::string& text) {
     std::ifstream f(path, std::ios::binary | std::ios::ate);
     if (!f) return false;
     std::streamoff size = f.tellg();
     if (size < 0) return false;
     if (std::uint64_t(size) > kMaxSvgBytes) {
+        static std::mutex m;
         static std::set<std::string> told;
+        std::lock_guard<std::mutex> lock(m);
         if (told.insert(path).second)
             std::fprintf(stderr, "schitalka: the picture %s is not drawn: %lld bytes, more than the %zu an SVG may have\n",
                          path.c_str(), (long long)size, kMaxSvgBytes);
@@ -172,13 +177,29 @@ SDL_Surface* rasteriseSvg(const std::string& text, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     if (!rw) return nullptr;
     // Both sides given: the picture fits the box whatever width and height the file claims.
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::min(w, kMaxBucket), std::min(h, kMaxBucket));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::min(w, kMaxSvgSide), std::min(h, kMaxSvgSide));
     SDL_RWclose(rw);
     if (s && (s->w <= 0 || s->h <= 0)) {
         SDL_FreeSurface(s);
         s = nullptr;
     }
     return s;
+}
+
+SDL_Surface* readPictureFile(const std::string& file, int w, int h) {
+    if (!fileReadable(file)) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (endsWithSvg(file)) {
+        std::string text;
+        if (!readSvg(file, text)) return nullptr;
+        s = rasteriseSvg(text, std::max(1, w), std::max(1, h));
+    } else {
+        s = IMG_Load(file.c_str());
+    }
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return rgba;
 }
 
 bool initLibraries() {
@@ -193,23 +214,12 @@ bool initLibraries() {
 void installAlphaMaskLoader() {
     setAlphaMaskLoader([](const std::string& file, Vec2 size, int longSide) -> AlphaMaskPtr {
         initLibraries();
-        if (!fileReadable(file)) return nullptr;
-        SDL_Surface* s = nullptr;
-        if (endsWithSvg(file)) {
-            std::string text;
-            if (!readSvg(file, text)) return nullptr;
-            // The box of the picture's own proportions, its long side `longSide`.
-            bool known = size.y > 0 && size.x > 0;
-            int w = longSide, h = longSide;
-            if (known && size.x >= size.y) h = std::max(1, int(std::lround(float(longSide) * size.y / size.x)));
-            if (known && size.x < size.y) w = std::max(1, int(std::lround(float(longSide) * size.x / size.y)));
-            s = rasteriseSvg(text, w, h);
-        } else {
-            s = IMG_Load(file.c_str());
-        }
-        if (!s) return nullptr;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
+        // The box of the picture's own proportions, its long side `longSide`.
+        bool known = size.y > 0 && size.x > 0;
+        int w = longSide, h = longSide;
+        if (known && size.x >= size.y) h = std::max(1, int(std::lround(float(longSide) * size.y / size.x)));
+        if (known && size.x < size.y) w = std::max(1, int(std::lround(float(longSide) * size.x / size.y)));
+        SDL_Surface* rgba = readPictureFile(file, w, h);
         if (!rgba) return nullptr;
         auto m = std::make_shared<AlphaMask>();
         if (rgba->w > 0 && rgba->h > 0 && SDL_LockSurface(rgba) == 0) {
@@ -229,23 +239,74 @@ void installAlphaMaskLoader() {
     });
 }
 
-int Renderer::sizeBucket(float px) {
-    if (!(px > 16.f)) return 16;
-    // 16, 24, 32, 48, 64, 96, ... : never more than 1.5 times what is needed.
-    int b = 16;
-    while (b < kMaxBucket) {
-        if (float(b) >= px) return b;
-        int half = b + b / 2;
-        if (float(half) >= px) return std::min(half, kMaxBucket);
-        b *= 2;
-    }
-    return kMaxBucket;
+TextureSize Renderer::textureSize(Vec2 natural, Vec2 drawn, int maxSide) {
+    // The step at or above a scale s (but for 2%): 1 from a half to the whole, else a power
+    // of 2^(1/4).
+    auto step = [](float s) {
+        if (!(s > 0) || !std::isfinite(s) || (s >= 0.5f && s <= 1.02f)) return 1.f;
+        return std::exp2(std::ceil(4.f * std::log2(s / 1.02f)) / 4.f);
+    };
+    auto side = [&](float nat, float shown) {
+        nat = std::isfinite(nat) ? std::max(nat, 1.f) : 1.f;
+        float px = nat * step(shown / nat);
+        // Tiny pictures (a pop-in's first frames) share one small texture.
+        px = std::max(px, std::min(nat, float(kMinTextureSide)));
+        return std::clamp(int(std::lround(px)), 1, std::max(1, maxSide));
+    };
+    return {side(natural.x, drawn.x), side(natural.y, drawn.y)};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::View Renderer::viewOf(const DrawList& list, int outW, int outH) {
+    float hh = list.halfHeight > 0 ? list.halfHeight : 5.f;
+    float hw = list.halfWidth > 0 ? list.halfWidth : hh * float(outW) / float(outH);
+    return {float(outW) / (2.f * hw), float(outH) / (2.f * hh)};
+}
+
+bool Renderer::pictureOf(const DrawItem& item, const View& view, int maxSide, TextureSize& size) {
+    if (!item.sprite) return false;
+    if (item.kind == DrawItem::Filled) {
+        if (!(item.fillAmount > 0)) return false;
+    } else if (item.kind != DrawItem::SpriteQuad) {
+        return false;
+    }
+    Rect r = item.local;
+    Vec2 across = item.world.applyVector({r.width, 0}), up = item.world.applyVector({0, r.height});
+    float wpx = Vec2{across.x * view.scaleX, across.y * view.scaleY}.length();
+    float hpx = Vec2{up.x * view.scaleX, up.y * view.scaleY}.length();
+    if (item.kind == DrawItem::SpriteQuad && !(wpx >= 0.25f) && !(hpx >= 0.25f)) return false;  // below a pixel
+    const Sprite& sp = *item.sprite;
+    std::string tail = sp.file.size() >= 4 ? sp.file.substr(sp.file.size() - 4) : std::string();
+    for (char& ch : tail) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (!sp.paint && tail != ".svg") {
+        size = {};
+        return true;
+    }
+    size = textureSize({sp.size.x * view.scaleX, sp.size.y * view.scaleY}, {wpx, hpx}, maxSide);
+    return true;
+}
+
+void Renderer::paintAhead(Painter& painter, const DrawList& list, int width, int height, int maxSide) {
+    View view = viewOf(list, std::max(1, width), std::max(1, height));
+    for (const DrawItem& item : list.items) {
+        TextureSize size;
+        if (pictureOf(item, view, maxSide, size)) painter.start(item.sprite, size.width, size.height);
+    }
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<Painter> painter)
+    : renderer_(renderer), painter_(painter ? std::move(painter) : std::make_shared<Painter>()) {
     TTF_Init();  // counted; matched in the destructor
     SDL_RendererInfo info;
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        int most = std::min(info.max_texture_width > 0 ? info.max_texture_width : kMaxSide,
+                            info.max_texture_height > 0 ? info.max_texture_height : kMaxSide);
+        maxSide_ = std::min(kMaxSide, most);
+        // The software renderer draws fastest from its own format; a graphics card that
+        // takes RGBA as it is is given pictures that way.
+        for (Uint32 i = 0; i < info.num_texture_formats && !software_; ++i)
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) rgbaTextures_ = true;
+    }
 }
 
 Renderer::~Renderer() {
@@ -285,11 +346,20 @@ void Renderer::draw(const DrawList& list) {
         outW_ = 1;
         outH_ = 1;
     }
-    float hh = list.halfHeight > 0 ? list.halfHeight : 5.f;
-    float hw = list.halfWidth > 0 ? list.halfWidth : hh * float(outW_) / float(outH_);
-    scaleX_ = float(outW_) / (2.f * hw);
-    scaleY_ = float(outH_) / (2.f * hh);
+    View view = viewOf(list, outW_, outH_);
+    scaleX_ = view.scaleX;
+    scaleY_ = view.scaleY;
     camera_ = list.cameraCenter;
+
+    // The pictures this frame needs and has not made are made side by side on the painter's
+    // workers while the frame is drawn.
+    for (const DrawItem& item : list.items) {
+        TextureSize size;
+        if (!pictureOf(item, view, maxSide_, size)) continue;
+        SpriteEntry& e = entryFor(item.sprite);
+        if (!e.failed && !e.sizes.count({size.width, size.height}))
+            painter_->start(item.sprite, size.width, size.height);
+    }
     stats_.triangles = 0;
 
     SDL_Color bg = sdlColor(list.background);
@@ -321,6 +391,7 @@ void Renderer::draw(const DrawList& list) {
         }
     }
 
+    painter_->forgetUntaken();  // made ahead at a size this frame did not draw
     if (++frame_ % kSweepEvery == 0) sweep();
 }
 
@@ -352,74 +423,42 @@ void Renderer::sweep() {
     }
 }
 
-Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, float widthPx, float heightPx) {
-    const Sprite* sp = item.sprite.get();
-    SpriteEntry& e = sprites_[sp];
+Renderer::SpriteEntry& Renderer::entryFor(const SpritePtr& sprite) {
+    SpriteEntry& e = sprites_[sprite.get()];
     if (e.owner.expired()) {  // new, or a new sprite where a freed one lived
         for (auto& [b, t] : e.sizes) dropTex(t);
         e = SpriteEntry{};
-        e.owner = item.sprite;
+        e.owner = sprite;
     }
-    if (e.failed) return nullptr;
+    return e;
+}
 
-    bool painted = bool(sp->paint);
-    bool svg = !painted && endsWithSvg(sp->file);
-    // The texture keeps the picture's own proportions and is at least as big as drawn.
-    float aspect = sp->size.y > 0 && sp->size.x > 0 ? sp->size.x / sp->size.y : 1.f;
-    float needW = std::max(widthPx, heightPx * aspect);
-    float needH = std::max(heightPx, widthPx / aspect);
-    int bucket = 0;
-    int texW = 0, texH = 0;
-    if (painted || svg) {
-        if (aspect >= 1) {
-            bucket = sizeBucket(needW);
-            texW = bucket;
-            texH = std::max(1, int(std::lround(float(bucket) / aspect)));
-        } else {
-            bucket = sizeBucket(needH);
-            texH = bucket;
-            texW = std::max(1, int(std::lround(float(bucket) * aspect)));
-        }
-    }
-    auto found = e.sizes.find(bucket);
+Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, TextureSize size) {
+    SpriteEntry& e = entryFor(item.sprite);
+    if (e.failed) return nullptr;
+    std::pair<int, int> key{size.width, size.height};
+    auto found = e.sizes.find(key);
     if (found != e.sizes.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
     }
-
+    Painter::Picture picture = painter_->take(item.sprite, size.width, size.height);
     SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-    if (painted) {
-        Canvas canvas(texW, texH, sp->bounds());
-        bool ok = true;
-        try {
-            sp->paint(canvas);
-        } catch (...) {
-            ok = false;
+    if (picture.ok() && rgbaTextures_) {
+        // Straight to the graphics card, with no conversion on the way.
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                picture.height);
+        if (tex && SDL_UpdateTexture(tex, nullptr, picture.rgba.data(), picture.width * 4) == 0) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        } else if (tex) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
         }
-        if (ok) {
-            canvas.bleedEdges();
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(canvas.rgba().data()),
-                                                                canvas.width(), canvas.height(), 32,
-                                                                canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
-            tex = textureFrom(renderer_, s);
-            if (s) SDL_FreeSurface(s);
-            w = canvas.width();
-            h = canvas.height();
-        }
-    } else if (fileReadable(sp->file)) {
-        SDL_Surface* s = nullptr;
-        if (svg) {
-            std::string text;
-            if (readSvg(sp->file, text)) s = rasteriseSvg(text, texW, texH);
-        } else {
-            s = IMG_Load(sp->file.c_str());
-        }
-        if (s && s->w > 0 && s->h > 0) {
-            tex = textureFrom(renderer_, s);
-            w = s->w;
-            h = s->h;
-        }
+    } else if (picture.ok()) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+        tex = textureFrom(renderer_, s);
         if (s) SDL_FreeSurface(s);
     }
     if (!tex) {
@@ -428,10 +467,10 @@ Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, float widthPx, floa
         return nullptr;
     }
     ++stats_.pictures;
-    Tex& t = e.sizes[bucket];
+    Tex& t = e.sizes[key];
     t.texture = tex;
-    t.w = w;
-    t.h = h;
+    t.w = picture.width;
+    t.h = picture.height;
     t.lastUsed = frame_;
     return &t;
 }
@@ -599,12 +638,10 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
 }
 
 void Renderer::drawSprite(const DrawItem& item) {
-    if (!item.sprite) return;
+    TextureSize size;
+    if (!pictureOf(item, {scaleX_, scaleY_}, maxSide_, size)) return;  // none, or below a pixel
     Rect r = item.local;
-    float wpx = screenSize(item.world, {r.width, 0}).length();
-    float hpx = screenSize(item.world, {0, r.height}).length();
-    if (!(wpx >= 0.25f) && !(hpx >= 0.25f)) return;  // smaller than a pixel, or degenerate
-    Tex* t = spriteTexture(item, wpx, hpx);
+    Tex* t = spriteTexture(item, size);
     if (!t) return;
     submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
            t->texture, r, item.color);
@@ -615,10 +652,9 @@ void Renderer::drawFilled(const DrawItem& item) {
     if (amount <= 0) return;
     Rect r = item.local;
     SDL_Texture* tex = nullptr;
-    if (item.sprite) {
-        float wpx = screenSize(item.world, {r.width, 0}).length();
-        float hpx = screenSize(item.world, {0, r.height}).length();
-        Tex* t = spriteTexture(item, wpx, hpx);
+    TextureSize size;
+    if (pictureOf(item, {scaleX_, scaleY_}, maxSide_, size)) {
+        Tex* t = spriteTexture(item, size);
         if (!t) return;
         tex = t->texture;
     }

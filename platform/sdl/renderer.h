@@ -1,6 +1,8 @@
 // Presents a draw list with an SDL_Renderer: a window's accelerated renderer, or a software
 // renderer over a surface for headless pictures. Everything is drawn as triangles through
-// SDL_RenderGeometry, so both take the same path.
+// SDL_RenderGeometry, so both take the same path. A picture's texture is made once at the
+// size it is shown (textureSize) and kept while it is used; the pictures a frame needs
+// anew are made side by side on the painter's workers.
 #pragma once
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/render.h"
+#include "platform/sdl/painter.h"
 
 namespace eng {
 class Engine;
@@ -32,9 +35,17 @@ struct RenderStats {
 // The font used when the game's own is missing.
 inline constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// The pixel size a sprite's texture is made at.
+struct TextureSize {
+    int width = 0, height = 0;  // 0 x 0: a picture file that is not an SVG, read as it is
+    bool operator==(const TextureSize& o) const { return width == o.width && height == o.height; }
+};
+
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // Pictures are made by `painter` (one of its own when none is given): share one to make
+    // pictures ahead with paintAhead().
+    explicit Renderer(SDL_Renderer* renderer, std::shared_ptr<Painter> painter = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -51,10 +62,18 @@ public:
     const RenderStats& stats() const { return stats_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
-    // The texture size a picture drawn `px` pixels across is rasterised at.
-    static int sizeBucket(float px);
+    // The texture of a picture `natural` pixels big at scale 1 (its size in world units
+    // times the pixels a unit), drawn `drawn` pixels big: at its natural size while drawn
+    // from half of it to the whole, else in steps of a quarter octave from it, never less
+    // than drawn (but for 2%) and at most maxSide a side. So a picture is made once at the
+    // size it is shown, and one that grows or shrinks is made again only now and then.
+    static TextureSize textureSize(Vec2 natural, Vec2 drawn, int maxSide = kMaxSide);
+    // Starts making the pictures of `list` as draw() would make them on an output of
+    // width x height pixels, so they are ready, or nearly, when it draws them.
+    static void paintAhead(Painter& painter, const DrawList& list, int width, int height, int maxSide = kMaxSide);
     // Textures unused for this many frames are let go.
     static constexpr long kKeepFrames = 300;
+    static constexpr int kMaxSide = 4096;
 
 private:
     struct Vertex { float x, y, u, v; };
@@ -67,11 +86,19 @@ private:
     struct SpriteEntry {
         std::weak_ptr<const Sprite> owner;
         bool failed = false;
-        std::map<int, Tex> sizes;  // by size bucket; a PNG has one, under 0
+        std::map<std::pair<int, int>, Tex> sizes;  // by texture size; a PNG has one, under 0 x 0
     };
+    // How the world maps to the output's pixels.
+    struct View {
+        float scaleX = 1, scaleY = 1;  // pixels a world unit
+    };
+    static View viewOf(const DrawList& list, int outW, int outH);
+    // The picture an item draws, with its texture size; false when it draws none.
+    static bool pictureOf(const DrawItem& item, const View& view, int maxSide, TextureSize& size);
 
     Vec2 toScreen(Vec2 world) const;
-    Tex* spriteTexture(const DrawItem& item, float widthPx, float heightPx);
+    SpriteEntry& entryFor(const SpritePtr& sprite);
+    Tex* spriteTexture(const DrawItem& item, TextureSize size);
     Tex* textTexture(const std::string& text, int pt, int outline, int align);
     Vec2 screenSize(const Affine& world, Vec2 localVector) const;
     void drawSprite(const DrawItem& item);
@@ -87,7 +114,10 @@ private:
     void dropTex(Tex& t);
 
     SDL_Renderer* renderer_;
+    std::shared_ptr<Painter> painter_;
+    int maxSide_ = kMaxSide;
     bool software_ = false;
+    bool rgbaTextures_ = false;
     std::string fontPath_;
     int outW_ = 1, outH_ = 1;
     Vec2 camera_;
@@ -138,6 +168,11 @@ inline constexpr std::size_t kMaxSvgBytes = 64 * 1024;
 // proportions. Null when the text is not an SVG, is longer than kMaxSvgBytes or cannot be
 // read.
 SDL_Surface* rasteriseSvg(const std::string& text, int w, int h);
+
+// A picture file as an RGBA32 surface: an SVG rasterised to fit inside w x h (as
+// rasteriseSvg), another file as it is. Null when missing or unreadable; the caller frees
+// it. Safe on any thread.
+SDL_Surface* readPictureFile(const std::string& file, int w, int h);
 
 // Initialises the image and font libraries (counted; safe to call again).
 bool initLibraries();

@@ -4,10 +4,12 @@
 #include "app/fon_music.h"
 #include "app/scene_table.h"
 #include "app/settings_controller.h"
+#include "program/game.h"
 #include "platform/camera.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "scenes/builders.h"
+#include "scenes/common.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -196,4 +198,24 @@ TEST(AudioSourcesRegistry, OnePerSceneAndANewOneAfterTheSceneIsGone) {
     e->step();
     ASSERT_NE(AudioSources::instance, nullptr);
     EXPECT_EQ(&AudioSources::instance->object().scene(), &e->activeScene());
+}
+
+// The menu as the game builds it: the music is decoded as it plays, and the winter track is
+// there only in winter (outside it nothing would play it).
+TEST(MenuMusic, StreamedMainTrackAndWinterTrackOnlyInWinter) {
+    FonMusic::instance = nullptr;
+    testing_support::TestEngine e(true, "Russian");
+    game::registerScenes(*e);
+    game::start(*e, "glavnaya");
+    e->step();
+    ASSERT_NE(FonMusic::instance, nullptr);
+    const FonMusic& fm = *FonMusic::instance;
+    const bool winter = scenes::winterSeason();
+    EXPECT_EQ(fm.winterOn, winter);
+    EXPECT_EQ(fm.winterAus != nullptr, winter);
+    ASSERT_NE(fm.aus, nullptr);
+    if (fm.aus->clip) {  // built with the content
+        EXPECT_TRUE(fm.aus->clip->stream);
+        EXPECT_GT(fm.aus->clip->length(), 30.f);
+    }
 }

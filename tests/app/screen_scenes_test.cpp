@@ -11,6 +11,11 @@
 #include "app/glavnaya.h"
 #include "app/screen_view.h"
 #include "games/avtobus/avtobus.h"
+#include "games/bolshe/bolshe_controller.h"
+#include "games/borsh/borsh.h"
+#include "games/kormit/eda_controller.h"
+#include "games/morkovka/morkovka.h"
+#include "games/rastav/rastav.h"
 #include "games/skolko/skolko_controller.h"
 #include "games/skolko/skolko_otvet.h"
 #include "kit/draggable.h"
@@ -122,14 +127,15 @@ std::string describe(Rect r) {
 }
 
 // Every control of the scene whose middle is in view lies wholly in the safe area: buttons,
-// the bus's animals and its windows. Returns how many were checked.
+// the pieces a child drags and the places that take them. Returns how many were checked.
 int checkControls(Game& g, const std::string& where) {
     int checked = 0;
     Rect safe = g.safe();
     for (Object* o : g.e->activeScene().allObjects()) {
         if (!o->activeInHierarchy()) continue;
         auto* box = o->GetComponent<BoxCollider2D>();
-        bool control = o->GetComponent<Button>() || o->GetComponent<Autobus_Jivotnoe>() || o->GetComponent<Avtobus_Okno>();
+        bool control = o->GetComponent<Button>() || o->GetComponent<DragPiece>() || o->GetComponent<Avtobus_Okno>() ||
+                       o->GetComponent<Rastav_Pen>() || o->GetComponent<Drop_morkov>() || o->GetComponent<BorshController>();
         if (!box || !control) continue;
         Rect r = boxOf(*box);
         if (!g.inView({r.x + r.width / 2, r.y + r.height / 2, 0})) continue;
@@ -181,10 +187,74 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
         }));
         EXPECT_EQ(checkControls(g, "bus game"), 13) << "six windows, six animals and the home button";
     }
+    {
+        Game g("rastav", shape);
+        auto* rc = g.find<RastavController>("RastavController");
+        ASSERT_NE(rc, nullptr);
+        ASSERT_TRUE(g.until([&] {
+            for (Transform* t : rc->massivJivotnix2)
+                if (!t || t->localScale() != Vec3{1, 1, 0}) return false;
+            return true;
+        }));
+        EXPECT_EQ(checkControls(g, "pens game"), 9) << "four pens, four animals and the home button";
+    }
+    {
+        Game g("borsh", shape);
+        g.e->advance(0.5);
+        EXPECT_EQ(checkControls(g, "borscht game"), 9) << "the pot, seven vegetables and the home button";
+    }
+    {
+        Game g("morkovka", shape);
+        g.e->advance(0.5);
+        EXPECT_EQ(checkControls(g, "carrot puzzle"), 9) << "four pieces, four outlines and the home button";
+    }
+    // The tap targets of the two tapping games: a finger wide on every screen held sideways.
+    auto fingerWide = [&](Game& g, const std::string& where) {
+        if (shape.w < shape.h) return;
+        for (Object* o : g.e->activeScene().allObjects()) {
+            auto* box = o->GetComponent<BoxCollider2D>();
+            if (!o->activeInHierarchy() || !box || !o->GetComponent<Button>()) continue;
+            Rect r = boxOf(*box);
+            EXPECT_GE(std::min(r.width, r.height), 1.f) << where << ": " << o->name << " at " << describe(r);
+        }
+    };
+    {
+        Game g("bolshe", shape);
+        auto* c = g.find<BolsheController>("BolsheController");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(g.until([&] { return !c->ujeNajali; }));
+        g.e->advance(1.5);  // every picture up
+        EXPECT_EQ(checkControls(g, "more-or-less game"), 4) << "two groups, the question and the home button";
+        fingerWide(g, "more-or-less game");
+        for (const auto* side : {&c->levKartinki, &c->pravKartinki})
+            for (const auto& k : *side) {
+                if (!k->activeInHierarchy()) continue;
+                Rect r = k->GetComponent<SpriteRenderer>()->worldBounds();
+                EXPECT_TRUE(within(r, g.safe())) << "picture " << k->name << " at " << describe(r);
+            }
+    }
+    {
+        Game g("kormit", shape);
+        auto* c = g.find<EdaController>("EdaController");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(g.until([&] {
+            for (const auto& f : c->edaObject)
+                if (f->transform().localScale() != Vec3{1, 1, 1}) return false;
+            return c->tekJivotnoe >= 0;
+        }));
+        EXPECT_EQ(checkControls(g, "feeding game"), 5) << "the animal, three foods and the home button";
+        fingerWide(g, "feeding game");
+    }
     for (const char* scene : {"podarok", "alphabet", "test_character"}) {
         Game g(scene, shape);
         g.e->advance(0.3);
         EXPECT_EQ(checkControls(g, scene), 1) << "the home button";
+    }
+    for (auto [scene, buttons] : {std::pair{"4", 2}, std::pair{"5", 2}, std::pair{"6", 2}, std::pair{"7", 2},
+                                  std::pair{"8", 2}, std::pair{"9", 2}, std::pair{"10", 1}}) {
+        Game g(scene, shape);
+        g.e->advance(0.3);
+        EXPECT_GE(checkControls(g, std::string("number scene ") + scene), buttons) << "home, and next but in the last";
     }
 }
 

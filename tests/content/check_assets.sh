@@ -6,7 +6,8 @@
 # Phrase tables are well formed, hold the phrases the game asks for in every
 # language, and every phrase with speech has a clip of plausible length;
 # sound effects, music, pictures and the font exist and look sane; looping
-# sounds join without a click. Prints one line per fault, exits 1 on any.
+# sounds join without a click. Clips are Ogg Opus, mono. Prints one line per
+# fault, exits 1 on any.
 set -uo pipefail
 
 ASSETS=${1:?usage: $0 ASSETS_DIR SOURCE_DIR}
@@ -20,28 +21,41 @@ fail() {
 }
 pass() { passed=$((passed + 1)); }
 
-# Prints "rate channels bits seconds" of a WAV, or nothing if unreadable.
-wav_info() {
-    local r c b d
-    r=$(soxi -r "$1" 2>/dev/null) && c=$(soxi -c "$1" 2>/dev/null) &&
-        b=$(soxi -b "$1" 2>/dev/null) && d=$(soxi -D "$1" 2>/dev/null) && echo "$r $c $b $d"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Prints "channels seconds" of an Ogg Opus file, or nothing if unreadable.
+opus_info() {
+    opusinfo "$1" 2>/dev/null | awk '
+        /Channels:/ { c = $2 }
+        /Playback length:/ { split($3, t, "m:"); s = t[1] * 60 + t[2] }
+        /(ERROR|WARNING|Invalid)/ { bad = 1 }
+        END { if (c && s && !bad) print c, s }'
 }
 
-# check_wav FILE MIN_S MAX_S: exists, 44100 Hz mono 16-bit, length in range.
-check_wav() {
-    local f=$1 lo=$2 hi=$3 info
+# The clip decoded to a WAV under the work folder (for sox), printed; nothing if it fails.
+decoded() {
+    local out
+    out="$work/$(echo "$1" | md5sum | cut -c1-16).wav"
+    [[ -f "$out" ]] || opusdec --quiet --rate 48000 "$1" "$out" >/dev/null 2>&1 || { rm -f "$out"; return 1; }
+    echo "$out"
+}
+
+# check_clip FILE MIN_S MAX_S: exists, Ogg Opus mono, decodes, length in range.
+check_clip() {
+    local f=$1 lo=$2 hi=$3 info ch secs
     if [[ ! -f "$f" ]]; then
         fail "$f: missing"
         return 1
     fi
-    info=$(wav_info "$f")
-    if [[ -z "$info" ]]; then
-        fail "$f: not a readable WAV"
+    info=$(opus_info "$f")
+    if [[ -z "$info" ]] || ! decoded "$f" >/dev/null; then
+        fail "$f: not a readable Ogg Opus file"
         return 1
     fi
-    read -r rate ch bits secs <<<"$info"
-    if [[ "$rate $ch $bits" != "44100 1 16" ]]; then
-        fail "$f: is ${rate} Hz, $ch channel(s), $bits bit; expected 44100 Hz mono 16-bit"
+    read -r ch secs <<<"$info"
+    if [[ "$ch" != 1 ]]; then
+        fail "$f: has $ch channels; expected mono"
         return 1
     fi
     if ! awk -v d="$secs" -v lo="$lo" -v hi="$hi" 'BEGIN { exit !(d >= lo && d <= hi) }'; then
@@ -54,7 +68,7 @@ check_wav() {
 # check_level FILE MIN_DB MAX_DB: peak level in range (not silent, not clipping).
 check_level() {
     local f=$1 lo=$2 hi=$3 pk
-    pk=$(sox "$f" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+    pk=$(sox "$(decoded "$f")" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
     if ! awk -v p="$pk" -v lo="$lo" -v hi="$hi" 'BEGIN { exit !(p != "" && p >= lo && p <= hi) }'; then
         fail "$f: peak ${pk:-?} dBFS, expected $lo..$hi"
         return 1
@@ -65,7 +79,8 @@ check_level() {
 # check_seam FILE: the jump from the last sample back to the first is not
 # much larger than the steps just before and after it: no click at the loop.
 check_seam() {
-    local f=$1 verdict
+    local f verdict
+    f=$(decoded "$1")
     verdict=$( { sox "$f" -t dat - trim -0.02 2>/dev/null | awk '!/^;/ { print "t", $2 }'
                  sox "$f" -t dat - trim 0 0.02 2>/dev/null | awk '!/^;/ { print "h", $2 }'; } |
         awk '
@@ -78,7 +93,7 @@ check_seam() {
                 if (jump > 1.5 * m + 0.002) printf "jumps by %.4f at the loop point; steps nearby are at most %.4f", jump, m
             }')
     if [[ -n "$verdict" ]]; then
-        fail "$f: loop seam $verdict"
+        fail "$1: loop seam $verdict"
         return 1
     fi
     pass
@@ -165,12 +180,13 @@ for table in "${tables[@]}"; do
             *start_clip) max=8 ;;
             *) max=4 ;;
         esac
-        check_wav "$ASSETS/voice/$lang/$name.wav" 0.15 "$max"
+        check_clip "$ASSETS/voice/$lang/$name.opus" 0.15 "$max"
     done
-    for wav in "$ASSETS/voice/$lang"/*.wav; do
-        name=$(basename "$wav" .wav)
-        [[ -n "${clips[$name]:-}" ]] || fail "$wav: no phrase with speech for this clip"
+    for clip in "$ASSETS/voice/$lang"/*.opus; do
+        name=$(basename "$clip" .opus)
+        [[ -n "${clips[$name]:-}" ]] || fail "$clip: no phrase with speech for this clip"
     done
+    for wav in "$ASSETS/voice/$lang"/*.wav; do fail "$wav: left over from an older build"; done
     unset text speech clips
 done
 
@@ -180,18 +196,20 @@ done
 sfx=(pop:0.05:1 click:0.02:0.5 magic:0.3:4 applause:1:6 burst:0.1:1.5 bus_engine:1:8:loop
     thunder:1:8 rain:1:10:loop door:0.2:3 grunt:0.2:2 yee:0.5:4
     boing:0.2:1 tanec:3:4 caw:0.3:1.5 wings:0.5:2 chuchelo:0.5:2 meee:0.4:1.5 fanfara2:1.5:4 fanfara3:1.5:4
+    nota1:0.5:2 nota2:0.5:2 nota3:0.5:2 nota4:0.5:2 kva:0.3:1.5 komar:0.5:2 cip:0.2:1 kudah:0.5:2
+    tyav:0.3:1.5 pisk:0.1:1 lampa:0.2:1 fanfara4:1.5:4 fanfara5:1.5:4 fanfara6:1.5:4
     chime:0.3:2 boop:0.1:1 fanfare:0.5:4
-    paint:0.2:1.5)
+    paint:0.2:1.5 snap:0.1:1)
 for entry in "${sfx[@]}"; do
     IFS=: read -r name lo hi loop <<<"$entry"
-    f="$ASSETS/sfx/$name.wav"
-    check_wav "$f" "$lo" "$hi" || continue
+    f="$ASSETS/sfx/$name.opus"
+    check_clip "$f" "$lo" "$hi" || continue
     check_level "$f" -12 -0.5
     [[ "$loop" == loop ]] && check_seam "$f"
 done
 for name in main winter; do
-    f="$ASSETS/music/$name.wav"
-    check_wav "$f" 30 60 || continue
+    f="$ASSETS/music/$name.opus"
+    check_clip "$f" 30 60 || continue
     check_level "$f" -20 -3
     check_seam "$f"
 done

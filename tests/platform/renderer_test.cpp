@@ -115,29 +115,39 @@ TEST_F(RendererTest, CameraTransformTintAndFlip) {
     EXPECT_TRUE(near(at(6, 0), {0.5f, 0, 0.5f, 1}));
 }
 
-TEST_F(RendererTest, TexturesAreCachedBySizeBucket) {
+TEST_F(RendererTest, PicturesAreMadeAtTheSizeTheyAreShown) {
     int paints = 0;
-    auto s = painted({2, 2}, [&](Canvas& c) {
+    auto s = painted({2, 2}, [&](Canvas& c) {  // 20 pixels at scale 1
         ++paints;
         c.clear({1, 0, 0, 1});
     });
     sprite(s);
-    off.draw(list);
-    off.draw(list);
-    EXPECT_EQ(paints, 1);
-    list.items[0].world = Affine::trs({}, 0, {1.1f, 1.1f});  // same bucket
-    off.draw(list);
-    EXPECT_EQ(paints, 1);
-    list.items[0].world = Affine::trs({}, 0, {4, 4});  // 80 pixels: a sharper texture
-    off.draw(list);
-    EXPECT_EQ(paints, 2);
-    EXPECT_EQ(off.renderer()->stats().pictures, 2);
+    struct Step { float scale; int paints; };
+    // Once at its size; drawn smaller down to a half, or a little larger, it takes the same
+    // texture; much larger or smaller, one of its own.
+    for (Step step : {Step{1, 1}, Step{1, 1}, Step{0.6f, 1}, Step{1.01f, 1}, Step{4, 2}, Step{0.2f, 3}, Step{1, 3}}) {
+        SCOPED_TRACE(step.scale);
+        list.items[0].world = Affine::trs({}, 0, {step.scale, step.scale});
+        off.draw(list);
+        EXPECT_EQ(paints, step.paints);
+    }
+    EXPECT_EQ(off.renderer()->stats().pictures, 3);
+    EXPECT_NEAR(countNot(kBlue), 400, 50);  // the last, at scale 1: 20 x 20 pixels
 
-    EXPECT_EQ(sdl::Renderer::sizeBucket(0), 16);
-    EXPECT_EQ(sdl::Renderer::sizeBucket(20), 24);
-    EXPECT_EQ(sdl::Renderer::sizeBucket(64), 64);
-    EXPECT_EQ(sdl::Renderer::sizeBucket(65), 96);
-    EXPECT_EQ(sdl::Renderer::sizeBucket(1e9f), 2048);
+    using TS = sdl::TextureSize;
+    struct Case { Vec2 natural, drawn; TS size; };
+    for (const Case& c : {Case{{187, 126}, {187, 126}, TS{187, 126}},      // exactly, not rounded up
+                          Case{{1872, 1260}, {1872, 1260}, TS{1872, 1260}},
+                          Case{{100, 100}, {60, 60}, TS{100, 100}},         // shown smaller
+                          Case{{100, 100}, {150, 150}, TS{168, 168}},       // a quarter octave up
+                          Case{{100, 100}, {20, 20}, TS{21, 21}},           // far smaller
+                          Case{{100, 100}, {1, 1}, TS{16, 16}},             // tiny: one small texture
+                          Case{{100, 100}, {1e6f, 1e6f}, TS{4096, 4096}},   // at most the largest side
+                          Case{{72, 72}, {4320, 1008}, TS{4096, 1152}}}) {  // stretched: each way
+        TS got = sdl::Renderer::textureSize(c.natural, c.drawn);
+        EXPECT_EQ(got, c.size) << c.natural.x << " drawn " << c.drawn.x << " x " << c.drawn.y << ": " << got.width
+                               << " x " << got.height;
+    }
 }
 
 TEST_F(RendererTest, UnreadablePicturesDrawNothingAndAreNotRetried) {

@@ -75,6 +75,24 @@ Buffer make_click() {
     return b;
 }
 
+// A puzzle piece falling into its place: a short wooden knock and a bright little ring.
+Buffer make_snap() {
+    Rng rng(29);
+    Buffer b(static_cast<size_t>(samples(0.5)));
+    Biquad knock = Biquad::bandpass(900, 2.5);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = t_of(i);
+        const double wood = strike(t, 0.0008, 0.012) * (knock(rng.noise()) * 1.6 + 0.6 * std::sin(kTwoPi * 520 * t));
+        const double ring = strike(t - 0.015, 0.002, 0.16) * (t > 0.015 ? 1.0 : 0.0) *
+                            (std::sin(kTwoPi * 1568 * t) + 0.35 * std::sin(kTwoPi * 2352 * t));
+        b[i] = wood + 0.35 * ring;
+    }
+    apply(b, Biquad::lowpass(8000));
+    fade_out(b, 0.08);
+    normalise(b, -3);
+    return b;
+}
+
 Buffer make_magic() {
     Rng rng(11);
     Buffer b(static_cast<size_t>(samples(2.2)));

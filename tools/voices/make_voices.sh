@@ -4,9 +4,10 @@
 #   make_voices.sh PHRASES_DIR ASSETS_DIR WORK_DIR [JOBS]
 #
 # For each PHRASES_DIR/<lang>.tsv (key<TAB>text<TAB>speech) every phrase with
-# speech becomes ASSETS_DIR/voice/<lang>/<key with / as __>.wav: espeak-ng,
+# speech becomes ASSETS_DIR/voice/<lang>/<key with / as __>.opus: espeak-ng,
 # then sox trims the silence around it, pads it a little, resamples to
-# 44100 Hz and normalises it (16-bit PCM mono).
+# 48000 Hz (Opus's own rate) and normalises it, and opusenc makes it Ogg Opus
+# (mono, 24 kbit/s: plenty for speech).
 # WORK_DIR keeps what each clip was made from, so a rerun only synthesises
 # phrases whose speech (or this script) changed, and drops clips of removed
 # phrases.
@@ -14,6 +15,8 @@ set -euo pipefail
 
 ESPEAK=${ESPEAK:-espeak-ng}
 SOX=${SOX:-sox}
+OPUSENC=${OPUSENC:-opusenc}
+BITRATE=24
 SPEED=130
 PITCH=65
 
@@ -29,26 +32,30 @@ voice_for() {
 make_one() {
     local lang name speech recipe
     IFS=$'\t' read -r lang name speech recipe <<<"$1"
-    local out="$ASSETS/voice/$lang/$name.wav"
+    local out="$ASSETS/voice/$lang/$name.opus"
     local done_file="$WORK/$lang/$name.made"
     if [[ -f "$out" && -f "$done_file" ]] && [[ "$(cat "$done_file")" == "$recipe" ]]; then
         return 0
     fi
-    local raw="$WORK/$lang/$name.raw.wav" tmp="$WORK/$lang/$name.tmp.wav"
+    local raw="$WORK/$lang/$name.raw.wav" pcm="$WORK/$lang/$name.pcm.wav" tmp="$WORK/$lang/$name.tmp.opus"
     if ! "$ESPEAK" -b 1 -v "$(voice_for "$lang")" -s "$SPEED" -p "$PITCH" -w "$raw" "$speech"; then
         echo "voice $lang/$name: espeak-ng failed on: $speech" >&2
         return 1
     fi
     # Trim both ends (silence + reverse twice), then a short pad so the
     # first consonant is not cut by the mixer's fade-in.
-    if ! "$SOX" -q "$raw" -b 16 -c 1 -e signed-integer "$tmp" \
+    if ! "$SOX" -q "$raw" -b 16 -c 1 -e signed-integer "$pcm" \
             silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse \
-            rate -v 44100 norm -1 pad 0.02 0.04; then
+            rate -v 48000 norm -1 pad 0.02 0.04; then
         echo "voice $lang/$name: sox failed" >&2
         return 1
     fi
+    if ! "$OPUSENC" --quiet --bitrate "$BITRATE" "$pcm" "$tmp"; then
+        echo "voice $lang/$name: opusenc failed" >&2
+        return 1
+    fi
     mv -f "$tmp" "$out"
-    rm -f "$raw"
+    rm -f "$raw" "$pcm"
     printf '%s' "$recipe" >"$done_file"
     echo "voice $lang/$name"
 }
@@ -66,9 +73,9 @@ PHRASES=$1
 ASSETS=$2
 WORK=$3
 JOBS=${4:-$(nproc 2>/dev/null || echo 4)}
-export ASSETS WORK ESPEAK SOX
+export ASSETS WORK ESPEAK SOX OPUSENC
 
-for tool in "$ESPEAK" "$SOX"; do
+for tool in "$ESPEAK" "$SOX" "$OPUSENC"; do
     command -v "$tool" >/dev/null || { echo "$tool not found" >&2; exit 1; }
 done
 
@@ -107,15 +114,18 @@ for table in "${tables[@]}"; do
         wanted[$name]=1
         total=$((total + 1))
         printf '%s\t%s\t%s\t%s\0' "$lang" "$name" "$speech" \
-            "$script_sum|$voice|$SPEED|$PITCH|$speech" >>"$jobs_file"
+            "$script_sum|$voice|$SPEED|$PITCH|$BITRATE|$speech" >>"$jobs_file"
     done <<<"$list"
 
-    # Drop clips whose phrase is gone or lost its speech.
-    for wav in "$ASSETS/voice/$lang"/*.wav; do
-        name=$(basename "$wav" .wav)
+    # Drop clips whose phrase is gone or lost its speech, and clips of the
+    # older WAV form.
+    for clip in "$ASSETS/voice/$lang"/*.opus "$ASSETS/voice/$lang"/*.wav; do
+        name=$(basename "${clip%.*}")
         if [[ -z "${wanted[$name]:-}" ]]; then
-            rm -f "$wav" "$WORK/$lang/$name.made"
+            rm -f "$clip" "$WORK/$lang/$name.made"
             echo "voice $lang/$name removed"
+        elif [[ "$clip" == *.wav ]]; then
+            rm -f "$clip"
         fi
     done
     unset wanted

@@ -1,0 +1,308 @@
+#include "art/sem.h"
+
+#include <cmath>
+#include <vector>
+
+#include "art/draw.h"
+#include "art/landscape.h"
+#include "art/nomera.h"
+#include "art/picture.h"
+#include "platform/canvas.h"
+
+using namespace eng;
+
+namespace art {
+namespace {
+
+const Color kBark = Color::hex(0x8b5a3c);
+const Color kBarkDark = Color::hex(0x6b4029);
+const Color kWicker = Color::hex(0xc68642);
+const Color kWickerDark = Color::hex(0x8d5a2b);
+const Color kWickerLight = Color::hex(0xe0a867);
+
+// A pear upright about (0, 0), hanging from its stalk's top at (0, 0): about 0.9 wide and
+// 1.25 high below it.
+void paintPear(Canvas& c, Vec2 o, float k, bool details) {
+    auto p = [&](float x, float y) { return Vec2{o.x + x * k, o.y + y * k}; };
+    Color skin = Color::hex(0xcfd94a), shade = Color::hex(0xa9b832), line = Color::hex(0x7d8a22);
+    // The body: a small round top over a big round bottom.
+    c.circle(p(0, -0.92f), 0.44f * k, line);
+    c.circle(p(0, -0.42f), 0.28f * k, line);
+    c.polygon({p(-0.3f, -0.45f), p(0.3f, -0.45f), p(0.43f, -0.85f), p(-0.43f, -0.85f)}, line);
+    c.circle(p(0, -0.92f), 0.4f * k, skin);
+    c.circle(p(0, -0.42f), 0.24f * k, skin);
+    c.polygon({p(-0.26f, -0.45f), p(0.26f, -0.45f), p(0.39f, -0.85f), p(-0.39f, -0.85f)}, skin);
+    if (details) {
+        c.ellipse(p(0.16f, -1.02f), {0.2f * k, 0.26f * k}, withAlpha(shade, 0.8f), -20);
+        c.ellipse(p(0.2f, -0.78f), {0.12f * k, 0.1f * k}, Color::hex(0xf08a5d, 0.45f));  // blush
+        c.ellipse(p(-0.14f, -0.55f), {0.06f * k, 0.14f * k}, {1, 1, 1, 0.5f}, 15);
+        c.circle(p(0.05f, -1.3f), 0.03f * k, line);
+    }
+    // The stalk and a leaf.
+    c.line(p(0, -0.2f), p(0.05f, 0.02f), 0.07f * k, Color::hex(0x6b4a2b));
+    c.ellipse(p(0.2f, -0.1f), {0.2f * k, 0.08f * k}, Color::hex(0x3f8f3a), 25);
+    if (details) c.line(p(0.06f, -0.18f), p(0.34f, -0.03f), 0.02f * k, Color::hex(0x6cbf58));
+}
+
+}  // namespace
+
+std::vector<SpritePtr> semFon(Vec2 size) {
+    const float ground = -1.0f;
+    Landscape l = numberCountry(size, ground);
+    l.ground->flowers = 0.22f;
+    l.ground->clear = 1.0f;
+    return tiled("sem:fon", size, [=](Canvas& c) {
+        float w = size.x / 2;
+        paintLandscape(c, l);
+        // The garden's fence along the back, low and white.
+        Color white = Color::hex(0xf4efe6), shade = Color::hex(0xc9c1b2);
+        auto base = [&](float x) { return ground + 0.22f * std::sin(x * 0.6f + 1.5f) + 0.05f; };
+        for (float x = -w + 0.2f; x < w; x += 0.55f) {
+            float b = base(x);
+            c.rect({x - 0.15f, b - 0.1f, 0.3f, 1.0f}, shade, 0.05f);
+            c.rect({x - 0.12f, b - 0.06f, 0.24f, 0.94f}, white, 0.04f);
+            c.polygon({{x - 0.15f, b + 0.88f}, {x, b + 1.08f}, {x + 0.15f, b + 0.88f}}, shade);
+            c.polygon({{x - 0.12f, b + 0.88f}, {x, b + 1.03f}, {x + 0.12f, b + 0.88f}}, white);
+        }
+        std::vector<Vec2> rail;
+        for (float x = -w; x <= w; x += 0.25f) rail.push_back({x, base(x) + 0.55f});
+        c.polyline(rail, 0.12f, shade);
+        for (float x : {-11.2f, -8.4f, 8.8f, 11.4f}) paintTree(c, {x, ground - 0.35f}, 1.5f);
+        for (float x : {-7.2f, 7.6f}) {  // bushes by the fence
+            c.circle({x - 0.5f, ground + 0.1f}, 0.6f, Color::hex(0x3f8f3a));
+            c.circle({x + 0.5f, ground + 0.05f}, 0.55f, Color::hex(0x3f8f3a));
+            c.circle({x, ground + 0.35f}, 0.7f, Color::hex(0x4fa845));
+        }
+    });
+}
+
+SpritePtr semStvol() {
+    return painted("sem:stvol", {2.6f, 4.2f}, [](Canvas& c) {
+        std::vector<Vec2> outline{{-1.1f, 0},    {-0.6f, 0.3f},  {-0.45f, 1.2f}, {-0.5f, 2.6f}, {-1.15f, 3.7f},
+                                  {-0.85f, 3.85f}, {-0.25f, 3.1f}, {0.2f, 3.1f},  {0.85f, 3.9f}, {1.1f, 3.7f},
+                                  {0.5f, 2.6f},  {0.48f, 1.2f},  {0.65f, 0.3f},  {1.15f, 0}};
+        c.polygon(outline, kBarkDark);
+        std::vector<Vec2> inner;
+        for (Vec2 p : outline) inner.push_back({p.x * 0.86f, p.y < 0.1f ? 0.06f : p.y - 0.05f});
+        c.polygon(inner, kBark);
+        for (float x : {-0.25f, 0.05f, 0.28f}) c.line({x, 0.3f}, {x + 0.04f, 2.2f}, 0.05f, kBarkDark);
+        c.line({-0.2f, 0.6f}, {-0.18f, 1.4f}, 0.07f, Color::hex(0xa8734f));
+        for (int i = 0; i < 18; ++i) {  // grass over the roots
+            float x = -1.1f + 0.13f * float(i);
+            c.line({x, 0}, {x + 0.05f * std::sin(float(i)), 0.16f + 0.1f * std::fmod(float(i) * 0.7f, 1.f)}, 0.05f,
+                   Color::hex(0x4f9f36));
+        }
+    }, {0.5f, 0.02f});
+}
+
+SpritePtr semKrona() {
+    return painted("sem:krona", {8.4f, 6.4f}, [](Canvas& c) {
+        struct Blob { float x, y, r; };
+        const Blob blobs[] = {{-2.8f, -0.9f, 1.25f}, {-1.1f, -1.25f, 1.3f}, {0.9f, -1.2f, 1.3f}, {2.7f, -0.8f, 1.25f},
+                              {-2.3f, 0.55f, 1.45f}, {0, 0.3f, 1.85f},     {2.2f, 0.6f, 1.45f}, {-0.9f, 1.5f, 1.3f},
+                              {1.0f, 1.6f, 1.2f}};
+        for (auto b : blobs) c.circle({b.x, b.y - 0.1f}, b.r + 0.08f, Color::hex(0x2f7a34));
+        for (auto b : blobs) c.circle({b.x, b.y}, b.r, Color::hex(0x45a040));
+        for (auto b : blobs) c.circle({b.x - 0.3f * b.r, b.y + 0.3f * b.r}, b.r * 0.55f, Color::hex(0x5cb84e));
+        // Pear leaves: small pointed ovals.
+        for (int i = 0; i < 22; ++i) {
+            float a = float(i) * 2.4f;
+            Vec2 p{3.1f * std::cos(a) * (0.3f + 0.65f * std::fmod(float(i) * 0.37f, 1.f)),
+                   1.7f * std::sin(a) * (0.3f + 0.65f * std::fmod(float(i) * 0.53f, 1.f))};
+            c.ellipse(p, {0.22f, 0.09f}, Color::hex(0x78cc62), a * 57.f);
+        }
+        // White blossom here and there.
+        for (int i = 0; i < 9; ++i) {
+            float a = float(i) * 1.9f + 0.4f;
+            Vec2 p{3.3f * std::cos(a) * 0.8f, 1.8f * std::sin(a) * 0.8f};
+            for (int k = 0; k < 5; ++k) {
+                float t = float(k) * 2 * kPi / 5;
+                c.circle({p.x + 0.07f * std::cos(t), p.y + 0.07f * std::sin(t)}, 0.06f, Color::hex(0xfff6f0));
+            }
+            c.circle(p, 0.04f, Color::hex(0xffd166));
+        }
+    });
+}
+
+SpritePtr semGrusha() {
+    return painted("sem:grusha", {1.0f, 1.45f}, [](Canvas& c) { paintPear(c, {0, 0}, 1, true); }, {0.5f, 0.93f});
+}
+
+SpritePtr semKorzina(bool front) {
+    const Vec2 size{4.4f, 1.4f};
+    return painted(front ? "sem:korzina_pered" : "sem:korzina_zad", size, [front](Canvas& c) {
+        // The bottom's middle is (0, 0); the rim is 0.8 up, 2 each side.
+        if (!front) {
+            softShadow(c, {0, 0.02f}, {2.1f, 0.22f});
+            c.ellipse({0, 0.8f}, {2.0f, 0.3f}, kWickerDark);  // the inside, seen over the rim
+            c.ellipse({0, 0.78f}, {1.88f, 0.23f}, Color::hex(0x6b4020));
+            return;
+        }
+        std::vector<Vec2> side{{-2.0f, 0.8f}, {2.0f, 0.8f}, {1.65f, 0.05f}, {-1.65f, 0.05f}};
+        c.polygon(side, kWicker);
+        for (int i = 0; i < 3; ++i) {  // the weave
+            float y = 0.18f + 0.22f * float(i);
+            float half = 1.65f + 0.35f * (y / 0.8f);
+            c.line({-half + 0.05f, y}, {half - 0.05f, y}, 0.09f, kWickerLight);
+        }
+        for (float x = -1.5f; x <= 1.51f; x += 0.3f) c.line({x, 0.08f}, {x * 1.2f, 0.75f}, 0.05f, kWickerDark);
+        c.rect({-2.08f, 0.7f, 4.16f, 0.22f}, kWickerDark, 0.11f);  // the rim
+        c.rect({-2.02f, 0.75f, 4.04f, 0.1f}, kWickerLight, 0.05f);
+        c.ellipse({0, 0.05f}, {1.65f, 0.08f}, kWickerDark);
+    }, {0.5f, 0.03f});
+}
+
+SpritePtr semCvetok() {
+    return painted("sem:cvetok", {1.6f, 3.0f}, [](Canvas& c) {
+        Color stem = Color::hex(0x3f8f2f);
+        c.line({0, 0}, {0.05f, 2.3f}, 0.1f, stem);
+        c.ellipse({-0.3f, 0.8f}, {0.35f, 0.13f}, Color::hex(0x4fa845), 30);
+        c.ellipse({0.32f, 1.3f}, {0.35f, 0.13f}, Color::hex(0x4fa845), -30);
+        // A daisy head facing us: white petals round a yellow heart.
+        Vec2 h{0.05f, 2.4f};
+        for (int k = 0; k < 12; ++k) {
+            float t = float(k) * 2 * kPi / 12;
+            c.ellipse({h.x + 0.36f * std::cos(t), h.y + 0.36f * std::sin(t)}, {0.26f, 0.1f}, Color::hex(0xd9d2c5),
+                      t * 57.3f);
+            c.ellipse({h.x + 0.36f * std::cos(t), h.y + 0.36f * std::sin(t)}, {0.23f, 0.08f}, Color::white(), t * 57.3f);
+        }
+        c.circle(h, 0.22f, Color::hex(0xe89a1a));
+        c.circle(h, 0.18f, Color::hex(0xffc83d));
+        for (int i = 0; i < 5; ++i) c.circle({h.x - 0.08f + 0.04f * float(i), h.y + 0.05f * std::sin(float(i) * 2)}, 0.025f,
+                                             Color::hex(0xe89a1a));
+        for (float x : {-0.5f, -0.25f, 0.2f, 0.45f})  // grass at the foot
+            c.line({x * 0.6f, 0}, {x, 0.35f}, 0.06f, stem);
+    }, {0.5f, 0.02f});
+}
+
+}  // namespace art
+
+namespace art::babochka {
+namespace {
+const Color kWing = Color::hex(0xff7eb6);
+const Color kWingEdge = Color::hex(0xb8326f);
+const Color kSpot = Color::hex(0xffd166);
+const Color kBody = Color::hex(0x4a2c52);
+}  // namespace
+
+SpritePtr body() {
+    return painted("babochka:body", {0.5f, 1.2f}, [](Canvas& c) {
+        c.ellipse({0, -0.05f}, {0.08f, 0.36f}, kBody);
+        c.circle({0, 0.36f}, 0.11f, kBody);
+        c.circle({-0.04f, 0.39f}, 0.025f, Color::white());
+        c.circle({0.04f, 0.39f}, 0.025f, Color::white());
+        c.arc({-0.18f, 0.48f}, 0.16f, 0.025f, 0, 80, kBody);   // antennae
+        c.arc({0.18f, 0.48f}, 0.16f, 0.025f, 100, 180, kBody);
+        c.circle({-0.03f, 0.62f}, 0.04f, kBody);
+        c.circle({0.03f, 0.62f}, 0.04f, kBody);
+    });
+}
+
+SpritePtr wing(bool left) {
+    float s = left ? -1.f : 1.f;
+    return painted(left ? "babochka:wing_l" : "babochka:wing_r", {0.8f, 1.3f}, [s](Canvas& c) {
+        // The upper lobe, then the lower; the root at (0, 0).
+        c.ellipse({s * 0.34f, 0.22f}, {0.36f, 0.3f}, kWingEdge, s * 25);
+        c.ellipse({s * 0.34f, 0.22f}, {0.31f, 0.25f}, kWing, s * 25);
+        c.ellipse({s * 0.24f, -0.26f}, {0.24f, 0.25f}, kWingEdge, -s * 20);
+        c.ellipse({s * 0.24f, -0.26f}, {0.19f, 0.2f}, kWing, -s * 20);
+        c.circle({s * 0.42f, 0.27f}, 0.1f, kSpot);
+        c.circle({s * 0.26f, -0.3f}, 0.07f, kSpot);
+        c.circle({s * 0.56f, 0.4f}, 0.04f, Color::white());
+    }, {left ? 0.94f : 0.06f, 0.5f});
+}
+
+}  // namespace art::babochka
+
+namespace art::ej {
+namespace {
+const Color kSpine = Color::hex(0x6b4a35);
+const Color kSpineDark = Color::hex(0x4a3222);
+const Color kSpineTip = Color::hex(0x9c7656);
+const Color kFace = Color::hex(0xe9c9a0);
+const Color kFaceLine = Color::hex(0xb08a62);
+const Color kEye = Color::hex(0x2b1d22);
+}  // namespace
+
+SpritePtr body() {
+    return painted("ej:body", {2.3f, 1.6f}, [](Canvas& c) {
+        // The belly, light, under the spines' dome.
+        c.ellipse({-0.1f, 0.5f}, {0.95f, 0.52f}, kFaceLine);
+        c.ellipse({-0.1f, 0.5f}, {0.91f, 0.48f}, kFace);
+        // Spines: rows of pointed wedges over a dark dome, tips to the back and up.
+        c.ellipse({0.12f, 0.62f}, {0.95f, 0.72f}, kSpineDark);
+        for (int row = 0; row < 3; ++row) {
+            float r = 0.95f - 0.24f * float(row);
+            Color fill = row == 2 ? kSpineTip : (row == 1 ? kSpine : kSpineDark);
+            for (int i = 0; i <= 12; ++i) {
+                float a = (20 + 150 * float(i) / 12.f + 6 * float(row)) * kPi / 180;
+                Vec2 at{0.12f + r * 0.98f * std::cos(a) * 0.95f, 0.55f + r * 0.72f * std::sin(a)};
+                Vec2 out{std::cos(a - 0.5f), std::sin(a - 0.5f)};  // leaning back
+                Vec2 side{-out.y, out.x};
+                float len = 0.36f, half = 0.11f;
+                c.polygon({{at.x + side.x * half, at.y + side.y * half},
+                           {at.x + out.x * len, at.y + out.y * len},
+                           {at.x - side.x * half, at.y - side.y * half}},
+                          fill);
+            }
+            c.ellipse({0.12f, 0.6f}, {r * 0.9f, r * 0.66f}, fill);
+        }
+        for (int i = 0; i < 6; ++i) {  // light streaks on the back
+            float a = (50 + 18 * float(i)) * kPi / 180;
+            c.line({0.12f + 0.3f * std::cos(a), 0.6f + 0.25f * std::sin(a)}, {0.12f + 0.6f * std::cos(a), 0.6f + 0.48f * std::sin(a)},
+                   0.04f, withAlpha(kSpineTip, 0.8f));
+        }
+    }, {0.5f, 0.02f});
+}
+
+SpritePtr head() {
+    return painted("ej:head", {1.3f, 1.0f}, [](Canvas& c) {
+        // From the neck (0, 0) the face narrows to the nose on the left.
+        std::vector<Vec2> face{{0.2f, 0.38f}, {-0.1f, 0.42f}, {-0.5f, 0.22f}, {-0.78f, 0.02f}, {-0.5f, -0.16f},
+                               {-0.1f, -0.24f}, {0.22f, -0.15f}};
+        outlinedPolygon(c, face, kFace, kFaceLine, 0.03f);
+        c.circle({-0.82f, 0.03f}, 0.1f, kEye);   // the nose
+        c.circle({-0.85f, 0.07f}, 0.03f, Color::white());
+        c.ellipse({-0.32f, -0.06f}, {0.09f, 0.05f}, Color::hex(0xff8fa8, 0.55f));  // cheek
+        c.arc({-0.6f, -0.1f}, 0.1f, 0.025f, 230, 330, kFaceLine);                  // smile
+        c.ellipse({0.05f, 0.42f}, {0.13f, 0.1f}, kFaceLine);                         // ear
+        c.ellipse({0.05f, 0.42f}, {0.09f, 0.07f}, Color::hex(0xd9a98a));
+    }, {0.75f, 0.3f});
+}
+
+SpritePtr eyeOpen() {
+    return painted("ej:eye", {0.22f, 0.22f}, [](Canvas& c) {
+        c.circle({0, 0}, 0.07f, kEye);
+        c.circle({-0.02f, 0.025f}, 0.025f, Color::white());
+    });
+}
+
+SpritePtr eyeShut() {
+    return painted("ej:eye_shut", {0.22f, 0.22f}, [](Canvas& c) {
+        c.circle({0, 0}, 0.08f, kFace);
+        c.arc({0, -0.03f}, 0.06f, 0.03f, 20, 160, kEye);
+    });
+}
+
+SpritePtr paw() {
+    return painted("ej:paw", {0.5f, 0.95f}, [](Canvas& c) {
+        c.ellipse({0, -0.36f}, {0.15f, 0.38f}, kSpineDark);
+        c.ellipse({0, -0.36f}, {0.115f, 0.345f}, kFace);
+        c.circle({0, -0.68f}, 0.15f, kSpineDark);
+        c.circle({0, -0.68f}, 0.115f, kFace);
+        c.circle({0, -0.7f}, 0.06f, Color::hex(0xf2b8a0));
+    }, {0.5f, 0.95f});
+}
+
+SpritePtr foot() {
+    return painted("ej:foot", {0.4f, 0.26f}, [](Canvas& c) {
+        c.ellipse({-0.04f, -0.04f}, {0.16f, 0.08f}, kSpineDark);
+        c.ellipse({-0.06f, -0.03f}, {0.12f, 0.05f}, Color::hex(0x8c6448));
+    }, {0.55f, 0.7f});
+}
+
+SpritePtr shadow() {
+    return painted("ej:shadow", {2.3f, 0.4f}, [](Canvas& c) { c.ellipse({0, 0}, {1.05f, 0.15f}, {0, 0, 0, 0.18f}); });
+}
+
+}  // namespace art::ej

@@ -1,0 +1,19 @@
+#include "numbers/desat.h"
+
+#include "platform/engine.h"
+
+using namespace eng;
+
+void DesatController::Awake() {
+    SetObjects(veschi, massivPchelok);
+    SetObjects(mesta, massivMeda);
+    magicClip = magic;
+    geroyAnim = medvedAnim;
+    // The two points the bees fly to (the plan's points 0 and 1), at z 0.
+    Object* fin = engine().CreateObject("pchelaFinPos", &transform());
+    fin->transform().setPosition({pchelaFinPos.x, pchelaFinPos.y, 0});
+    Object* pos = engine().CreateObject("pchelaPos", &transform());
+    pos->transform().setPosition({pchelaPos.x, pchelaPos.y, 0});
+    tochki = {fin, pos};
+    PokazatPervuyu();
+}

@@ -1,0 +1,126 @@
+// Number scene nine: the sea, with nine fish shadows on its sandy bottom. One fish at a time
+// swims to and fro; tapped, it stops, is counted and swims down onto its shadow, where it lies.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/art.h"
+#include "art/devyat.h"
+#include "numbers/devyat.h"
+#include "platform/animator.h"
+#include "platform/assets.h"
+#include "platform/cutout.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/tween.h"
+#include "scenes/builders.h"
+#include "scenes/characters.h"
+#include "scenes/common.h"
+#include "scenes/number_scene.h"
+
+using namespace eng;
+
+namespace scenes {
+
+namespace {
+
+const Vec2 kFon{26, 10};
+const Vec3 kTeni[9] = {{-4.4f, -2.95f, 0}, {-2.2f, -2.95f, 0}, {0, -2.95f, 0},  {2.2f, -2.95f, 0}, {4.4f, -2.95f, 0},
+                       {-3.3f, -4.2f, 0},  {-1.1f, -4.2f, 0},  {1.1f, -4.2f, 0}, {3.3f, -4.2f, 0}};
+// Where each fish swims to and fro, and how far each way.
+const Vec3 kDoma[9] = {{0, 1.2f, 0},     {-1.5f, 2.2f, 0}, {1.2f, 0.3f, 0},  {-0.8f, -0.6f, 0}, {1.5f, 2.0f, 0},
+                       {-1.8f, 0.6f, 0}, {0.6f, 1.6f, 0},  {-0.4f, 0.0f, 0}, {0.9f, 2.3f, 0}};
+const float kRazmah[9] = {2.4f, 2.0f, 2.6f, 2.2f, 2.0f, 2.5f, 2.3f, 2.6f, 2.1f};
+
+// A fish swims to and fro about where it was put, turning at each end: one tween of its own,
+// which the counting pauses.
+class Plavanie : public Component {
+public:
+    float razmah = 2;     // how far each way
+    float period = 7;     // seconds there and back
+    void Start() override {
+        Vec3 home = transform().position();
+        Transform* pic = transform().childCount() ? transform().child(0) : nullptr;
+        float a = razmah, p = period;
+        DOValue(&object(), 0, 1, p, [this, home, pic, a](float v) {
+            float turn = 2 * kPi * v;
+            transform().setPosition({home.x - a * std::sin(turn), home.y + 0.25f * std::sin(2 * turn), home.z});
+            // Facing the way it goes (the picture faces left): it turns over a short while at each end.
+            if (pic) pic->setLocalScale({std::clamp(8 * std::cos(turn), -1.f, 1.f), 1, 1});
+        }).SetEase(Ease::Linear).SetLoops(-1);
+    }
+};
+
+// A fish: the picture (body, and its tail that wags) under a joint that turns it round, at
+// `size` times the size it lies at on its shadow.
+Object* addRyba(Scene& s, const std::string& name, int n, Vec3 at, int order, float size = 1) {
+    Vec2 root = art::devyatKoren();
+    Object* fish = BuildCutout(s, name,
+                              {{"pic", "", nullptr, {0, 0}, 0},
+                               {"ryba", "pic", nullptr, {0, 0}, 0, 0, {size, size}},
+                               {"tail", "pic/ryba", art::devyatHvost(n), root, order},
+                               {"body", "pic/ryba", art::devyatRyba(n), {0, 0}, order + 1}},
+                              at);
+    return fish;
+}
+
+AnimClip hvost(float phase) {
+    return {"plyvet", 0.8f, AnimWrap::Loop,
+            {RotateTrack("pic/ryba/tail", {{0, -18}, {0.4f, 18, Ease::InOutSine}, {0.8f, -18, Ease::InOutSine}}),
+             OffsetTrack("pic", {{0, {0, 0}}, {0.4f, {0, 0.04f + 0.01f * phase}, Ease::InOutSine}, {0.8f, {0, 0}, Ease::InOutSine}})}};
+}
+
+ParticleSystem* addBubbles(Scene& s, Vec3 at) {
+    Object* o = s.CreateObject("Puzyri");
+    o->transform().setPosition(at);
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->looping = true;
+    ps->duration = 1;
+    ps->rateOverTime = 1.6f;
+    ps->shapeRadius = 0.2f;
+    ps->startSpeedMin = 0.1f;
+    ps->startSpeedMax = 0.2f;
+    ps->gravityModifier = -0.06f;
+    ps->startLifetimeMin = 3.5f;
+    ps->startLifetimeMax = 4.5f;
+    ps->startSizeMin = 0.14f;
+    ps->startSizeMax = 0.26f;
+    ps->sortingOrder = -50;
+    ps->sprite = art::devyatPuzyr();
+    return ps;
+}
+
+}  // namespace
+
+void buildDevyat(Scene& s) {
+    Engine& e = s.engine();
+    NumberScene ns = beginNumberScene(s, art::devyatFon(kFon), kFon, e.assets().sound("fanfara9"));
+    auto* c = ns.controller->AddComponent<DevyatController>();
+    c->magic = e.assets().sound("puzyri");
+    for (Vec3 at : {Vec3{-5.6f, -2.6f, 0}, Vec3{5.9f, -3.0f, 0}, Vec3{-0.2f, -4.9f, 0}}) addBubbles(s, at);
+    addSprite(s, "Vodorosl", art::devyatVodorosl(2.6f), {-6.1f, -2.9f, 0}, -55);
+    addSprite(s, "Vodorosl", art::devyatVodorosl(2.1f), {7.3f, -3.4f, 0}, -55);
+
+    // The shadows on the sand, each with the fish that will lie on it, hidden small for now.
+    for (int i = 0; i < 9; ++i) {
+        addSprite(s, "TenNaPeske", art::devyatTen(), {kTeni[i].x + 0.1f, kTeni[i].y - 0.05f, 0}, -60);
+        Object* place = addRyba(s, "TenRyby", i, kTeni[i], 2);
+        place->transform().setLocalScale({0.01f, 0.01f, 1});
+        c->massivTenRib.push_back(place);
+    }
+    // The fish, in the order they come.
+    for (int i = 0; i < 9; ++i) {
+        Object* fish = addRyba(s, "Ryba", i, kDoma[i], 10, 1.25f);
+        auto* swim = fish->AddComponent<Plavanie>();
+        swim->razmah = kRazmah[i];
+        swim->period = 6 + 0.4f * float(i % 3);
+        fish->AddComponent<Animator>()->addState("plyvet", hvost(float(i % 3)));
+        fish->AddComponent<BoxCollider2D>()->size = {1.9f, 1.3f};
+        makeCountable(fish, [c](Object*) { return c->NajaliRibu(); });
+        c->massivRib.push_back(fish);
+    }
+    addNumberSign(s, 9, {5.7f, -4.9f, 0}, 1.6f, -30);
+    addNumberExits(s, 9);
+}
+
+}  // namespace scenes

@@ -1,0 +1,158 @@
+// The flying insects of scene four and the frog's mosquito: figures of their painted parts
+// (art/nasekomye) and their clips.
+#include <cmath>
+
+#include "art/nasekomye.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/cutout.h"
+#include "platform/physics.h"
+#include "scenes/characters.h"
+
+using namespace eng;
+using namespace art::nasekomye;
+
+namespace scenes {
+namespace {
+
+constexpr float kFlap = 0.08f;  // one beat of the wings
+constexpr float kKomarScale = 1.7f;
+
+// Wings beating for `length` seconds: each wing's width folds to `folded` and back.
+std::vector<AnimTrack> flapping(const std::vector<std::string>& wings, float length, Vec2 folded) {
+    std::vector<ScaleKey> keys;
+    int beats = std::max(1, int(std::lround(length / kFlap)));
+    float beat = length / float(beats);
+    for (int i = 0; i < beats; ++i) {
+        keys.push_back({beat * float(i), 1});
+        keys.push_back({beat * (float(i) + 0.5f), folded});
+    }
+    keys.push_back({length, 1});
+    std::vector<AnimTrack> tracks;
+    for (const std::string& w : wings) tracks.push_back(ScaleTrack(w, keys));
+    return tracks;
+}
+
+// A loop of `length` seconds round a figure of eight `reach` wide and high, tilting into
+// its turns.
+void figureEight(std::vector<AnimTrack>& tracks, const std::string& path, float length, Vec2 reach, float phase) {
+    std::vector<Vec2Key> at;
+    std::vector<FloatKey> tilt;
+    const int n = 24;
+    for (int i = 0; i <= n; ++i) {
+        float u = 2 * kPi * float(i) / float(n);
+        float t = length * float(i) / float(n);
+        at.push_back({t, {reach.x * std::sin(u), reach.y * std::sin(2 * u + phase)}});
+        tilt.push_back({t, -14 * std::cos(u)});
+    }
+    tracks.push_back(OffsetTrack(path, at));
+    tracks.push_back(RotateTrack(path, tilt));
+}
+
+std::vector<std::string> wingsOf(Vid v) {
+    if (v == Vid::Strekoza) return {"polet/wing_l", "polet/wing_r", "polet/wing_lh", "polet/wing_rh"};
+    return {"polet/wing_l", "polet/wing_r"};
+}
+
+const char* nameOf(Vid v) {
+    switch (v) {
+        case Vid::Muxa: return "Muxa";
+        case Vid::Juk: return "Juk";
+        case Vid::Korovka: return "Korovka";
+        case Vid::Strekoza: return "Strekoza";
+    }
+    return "Nasekomoe";
+}
+
+}  // namespace
+
+Object* addNasekomoe(Scene& s, Vid v, Vec3 home, Vec2 reach, float length, int order) {
+    const bool wingsOver = v == Vid::Muxa || v == Vid::Strekoza;
+    const int wingOrder = wingsOver ? order + 1 : order - 1;
+    std::vector<CutoutPart> parts{{"polet", "", nullptr, {0, 0}, order}, {"body", "polet", body(v), {0, 0}, order}};
+    parts.push_back({"wing_l", "polet", wing(v, true), wingJoint(v, true), wingOrder});
+    parts.push_back({"wing_r", "polet", wing(v, false), wingJoint(v, false), wingOrder});
+    if (v == Vid::Strekoza) {
+        parts.push_back({"wing_lh", "polet", wing(v, true, true), wingJoint(v, true, true), wingOrder});
+        parts.push_back({"wing_rh", "polet", wing(v, false, true), wingJoint(v, false, true), wingOrder});
+    }
+    Object* bug = BuildCutout(s, nameOf(v), parts, home);
+    float hit = std::max(size(v), 1.2f);
+    FindChildPath(*bug, "polet")->AddComponent<BoxCollider2D>()->size = {hit + 0.1f, hit};
+    bug->AddComponent<AudioSource>();
+
+    auto* anim = bug->AddComponent<Animator>();
+    const Vec2 folded = v == Vid::Strekoza ? Vec2{1, 0.45f} : Vec2{0.45f, 1};
+    std::vector<AnimTrack> fly = flapping(wingsOf(v), length, folded);
+    figureEight(fly, "polet", length, reach, float(int(v)) * 0.7f);
+    anim->addState("letaet", AnimClip{"letaet", length, AnimWrap::Loop, fly});
+    anim->addState("lovlyu", AnimClip{"lovlyu", 0.48f, AnimWrap::Loop, flapping(wingsOf(v), 0.48f, folded)});
+    return bug;
+}
+
+void CatchInsect(Object& bug) {
+    Object* polet = FindChildPath(bug, "polet");
+    auto* anim = bug.GetComponent<Animator>();
+    if (!polet || !anim) return;
+    Vec3 at = polet->transform().position();
+    anim->Play("lovlyu");
+    bug.transform().setPosition(at);
+}
+
+namespace {
+
+// Circling behind the frog.
+AnimClip kruzhitClip(const std::string& name) {
+    std::vector<AnimTrack> tracks = flapping({"wing"}, 2.4f, {1, 0.3f});
+    std::vector<Vec2Key> at;
+    const int n = 16;
+    for (int i = 0; i <= n; ++i) {
+        float u = 2 * kPi * float(i) / float(n);
+        at.push_back({2.4f * float(i) / float(n), {0.45f * std::sin(u), 0.28f * std::sin(2 * u)}});
+    }
+    tracks.push_back(OffsetTrack("", at));
+    tracks.push_back(RotateTrack("", {{0, -6}, {0.6f, 6, Ease::InOutSine}, {1.2f, -6, Ease::InOutSine},
+                                      {1.8f, 6, Ease::InOutSine}, {2.4f, -6, Ease::InOutSine}}));
+    return {name, 2.4f, AnimWrap::Loop, tracks};
+}
+
+// Kicked: it tumbles off, shakes itself and comes buzzing back.
+AnimClip povorotClip(const std::string& name) {
+    std::vector<AnimTrack> tracks = flapping({"wing"}, 1.6f, {1, 0.3f});
+    tracks.push_back(OffsetTrack("", {{0, {0, 0}}, {0.45f, {1.9f, 1.4f}, Ease::OutQuad}, {0.8f, {2.1f, 1.5f}},
+                                      {1.6f, {0, 0}, Ease::InOutSine}}));
+    tracks.push_back(RotateTrack("", {{0, 0}, {0.45f, -540, Ease::OutQuad}, {0.8f, -720, Ease::OutQuad}, {1.6f, -720}}));
+    return {name, 1.6f, AnimWrap::Once, tracks, {{0.02f, "Jjj"}}};
+}
+
+// The third kick: it tumbles away over the trees for good.
+AnimClip uletaetClip() {
+    std::vector<AnimTrack> tracks = flapping({"wing"}, 2.0f, {1, 0.3f});
+    tracks.push_back(OffsetTrack("", {{0, {0, 0}}, {0.5f, {2.0f, 1.6f}, Ease::OutQuad}, {2.0f, {14, 8}, Ease::InQuad}}));
+    tracks.push_back(RotateTrack("", {{0, 0}, {0.5f, -540, Ease::OutQuad}, {0.7f, -720}, {2.0f, -720}}));
+    return {"uletaet", 2.0f, AnimWrap::Once, tracks, {{0.02f, "Jjj"}, {2.0f, "KomarUletel"}}};
+}
+
+}  // namespace
+
+Object* addKomar(Scene& s, Vec3 home, int order) {
+    Object* komar = BuildCutout(s, "Komar",
+                                {{"body", "", komarBody(), {0, 0}, order},
+                                 {"wing", "", komarWing(), kKomarWing, order + 1, 20}},
+                                home);
+    komar->transform().setLocalScale({kKomarScale, kKomarScale, 1});
+    komar->AddComponent<BoxCollider2D>()->size = {1.2f / kKomarScale, 1.1f / kKomarScale};
+    komar->AddComponent<AudioSource>();
+    auto* anim = komar->AddComponent<Animator>();
+    for (const char* k : {"kruzhit1", "kruzhit2", "kruzhit3"}) anim->addState(k, kruzhitClip(k));
+    anim->addState("povorot1", povorotClip("povorot1"), "kruzhit2");
+    anim->addState("povorot2", povorotClip("povorot2"), "kruzhit3");
+    anim->addState("uletaet", uletaetClip(), "uletel");
+    anim->addState("uletel", AnimClip{"uletel", 1, AnimWrap::Loop, {OffsetTrack("", {{0, {14, 8}}})}});
+    anim->addTransition("povorot", "povorot1", "kruzhit1");
+    anim->addTransition("povorot", "povorot2", "kruzhit2");
+    anim->addTransition("povorot", "uletaet", "kruzhit3");
+    return komar;
+}
+
+}  // namespace scenes

@@ -1,0 +1,42 @@
+// The bees of scene ten: their parts (art/desat), the figure and its clip.
+#include "art/desat.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/cutout.h"
+#include "scenes/zveri.h"
+
+using namespace eng;
+using namespace art::pchela;
+
+namespace scenes {
+namespace {
+
+AnimClip letaet() {
+    std::vector<FloatKey> near, far;
+    for (int i = 0; i <= 8; ++i) {
+        float t = 0.08f * float(i);
+        near.push_back({t, i % 2 ? -35.f : 15.f});
+        far.push_back({t, i % 2 ? 30.f : -10.f});
+    }
+    return {"letaet", 0.64f, AnimWrap::Loop,
+            {RotateTrack("pic/wing", near), RotateTrack("pic/wing_far", far),
+             OffsetTrack("pic", {{0, {0, 0}}, {0.32f, {0, 0.08f}, Ease::InOutSine}, {0.64f, {0, 0}, Ease::InOutSine}}),
+             RotateTrack("pic", {{0, -4}, {0.32f, 4, Ease::InOutSine}, {0.64f, -4, Ease::InOutSine}})}};
+}
+
+}  // namespace
+
+Object* addPchela(Scene& s, Vec3 position, float width) {
+    float k = width / kWidth;
+    Object* bee = BuildCutout(s, "Pchela",
+                              {{"pic", "", nullptr, {0, 0}, 0, 0, {k, k}},
+                               {"wing_far", "pic", wing(true), {0.0f, 0.12f}, 9},
+                               {"body", "pic", body(), {0, 0}, 10},
+                               {"wing", "pic", wing(false), {0.08f, 0.14f}, 11}},
+                              position);
+    bee->AddComponent<AudioSource>();
+    bee->AddComponent<Animator>()->addState("letaet", letaet());
+    return bee;
+}
+
+}  // namespace scenes
