@@ -39,8 +39,8 @@ inline constexpr float kHomeButton = 1.4f;
 eng::Object* addHomeButton(eng::Scene& s);
 
 // How long a button that stands where the way into its scene stood (the menu's settings under
-// a game's home button, the number scenes' next arrow under the last one's) ignores presses:
-// a double tap on the way in must not press it too (Button::readyAfter).
+// a game's home button) ignores presses: a double tap on the way in must not press it too
+// (Button::readyAfter).
 inline constexpr float kDoubleTapGrace = 0.5f;
 
 // A row of `count` progress stars along the top of the safe area, right of the home button,

@@ -5,7 +5,6 @@
 #include "art/art.h"
 #include "art/nomera.h"
 #include "platform/audio.h"
-#include "platform/button.h"
 #include "platform/cutout.h"
 #include "platform/localization.h"
 #include "platform/localized_text.h"
@@ -56,7 +55,6 @@ Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, float
     const float hit = kHomeButton + 0.2f;
     Object* safe = addSafeArea(s);
     Object* b = addButton(s, name, std::move(picture), {0, 0, 0}, {hit, hit}, std::move(onClick), 80, &safe->transform());
-    b->GetComponent<Button>()->readyAfter = kDoubleTapGrace;  // the next arrow stands where the last one did
     b->AddComponent<PanelRect>()->Pin({corner, 1}, {corner > 0.5f ? -1.05f : 1.05f, -1.05f});
     return b;
 }

@@ -51,18 +51,14 @@ TEST(HomeButton, EveryGameGoesBackToTheMenusUpperHalf) {
     EXPECT_GE(games, 4);
 }
 
-// A child's double tap on the way out of a scene: the second tap lands in the next scene,
-// where the menu's music button stands under the home button and the next number scene's
-// arrow under the last one's. It presses nothing there; a tap a moment later does.
-TEST(HomeButton, TheSecondTapOfADoubleTapPressesNothingInTheSceneItOpened) {
+// A child's double tap on the home button: the second tap lands in the menu, whose music
+// button stands under the home button. It presses nothing there; a tap a moment later does.
+TEST(HomeButton, TheSecondTapOfADoubleTapPressesNothingInTheMenu) {
     struct Case {
         const char* scene;
         const char* button;
-        const char* opens;
     };
-    const Case cases[] = {
-        {"skolko", "Home", "glavnaya"}, {"propisi", "Home", "glavnaya"}, {"1", "Domoy", "glavnaya"}, {"1", "Dalshe", "2"},
-    };
+    const Case cases[] = {{"skolko", "Home"}, {"propisi", "Home"}, {"1", "Domoy"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ", " + c.button);
         testing_support::TestEngine e(true);
@@ -80,17 +76,15 @@ TEST(HomeButton, TheSecondTapOfADoubleTapPressesNothingInTheSceneItOpened) {
         };
         tap();
         for (int i = 0; i < 30 && e->activeSceneName() == c.scene; ++i) e->step();
-        ASSERT_EQ(e->activeSceneName(), c.opens);
+        ASSERT_EQ(e->activeSceneName(), "glavnaya");
         e->advance(0.2);
         tap();
         e->advance(1.0);
-        EXPECT_EQ(e->activeSceneName(), c.opens);
         ASSERT_NE(FonMusic::instance, nullptr);
         EXPECT_TRUE(FonMusic::instance->musicOn);
 
         tap();  // no longer the end of a double tap
-        e->advance(1.0);
-        if (std::string(c.opens) == "glavnaya") EXPECT_FALSE(FonMusic::instance->musicOn);
-        else EXPECT_EQ(e->activeSceneName(), "3");
+        e->advance(0.1);
+        EXPECT_FALSE(FonMusic::instance->musicOn);
     }
 }
