@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
-# missing) and runs every test, after a short run of each fuzz target.
+# missing) and runs every test, after a short run of each fuzz target; then the engine's
+# thread tests in a small build of their own under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -13,3 +14,9 @@ export SDL_AUDIODRIVER=dummy
 # A short fixed run of every fuzz target (clang, build-fuzz) over its seed inputs.
 tools/fuzz.sh --check
 cd build-asan && ctest --output-on-failure -j"$(nproc)"
+cd ..
+# The device dialogs' UI thread, the hand-over to the main thread and the settings writer,
+# under ThreadSanitizer (build-tsan: the engine and its thread tests only).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSCHITALKA_TSAN=ON > /dev/null
+cmake --build build-tsan -j"$(nproc)" --target schitalka_tsan_tests
+TSAN_OPTIONS="halt_on_error=1" build-tsan/schitalka_tsan_tests --gtest_brief=1

@@ -1,6 +1,6 @@
-// The start-up step, run once before the first scene. The desktop build has no usage
-// analytics or performance reporting, so there is nothing to switch off; the step only
-// writes its one line.
+// The start-up step, run once before the first scene: the engine's usage analytics,
+// performance reporting and device statistics switched off (platform/analytics.h), after one
+// line in the debug log (stderr with --verbose).
 #pragma once
 
 struct AnalyticsOFF {

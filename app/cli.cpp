@@ -247,6 +247,12 @@ ParseResult parse(const std::vector<std::string>& args) {
                 if (!integer(value, n) || n < 0) bad("a whole number, 0 or more");
                 else o.seed = std::uint64_t(n);
             }
+        } else if (name == "--monkey") {
+            long long n = 0;
+            if (take()) {
+                if (!integer(value, n) || n < 0) bad("a whole number, 0 or more");
+                else { o.monkey = true; o.monkeySeed = std::uint64_t(n); }
+            }
         } else if (name.rfind("-", 0) == 0) {
             r.error = "unknown option " + name;
         } else {
@@ -261,6 +267,10 @@ ParseResult parse(const std::vector<std::string>& args) {
     }
     if (!plainShotTimes.empty() && screenshot.empty()) {
         r.error = "--shot-at T needs --screenshot FILE (or give --shot-at T:FILE)";
+        return r;
+    }
+    if (o.monkey && o.headless && o.seconds < 0) {
+        r.error = "--monkey with --headless needs --seconds T";
         return r;
     }
     if (!screenshot.empty()) o.shots.push_back({plainShotTimes.empty() ? -1.0 : plainShotTimes[0], screenshot});
@@ -293,6 +303,8 @@ Usage: schitalka [options]
   --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program,
                        else ../share/schitalka from it when installed)
   --seed N             fixed random seed
+  --monkey N           a child plays without end (taps, drags, Back, resizes), its moves
+                       drawn from seed N; it goes back to --scene after 8 s elsewhere
   --verbose            print diagnostics to stderr
   --help               show this text
 

@@ -68,6 +68,8 @@ struct Options {
     std::string assetsDir;     // empty: $SCHITALKA_ASSETS, else `assets` next to the program or the installed content
     bool verbose = false;
     std::uint64_t seed = 0;
+    bool monkey = false;       // a child plays: random taps, drags, Back and resizes
+    std::uint64_t monkeySeed = 0;
     bool help = false;
 };
 

@@ -1,8 +1,11 @@
 #include "app/glavnaya.h"
 
+#include "app/okoshko_ocenit.h"
+#include "app/store_links.h"
+#include "kit/game_kit.h"
+#include "platform/dialogs.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
-#include "platform/render.h"
 
 using namespace eng;
 
@@ -18,22 +21,14 @@ void Glavnaya::Update() {
         engine().Quit();
         return;
     }
+    AndroidDialogs::ShowToast(engine().localization().text("Exit"), false);
     ujeNajaliVixod = true;
-    StartCoroutine(ShowToast());
     StartCoroutine(ProveritVixod());
 }
 
 Routine Glavnaya::ProveritVixod() {
     co_await Wait(2.f);
     ujeNajaliVixod = false;
-}
-
-Routine Glavnaya::ShowToast() {
-    if (!toast) co_return;
-    toast->text = engine().localization().text("Exit");
-    toast->object().SetActive(true);
-    co_await Wait(2.f);
-    if (toast) toast->object().SetActive(false);
 }
 
 void Glavnaya::OpenScene(const std::string& sceneName) {
@@ -55,6 +50,27 @@ void Glavnaya::NajliVniz() {
     if (camTransform) DOMove(*camTransform, kLowerStop, 1.f).SetEase(ease);
 }
 
+std::string Glavnaya::webLink() const { return storeWebLink.empty() ? std::string(app::kStoreWebLink) : storeWebLink; }
+
 void Glavnaya::NajaliOcenit() {
-    // The store prompt belongs to the phone build; the desktop has no store to open.
+    const OcenitTexts& t = ocenitTexts(engine().localization().currentLanguage());
+    Ref<Glavnaya> self = this;
+    std::string link = webLink();
+    AndroidDialogs::ShowAlertDialog(
+        t.title, t.message, t.positive, t.negative,
+        engine().handOver([self, link] {
+            if (self) self->NajaliOcenitAndroid();
+            else OcenitIgru(link);
+        }),
+        engine().handOver([self] {
+            if (self) self->NajaliPozje();
+        }),
+        true);
+}
+
+void Glavnaya::NajaliOcenitAndroid() { OcenitIgru(webLink()); }
+
+void Glavnaya::OcenitIgru(const std::string& link) {
+    eng::engine().OpenURL(link);
+    SavedSettingsUtility::SetBool("ujeOcenili", true);
 }

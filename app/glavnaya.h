@@ -1,5 +1,6 @@
 // The main menu's controller: one tall picture scrolled between two stops, buttons that
-// open the other scenes, and the back key that quits when pressed twice.
+// open the other scenes, the back key that quits when pressed twice (a toast says so after
+// the first press), and the prompt that asks a parent to rate the game.
 #pragma once
 
 #include <string>
@@ -7,8 +8,6 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/tween.h"
-
-namespace eng { class TextLabel; }
 
 class Glavnaya : public eng::Component {
 public:
@@ -22,8 +21,8 @@ public:
     // Back from the tasks: the menu opens on its upper stop. Lives for the process.
     static bool izZadaniya;
 
-    // Shows the "Exit" text for a moment (the desktop's stand-in for a toast).
-    eng::Ref<eng::TextLabel> toast;
+    // This game's store page by its web link; empty: the build's (app/store_links.h).
+    std::string storeWebLink;
 
     void Awake() override;
     void Update() override;
@@ -32,10 +31,21 @@ public:
     eng::Routine LoadAsyncScene(std::string sceneName);
     void NajliVverx();
     void NajliVniz();
+    // The rate prompt: a cancelable device dialog with the texts of the current language
+    // (ocenitTexts, app/okoshko_ocenit.h).
+    // Its buttons' actions start on the device's UI thread and are handed to the main thread.
     void NajaliOcenit();
+    // "Rate now": opens the store page by its web link and stores "ujeOcenili" = 1.
+    void NajaliOcenitAndroid();
+    // "Later": nothing.
+    void NajaliPozje() {}
+
+    // Rating as "Rate now" does it, with the link given; also when the menu is gone by the
+    // time the button's action reaches the main thread.
+    static void OcenitIgru(const std::string& webLink);
 
 private:
     eng::Routine ProveritVixod();
-    eng::Routine ShowToast();
+    std::string webLink() const;
     eng::Tween scroll_;
 };

@@ -1,31 +1,44 @@
 #include "app/okoshko_ocenit.h"
 
+#include "platform/dialogs.h"
 #include "platform/engine.h"
+#include "platform/localization.h"
+#include "platform/ref.h"
 
 using namespace eng;
 
-void OkoshkoOcenit::Show(std::function<void()> rate, std::function<void()> later) {
+namespace {
+
+// As the game has always shown them.
+const OcenitTexts kOcenitRu{
+    "❤Оцените игру❤️ ⭐️⭐️⭐️⭐️⭐️",
+    "Если Вам понравилась наша игра,\nпожалуйста, найдите время, чтобы\nоценить её. Это не займет больше\n"
+    "минуты. Спасибо за вашу поддержку! 😊",
+    "Оценить сейчас👍", "Позже🤞"};
+const OcenitTexts kOcenitEn{"⭐️⭐️⭐️⭐️⭐️", "If you like this application,\nplease rate it!\n", "Rate now👍", "Later🤞"};
+
+}  // namespace
+
+const OcenitTexts& ocenitTexts(const std::string& language) { return language == "Russian" ? kOcenitRu : kOcenitEn; }
+
+void DialogRateWindow::Show(std::function<void()> rate, std::function<void()> later) {
     rate_ = std::move(rate);
     later_ = std::move(later);
-    object().SetActive(true);
+    if (shown_) return;
+    shown_ = true;
+    const OcenitTexts& t = ocenitTexts(engine().localization().currentLanguage());
+    Ref<DialogRateWindow> self = this;
+    auto answer = [this, self](bool rate) {
+        return engine().handOver([self, rate] {
+            if (self) self->answer(rate);
+        });
+    };
+    AndroidDialogs::ShowAlertDialog(t.title, t.message, t.positive, t.negative, answer(true), answer(false), true,
+                                    answer(false));
 }
 
-bool OkoshkoOcenit::shown() const { return object().activeInHierarchy(); }
-
-void OkoshkoOcenit::hide() { object().SetActive(false); }
-
-void OkoshkoOcenit::NajaliOcenit() {
-    if (!shown()) return;
-    hide();
-    if (auto fn = rate_) fn();
-}
-
-void OkoshkoOcenit::NajaliPozje() {
-    if (!shown()) return;
-    hide();
-    if (auto fn = later_) fn();
-}
-
-void OkoshkoOcenit::Update() {
-    if (engine().input().GetKeyDown(Key::Back)) NajaliPozje();
+void DialogRateWindow::answer(bool rate) {
+    if (!shown_) return;
+    shown_ = false;
+    if (auto fn = rate ? rate_ : later_) fn();
 }

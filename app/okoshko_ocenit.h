@@ -1,9 +1,10 @@
 // The rate window: asks whether the player would rate the game, with a rate button and a
-// "later" button. Scenes hold it through RateWindow, so a device dialog can stand in for the
-// window drawn in the scene.
+// "later" button. Scenes hold it through RateWindow; the number scenes' window is the device's
+// own dialog, the same prompt as the menu's.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/object.h"
 
@@ -17,20 +18,25 @@ public:
     virtual bool shown() const = 0;
 };
 
-// The window drawn in the scene: its object (a shade over the view, a panel, texts and two
-// buttons the scene builds) stays inactive until shown.
-class OkoshkoOcenit : public eng::Component, public RateWindow {
+// The rate prompt's texts: Russian in Russian, English in any other language.
+struct OcenitTexts {
+    const char* title;
+    const char* message;
+    const char* positive;
+    const char* negative;
+};
+const OcenitTexts& ocenitTexts(const std::string& language);
+
+// The rate window as a device dialog (platform/dialogs.h), cancelable, with the prompt's texts
+// in the current language. Its buttons start on the device's UI thread; what they do reaches
+// the scene on the main thread, and nothing once the window's object is gone.
+class DialogRateWindow : public eng::Component, public RateWindow {
 public:
     void Show(std::function<void()> rate, std::function<void()> later) override;
-    bool shown() const override;
-
-    // The panel's buttons.
-    void NajaliOcenit();
-    void NajaliPozje();
-
-    void Update() override;  // the back key while shown: later
+    bool shown() const override { return shown_; }
 
 private:
-    void hide();
+    void answer(bool rate);
     std::function<void()> rate_, later_;
+    bool shown_ = false;
 };

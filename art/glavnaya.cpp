@@ -14,11 +14,13 @@ std::vector<SpritePtr> background(Vec2 size) {
     l.sky.horizon = Color::hex(0xcdeefd);
     l.sun = Sun{{w * 0.62f, h - 2.2f}, 1.05f};
     l.rainbow = Rainbow{{-w * 0.25f, h - 13.2f}};
-    const float ground = -h + 4.3f;
+    // The meadow of the number scenes, and behind it the hill the animals stand on (its top
+    // near world y 1.25, picture y -2.5).
+    const float ground = -h + 4.6f;
     Hill far;
-    far.top = rolling(ground + 0.9f, {{0.7f, 0.45f, 0}, {0.35f, 1.3f, 1}});
+    far.top = rolling(-2.35f, {{0.18f, 0.5f, 0}, {0.1f, 1.4f, 1}});
     far.colour = Color::hex(0x9bd770);
-    far.trees.at = {-11.f, -7.6f, -5.9f, 6.1f, 7.8f, 11.f};
+    far.trees.at = {-11.f, -8.4f, 8.7f, 11.f};
     l.hills.push_back(far);
     Ground g;
     g.top = rolling(ground, {{0.25f, 0.7f, 2}});

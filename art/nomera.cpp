@@ -40,16 +40,6 @@ SpritePtr nextButton(float d) {
     });
 }
 
-SpritePtr ratePanel(Vec2 size) {
-    return engine().assets().drawn(key("nomera:rate", size.x, size.y), size, [=](Canvas& c) {
-        Rect r{-size.x / 2, -size.y / 2, size.x, size.y};
-        c.rect({r.x + 0.08f, r.y - 0.08f, r.width, r.height}, {0, 0, 0, 0.25f}, 0.6f);
-        c.rect(r, Color::hex(0xffb703), 0.6f);
-        c.gradientRect({r.x + 0.15f, r.y + 0.15f, r.width - 0.3f, r.height - 0.3f}, Color::hex(0xfff8e1),
-                       Color::white(), 0.5f);
-    });
-}
-
 SpritePtr numberSign(float h) {
     float w = h * 0.8f;
     return engine().assets().drawn(key("nomera:sign", h), {w, h}, [=](Canvas& c) {

@@ -1,5 +1,5 @@
-// Pictures every number scene shares: the next button, the rate window's panel, the number
-// sign and the country behind the scenes.
+// Pictures every number scene shares: the next button, the number sign and the country behind
+// the scenes.
 #pragma once
 
 #include "art/landscape.h"
@@ -8,7 +8,6 @@
 namespace art {
 
 eng::SpritePtr nextButton(float diameter);  // an arrow to the right on a round plate
-eng::SpritePtr ratePanel(eng::Vec2 size);   // the rate window's card
 eng::SpritePtr numberSign(float height);    // a wooden board on a post; its pivot is the post's foot
 
 // The open country behind a number scene: the landscape painter's meadow with its ground's top

@@ -92,11 +92,14 @@ set(_synth_dir "${_content_src}/tools/synth")
 set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp"
     "${_synth_dir}/numbers_sfx.cpp"
     "${_synth_dir}/numbers456_sfx.cpp"
-    "${_synth_dir}/sem_desat_sfx.cpp")
+    "${_synth_dir}/sem_desat_sfx.cpp"
+    "${_synth_dir}/glavnaya_sfx.cpp")
 set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
 set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
 # The number scenes' sounds.
 list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
+# The menu's animals.
+list(APPEND CONTENT_SFX growl hoot sniff chirp bonk yip)
 # Scenes four to six.
 list(APPEND CONTENT_SFX nota1 nota2 nota3 nota4 kva komar cip kudah tyav pisk lampa fanfara4 fanfara5 fanfara6)
 # Those of scenes seven to ten.

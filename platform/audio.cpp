@@ -146,6 +146,7 @@ std::string SoundEvent::line() const {
 }
 
 void AudioSystem::record(const AudioSource& s, const char* kind, const AudioClip* clip, float volume) {
+    if (!keepLog) return;
     SoundEvent e;
     e.t = engine_.time();
     e.source = s.object().name;
@@ -228,6 +229,12 @@ void AudioSource::Stop() {
     playhead_ = 0;
     oneShots_.clear();
     log("stop", clip.get(), volume);
+}
+
+bool AudioSystem::anyPlaying() const {
+    for (const AudioSource* s : sources_)
+        if (s->isPlaying()) return true;
+    return false;
 }
 
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }

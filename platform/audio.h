@@ -132,8 +132,10 @@ public:
     void record(const AudioSource& s, const char* kind, const AudioClip* clip, float volume);
 
     std::vector<SoundEvent>& log() { return log_; }
+    bool keepLog = true;  // off, nothing is recorded: a long run asked for no log
     bool writeLog(const std::string& path) const;  // false when the file cannot be written
     int sourceCount() const { return int(sources_.size()); }
+    bool anyPlaying() const;  // some source plays its clip or a one-shot
 
     bool mixing = false;
     int outputRate = 44100;

@@ -9,6 +9,8 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/dialogs_standin.h"
+#include "platform/hand_over.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
 #include "platform/ref.h"
@@ -51,10 +53,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     audio_ = std::make_unique<AudioSystem>(*this);
     physics_ = std::make_unique<Physics2D>(*this);
     assets_ = std::make_unique<Assets>(options_.assetsDir);
+    handOver_ = std::make_shared<HandOverQueue>();
+    dialogs_ = std::make_unique<StandInDialogs>();
 }
 
 Engine::~Engine() {
     g_current = this;
+    dialogs_.reset();  // its UI thread ends before anything it could hand over
+    handOver_->close();
     for (Scene* s : {active_.get(), persistent_.get()}) {
         auto roots = s->roots();
         for (Object* r : roots) destroyNow(r);
@@ -72,6 +78,14 @@ Engine::~Engine() {
 
 Engine& Engine::current() { return *g_current; }
 bool Engine::hasCurrent() { return g_current != nullptr; }
+
+void Engine::setDialogs(std::unique_ptr<DeviceDialogs> dialogs) {
+    if (dialogs) dialogs_ = std::move(dialogs);
+}
+
+std::function<void()> Engine::handOver(std::function<void()> fn) {
+    return [queue = handOver_, fn = std::move(fn)] { queue->post(fn); };
+}
 
 void Engine::warn(const std::string& message) {
     if (verbose) std::fprintf(stderr, "schitalka: %s\n", message.c_str());
@@ -106,6 +120,11 @@ void Engine::step(float dt) {
     deltaTime_ = dt;
     time_ += dt;
     input_.beginFrameKeys();
+    // The device's UI thread has done what it was asked; what its buttons handed over runs
+    // now. While a dialog is up the back key is the dialog's.
+    dialogs_->beginFrame(time_);
+    handOver_->runPending();
+    if (dialogs_->modal() && input_.takeKeyDown(Key::Back)) dialogs_->back();
 
     auto startPending = [this] {
         if (!unstarted_) return;
@@ -192,6 +211,21 @@ void Engine::advance(double seconds, float dt) { advanceTo(time_ + seconds, dt);
 
 void Engine::advanceTo(double t, float dt) {
     while (!timeReached(time_, t) && !quit_) step(dt);
+}
+
+double Engine::idleFor() const {
+    if (unstarted_ || !pendingLoad_.empty() || !asyncLoads_.empty() || !toDestroy_.empty()) return 0;
+    double due = tweens_->idleFor();
+    for (const auto& r : routines_) {
+        if (r->dead || r->stack.empty()) continue;
+        const WaitState& w = r->stack.back().promise().wait;
+        if (w.kind != WaitState::Seconds) return 0;
+        due = std::min(due, w.wakeTime - time_);
+    }
+    for (const auto& inv : invokes_)
+        if (!inv.dead) due = std::min(due, inv.due - time_);
+    for (const auto& td : timedDestroys_) due = std::min(due, td.due - time_);
+    return std::max(0.0, due);
 }
 
 // ---- routines ----
@@ -540,6 +574,7 @@ void Engine::collectDraw(DrawList& out) {
         out.halfWidth = cam->halfWidth();
     }
     out.sort();
+    dialogs_->collectDraw(out, time_, *assets_);
 }
 
 // ---- pointer events ----
@@ -632,6 +667,13 @@ void Engine::releasePointer(Vec2 at, bool mayClick) {
 
 void Engine::dispatchPointer() {
     auto events = input_.takeEvents();
+    if (dialogs_->modal()) {
+        // The dialog takes the pointer; a press the game had ends without a click.
+        releasePointer(pointer_.lastPos, false);
+        input_.hidePointer();
+        for (auto& ev : events) dialogs_->pointer(ev, screen_);
+        return;
+    }
     Camera* cam = mainCamera();
     for (auto& ev : events) {
         PointerState& p = pointer_;

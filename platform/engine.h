@@ -36,6 +36,8 @@ class Localization;
 class Physics2D;
 class Assets;
 class DrawList;
+class DeviceDialogs;
+class HandOverQueue;
 
 // The state of an asynchronous scene load.
 struct AsyncOperation {
@@ -91,6 +93,11 @@ public:
     void advance(double seconds, float dt = kFrameTime);
     // Runs frames until the clock reaches `t`.
     void advanceTo(double t, float dt = kFrameTime);
+    // Seconds until timed work falls due (a routine's wait, a delayed call or destroy, a
+    // tween's delay); 0 when the next frame has work (a frame wait, a playing tween, a load,
+    // a component to start). What Update does is not known here: a window that idles for
+    // this long should still look again now and then.
+    double idleFor() const;
 
     // Scenes.
     void registerScene(const std::string& name, SceneBuilder builder);
@@ -127,6 +134,13 @@ public:
     Localization& localization() { return *localization_; }
     Physics2D& physics() { return *physics_; }
     Assets& assets() { return *assets_; }
+    // The device's toasts and dialogs (platform/dialogs.h); the stand-in unless a backend
+    // gives its own.
+    DeviceDialogs& dialogs() { return *dialogs_; }
+    void setDialogs(std::unique_ptr<DeviceDialogs> dialogs);
+    // `fn` wrapped so that a call of it from any thread runs it on this engine's main thread
+    // at the start of the next frame (or never, once the engine is gone).
+    std::function<void()> handOver(std::function<void()> fn);
     Camera* mainCamera() const;
     void addCamera(Camera* c) { cameras_.push_back(c); }
     void removeCamera(Camera* c);
@@ -226,6 +240,8 @@ private:
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Assets> assets_;
+    std::shared_ptr<HandOverQueue> handOver_;
+    std::unique_ptr<DeviceDialogs> dialogs_;
 
     std::vector<Camera*> cameras_;
     bool quit_ = false;

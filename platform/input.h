@@ -6,6 +6,7 @@
 // finger's lift never came): a drag then ends as on a release where the pointer was last.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/math.h"
@@ -27,6 +28,13 @@ public:
     bool GetKeyDown(Key k) const {
         for (Key d : keysThisFrame_) if (d == k) return true;
         return false;
+    }
+    // Takes a key that went down this frame away from the components (a device dialog has it).
+    bool takeKeyDown(Key k) {
+        auto it = std::find(keysThisFrame_.begin(), keysThisFrame_.end(), k);
+        if (it == keysThisFrame_.end()) return false;
+        keysThisFrame_.erase(it);
+        return true;
     }
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
@@ -50,6 +58,13 @@ public:
             if ((e.kind == Ev::Up || e.kind == Ev::Cancel) && held_) { held_ = false; wentUp_ = true; }
         }
         return out;
+    }
+    // This frame's pointer belongs to something over the game (a device dialog): the
+    // components see no press, no lift and nothing held.
+    void hidePointer() {
+        held_ = false;
+        wentDown_ = false;
+        wentUp_ = false;
     }
     void beginFrameKeys() {
         keysThisFrame_.swap(keysPending_);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/emoji.h"
+#include "platform/engine.h"
 
 namespace eng {
 
@@ -95,6 +98,34 @@ void DrawList::sort() {
         if (a.hierarchy != b.hierarchy) return a.hierarchy < b.hierarchy;
         return a.sub < b.sub;
     });
+}
+
+namespace {
+
+bool same(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool same(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.sortingOrder == b.sortingOrder && a.hierarchy == b.hierarchy && a.sub == b.sub &&
+           same(a.world, b.world) && a.sprite == b.sprite && a.local == b.local && a.color == b.color &&
+           a.flipX == b.flipX && a.mask == b.mask && a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
+           a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount && a.text == b.text &&
+           a.fontSize == b.fontSize && a.align == b.align && a.outlineColor == b.outlineColor &&
+           a.outlineWidth == b.outlineWidth;
+}
+
+}  // namespace
+
+bool DrawList::sameAs(const DrawList& o) const {
+    if (items.size() != o.items.size() || masks.size() != o.masks.size() || !(background == o.background) ||
+        !(cameraCenter == o.cameraCenter) || halfHeight != o.halfHeight || halfWidth != o.halfWidth)
+        return false;
+    for (size_t i = 0; i < masks.size(); ++i)
+        if (masks[i].outline != o.masks[i].outline) return false;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!same(items[i], o.items[i])) return false;
+    return true;
 }
 
 void SpriteRenderer::collectDraw(DrawList& out, int hierarchyIndex) {
@@ -201,6 +232,7 @@ void TextLabel::collectDraw(DrawList& out, int hierarchyIndex) {
     d.align = align;
     d.outlineColor = outlineColor;
     d.outlineWidth = outlineWidth;
+    attachEmojiPictures(d, engine().assets());
     out.items.push_back(std::move(d));
 }
 

@@ -156,6 +156,7 @@ struct DrawItem {
     TextAlign align = TextAlign::Center;
     Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
+    std::vector<SpritePtr> pictures;  // the text's emoji, in the order they come (platform/emoji.h)
 };
 
 struct MaskShape {
@@ -172,6 +173,8 @@ public:
     float halfWidth = 5;
     void sort();
     void clear() { items.clear(); masks.clear(); }
+    // The same picture: every item, mask and camera value equal (pictures by identity).
+    bool sameAs(const DrawList& other) const;
 };
 
 }  // namespace eng

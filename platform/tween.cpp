@@ -385,6 +385,17 @@ int TweenEngine::countActive() const {
     return n;
 }
 
+double TweenEngine::idleFor() const {
+    double due = 1e9;
+    for (auto* list : {&tweens_, &added_})
+        for (auto& d : *list) {
+            if (d->dead || d->paused) continue;
+            if (d->started || d->fresh) return 0;
+            due = std::min(due, double(d->delay) - d->elapsed);
+        }
+    return std::max(0.0, due);
+}
+
 int TweenEngine::countFor(const void* targetOrId) const {
     int n = 0;
     for (auto* list : {&tweens_, &added_})

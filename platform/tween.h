@@ -75,6 +75,9 @@ public:
     int Pause(const void* targetOrId);
     int Kill(const void* targetOrId, bool complete = false);
     int countActive() const;
+    // Seconds until a tween next changes something: 0 while one plays, the rest of the
+    // shortest delay while all wait for theirs; paused ones never.
+    double idleFor() const;
     int countFor(const void* targetOrId) const;
 private:
     template <class Fn> void forMatching(const void* targetOrId, Fn fn);

@@ -80,5 +80,8 @@ int main(int argc, char** argv) {
     for (double t : o.backs) run.inputs.push_back({eng::sdl::ScriptedInput::Back, {}, {}, t});
     for (const app::Shot& s : o.shots) run.shots.push_back({s.t, s.file});
     run.soundLog = o.soundLog;
+    run.monkey = o.monkey;
+    run.monkeySeed = o.monkeySeed;
+    run.monkeyHome = o.scene;
     return eng::sdl::run(engine, run);
 }

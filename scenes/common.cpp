@@ -146,9 +146,20 @@ Badge addBadge(Scene& s, const std::string& name, float diameter, Vec3 position,
     return b;
 }
 
+float Settling::level(Engine& e) {
+    const double now = e.time();
+    if (lastTouch_ < 0 || e.input().pointerWentDown() || e.input().pointerHeld()) lastTouch_ = now;
+    const float step = e.deltaTime() / kEase;
+    if (now - lastTouch_ < kAfter) level_ = std::min(1.f, level_ + 2 * step);  // wakes twice as fast
+    else level_ = std::max(0.f, level_ - step);
+    return level_ * level_ * (3 - 2 * level_);
+}
+
 void Drift::Update() {
+    float level = settling_.level(engine());
+    if (level <= 0) return;
     Vec3 p = transform().localPosition();
-    p.x += speed * engine().deltaTime();
+    p.x += speed * level * engine().deltaTime();
     if (p.x > maxX) p.x = minX;
     if (p.x < minX) p.x = maxX;
     transform().setLocalPosition(p);

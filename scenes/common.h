@@ -69,12 +69,30 @@ eng::Object* addSafeArea(eng::Scene& s);
 // no wider than the picture, scaled up evenly beyond that. `size` is the picture's size.
 void coverView(eng::Object* background, eng::Vec2 size);
 
+// How much of a scene's idle motion (drifting clouds, bobbing buttons) to show: all of it
+// while the child touched the screen within the last 15 s (and for 15 s after the scene
+// opened), then it eases to a standstill over a second, so a still screen costs nothing to
+// show; the next touch wakes it. Called once a frame from the moving component's Update.
+class Settling {
+public:
+    static constexpr double kAfter = 15;
+    static constexpr float kEase = 1;
+    float level(eng::Engine& e);  // 0 still .. 1 full motion
+
+private:
+    double lastTouch_ = -1;
+    float level_ = 1;
+};
+
 // Moves an object slowly sideways, wrapping between two x positions (clouds).
 class Drift : public eng::Component {
 public:
     float speed = 0.2f;
     float minX = -14, maxX = 14;
     void Update() override;
+
+private:
+    Settling settling_;
 };
 
 }  // namespace scenes

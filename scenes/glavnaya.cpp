@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "app/glavnaya.h"
+#include "app/glavnaya_zveri.h"
 #include "app/screen_canvas.h"
 #include "app/screen_fit.h"
 #include "app/screen_fon.h"
-#include "app/screen_position.h"
 #include "app/settings_controller.h"
 #include "platform/assets.h"
 #include "platform/button.h"
@@ -17,6 +17,7 @@
 #include "art/picture.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
+#include "scenes/glavnaya_zveri.h"
 
 using namespace eng;
 
@@ -37,7 +38,7 @@ public:
     }
 };
 
-// A soft bob so the buttons look alive.
+// A soft bob so the buttons look alive; it settles when nobody touches the screen.
 class Bob : public Component {
 public:
     float phase = 0;
@@ -45,12 +46,14 @@ public:
     void Update() override {
         Vec3 p = transform().localPosition();
         if (!based_) { base_ = p.y; based_ = true; }
-        p.y = base_ + amplitude * std::sin(float(engine().time()) * 1.6f + phase);
+        float level = settling_.level(engine());
+        p.y = level > 0 ? base_ + amplitude * level * std::sin(float(engine().time()) * 1.6f + phase) : base_;
         transform().setLocalPosition(p);
     }
 private:
     float base_ = 0;
     bool based_ = false;
+    Settling settling_;
 };
 
 const Vec2 kPictureSize{26, 17.5f};
@@ -115,7 +118,7 @@ void buildGlavnaya(Scene& s) {
     // Number scenes on the lower half: up to two rows of five plates with their digit, one per
     // number scene the game has, each opening its scene by name.
     Object* cifry = s.CreateObject("Cifry");
-    cifry->transform().setPosition({0, -1.0f, 0});
+    cifry->transform().setPosition({0, -1.6f, 0});
     int shown = 0;
     for (int n = 1; n <= 10; ++n) {
         std::string scene = std::to_string(n);
@@ -135,10 +138,20 @@ void buildGlavnaya(Scene& s) {
     numbersGrid->maxColumns = 5;
     numbersGrid->bandHeight = 5.6f;
 
+    // The animals on the hill between the number scenes and the games, clear of the middle,
+    // where the arrows are, and low enough on the left for the settings above them.
+    const float hill = 1.25f;
+    addGlavnayaMedved(s, {-5.3f, hill, 0}, 1.95f);
+    addGlavnayaEj(s, {-3.75f, hill, 0}, 0.9f);
+    addGlavnayaKoza(s, {-2.3f, hill, 0}, 1.85f);
+    addGlavnayaSova(s, {2.1f, hill, 0}, 2.0f);
+    Object* lisa = addGlavnayaLisa(s, {4.15f, hill, 0}, 1.15f);
+    addGlavnayaGrusha(s, {5.0f, hill, 0}, lisa->GetComponent<Glavnaya_Lisa>(), 1.2f, 7.6f);
+
     // The arrows and the settings keep to the edges of the safe area as the camera scrolls.
-    // The settings at the top left and an arrow in the middle need 8.8 units across between
+    // The settings at the top left and an arrow in the middle need 11.4 units across between
     // them; a narrower screen makes both smaller.
-    const Rect bar{-4.4f, -1.5f, 8.8f, 1.5f};
+    const Rect bar{-5.7f, -1.5f, 11.4f, 1.5f};
     auto fitBar = [&](Object* o) {
         auto* fit = o->AddComponent<SafeAreaFit>();
         fit->content = bar;
@@ -174,18 +187,11 @@ void buildGlavnaya(Scene& s) {
     langBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";
+    // The rate prompt, among the grown-ups' buttons.
+    Object* rateBtn = addButton(s, "Ocenit", art::roundPlate(1.4f, Color::hex(0xffe8a3), Color::hex(0xe9a400)), {3.95f, -0.75f, 0},
+                                {1.4f, 1.4f}, [menu] { menu->NajaliOcenit(); }, 60, &panel->transform());
+    addSprite(s, "Zvezda", art::picture("star", 0.9f), {0, 0, 0}, 61, &rateBtn->transform());
 
-    // The "press again to exit" note.
-    Object* toast = addLabel(s, "Toast", "", {0, -2.9f, 10}, 0.6f, Color::white(), 900, &cam->transform());
-    auto* low = toast->AddComponent<ScreenRelativePosition>();
-    low->screenEdge = ScreenEdge::BOTTOM;
-    low->yOffset = 2.1f;
-    low->responsiveMode = ScreenRelativePosition::ResponsiveMode::UPDATE;
-    auto* toastLabel = toast->GetComponent<TextLabel>();
-    toastLabel->outlineColor = {0.1f, 0.1f, 0.2f, 0.85f};
-    toastLabel->outlineWidth = 0.09f;
-    toast->SetActive(false);
-    menu->toast = toastLabel;
 }
 
 }  // namespace scenes

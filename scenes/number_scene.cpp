@@ -37,18 +37,6 @@ private:
     bool ushli_ = false;
 };
 
-// A text of several lines: the phrase's lines are parted by "|".
-class MnogoStrok : public Component {
-public:
-    std::string phrase;
-    void Start() override {
-        std::string t = engine().localization().text(phrase);
-        for (char& ch : t)
-            if (ch == '|') ch = '\n';
-        if (auto* label = GetComponent<TextLabel>()) label->text = t;
-    }
-};
-
 // A button in a top corner of the safe area (`corner` x: 0 left, 1 right), as the game's home
 // button stands.
 Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, float corner, std::function<void()> onClick) {
@@ -133,41 +121,8 @@ SchetnayaVesch* makeCountable(Object* thing, std::function<bool(Object*)> onTap)
     return v;
 }
 
-OkoshkoOcenit* addRateWindow(Scene& s, Object* camera) {
-    Transform* parent = camera ? &camera->transform() : nullptr;
-    Object* root = s.CreateObject("OkoshkoOcenit", parent);
-    root->transform().setLocalPosition({0, 0, 10});
-    auto* window = root->AddComponent<OkoshkoOcenit>();
-
-    // A shade over the whole view that takes every tap meant for the scene behind it.
-    Object* shade = addSprite(s, "Ten", art::fullRect(), {0, 0, 0}, 900, &root->transform());
-    shade->transform().setLocalScale({80, 20, 1});
-    shade->GetComponent<SpriteRenderer>()->color = {0.05f, 0.05f, 0.15f, 0.55f};
-    shade->AddComponent<BoxCollider2D>()->size = {1, 1};
-
-    const Vec2 panelSize{11, 6.6f};
-    addSprite(s, "Panel", art::ratePanel(panelSize), {0, 0, 0}, 901, &root->transform());
-    for (int i = 0; i < 5; ++i)
-        addSprite(s, "Zvezda", art::star(0.8f), {-1.9f + 0.95f * float(i), 2.35f, 0}, 902, &root->transform());
-    auto text = [&](const std::string& name, const std::string& phrase, Vec3 at, float size, Color colour, Transform* p,
-                    int order = 903) {
-        Object* o = addLabel(s, name, "", at, size, colour, order, p);
-        o->AddComponent<LocalizedText>()->phrase = phrase;
-        return o;
-    };
-    text("Zagolovok", "OcenitZagolovok", {0, 1.45f, 0}, 0.75f, Color::hex(0xd62828), &root->transform());
-    Object* message = addLabel(s, "Text", "", {0, -0.1f, 0}, 0.42f, Color::hex(0x264653), 903, &root->transform());
-    message->AddComponent<MnogoStrok>()->phrase = "OcenitText";
-
-    Object* da = addButton(s, "Ocenit", art::plate({4.2f, 1.3f}, Color::hex(0x52b788), Color::hex(0x2d6a4f)),
-                           {-2.4f, -2.35f, 0}, {4.2f, 1.3f}, [window] { window->NajaliOcenit(); }, 904, &root->transform());
-    text("Text", "OcenitDa", {0, 0, 0}, 0.5f, Color::white(), &da->transform(), 905);
-    Object* pozje = addButton(s, "Pozje", art::plate({3.4f, 1.3f}, Color::hex(0xadb5bd), Color::hex(0x6c757d)),
-                              {2.6f, -2.35f, 0}, {3.4f, 1.3f}, [window] { window->NajaliPozje(); }, 904, &root->transform());
-    text("Text", "OcenitPozje", {0, 0, 0}, 0.5f, Color::white(), &pozje->transform(), 905);
-
-    root->SetActive(false);
-    return window;
+RateWindow* addRateWindow(Scene& s, Object* /*camera*/) {
+    return s.CreateObject("OkoshkoOcenit")->AddComponent<DialogRateWindow>();
 }
 
 }  // namespace scenes

@@ -12,15 +12,19 @@ using namespace eng;
 namespace scenes {
 namespace {
 
-// The picture bobs gently so the scene does not look frozen.
+// The picture bobs gently so the scene does not look frozen, and settles when nobody plays.
 class Sway : public Component {
 public:
     void Update() override {
         float t = float(engine().time());
-        transform().setLocalEulerAngles({0, 0, 6 * std::sin(t * 1.3f)});
-        float k = 1 + 0.04f * std::sin(t * 2.1f);
+        float level = settling_.level(engine());
+        transform().setLocalEulerAngles({0, 0, level > 0 ? 6 * level * std::sin(t * 1.3f) : 0.f});
+        float k = level > 0 ? 1 + 0.04f * level * std::sin(t * 2.1f) : 1.f;
         transform().setLocalScale({k, k, 1});
     }
+
+private:
+    Settling settling_;
 };
 
 void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phrase) {
@@ -54,6 +58,5 @@ void buildPlaceholder(Scene& s, const std::string& icon, const std::string& phra
 }  // namespace
 
 void buildPodarok(Scene& s) { buildPlaceholder(s, "gift", "podarok/title"); }
-void buildAlphabet(Scene& s) { buildPlaceholder(s, "abc", "alphabet/title"); }
 
 }  // namespace scenes

@@ -33,6 +33,12 @@ struct Recorder : Component {
     }
 };
 
+struct Poller : Component {
+    Routine EveryFrame() {
+        for (;;) co_await NextFrame();
+    }
+};
+
 struct Core : ::testing::Test {
     std::vector<std::string> log;  // outlives the engine, whose objects write to it
     testing_support::TestEngine e;
@@ -93,6 +99,34 @@ TEST_F(Core, DelayedCallsByNameAreCancellable) {
     EXPECT_EQ(calls, 1);
     e->activeScene().Find("x")->SendMessage("MojnoNajat");
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Core, IdleForTellsWhenTimedWorkFallsDue) {
+    e->step();
+    Object* x = e->activeScene().Find("x");
+    EXPECT_GT(e->idleFor(), 1000) << "nothing waits";
+
+    Tween fade = DOMoveX(x->transform(), 3, 1).Pause();
+    EXPECT_GT(e->idleFor(), 1000) << "a paused tween changes nothing";
+    rec()->StartCoroutine(rec()->Inner());  // waits 0.25 s
+    EXPECT_NEAR(e->idleFor(), 0.25, 1e-6);
+    rec()->OnMessage("Later", [] {});
+    rec()->Invoke("Later", 0.1f);
+    EXPECT_NEAR(e->idleFor(), 0.1, 1e-6);
+    e->step();
+    EXPECT_NEAR(e->idleFor(), 0.1 - Engine::kFrameTime, 1e-6);
+
+    DOMoveY(x->transform(), 3, 1).SetDelay(2);
+    EXPECT_EQ(e->idleFor(), 0) << "a tween made this frame is looked at next frame";
+    e->step();
+    EXPECT_NEAR(e->idleFor(), 0.1 - 2 * Engine::kFrameTime, 1e-6) << "one waiting for its delay";
+    fade.Play();
+    EXPECT_EQ(e->idleFor(), 0) << "a playing tween needs every frame";
+    fade.Kill();
+    auto* poller = x->AddComponent<Poller>();
+    poller->StartCoroutine(poller->EveryFrame());
+    e->step();
+    EXPECT_EQ(e->idleFor(), 0) << "a routine waiting for the next frame";
 }
 
 TEST_F(Core, AsynchronousLoadSwitchesAFrameLaterWhileTheOldSceneRuns) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/dialogs_standin.h"
 #include "platform/engine.h"
 
 namespace testing_support {
@@ -56,6 +57,8 @@ struct TestEngine {
         o.settingsDir = dir.str();
 #ifdef SCHITALKA_ASSETS_DIR
         if (withAssets) o.assetsDir = SCHITALKA_ASSETS_DIR;
+#else
+        (void)withAssets;
 #endif
         o.language = language;
         o.storeLanguage = false;
@@ -66,5 +69,25 @@ struct TestEngine {
     eng::Engine& operator*() { return *engine; }
     eng::Engine* operator->() { return engine.get(); }
 };
+
+// The device dialog as the stand-in shows it: whether one is up (from the frame after it
+// was asked for), and a tap on one of its buttons through the input, with the frame after it
+// in which what the button handed over runs.
+inline bool dialogUp(eng::Engine& e) { return dynamic_cast<eng::StandInDialogs&>(e.dialogs()).modal(); }
+inline void tapDialog(eng::Engine& e, bool positive) {
+    auto& ui = dynamic_cast<eng::StandInDialogs&>(e.dialogs());
+    if (!ui.modal()) e.step();
+    if (!ui.modal()) return;
+    const eng::Screen& s = e.screen();
+    eng::dialog_layout::Alert a =
+        eng::dialog_layout::alert(ui.shown().dialogs.back().texts, {10.f * float(s.width) / float(s.height), 10});
+    eng::Rect r = positive ? a.positive : a.negative;
+    eng::Vec2 at = eng::dialog_layout::toScreen({r.x + r.width / 2, r.y + r.height / 2}, s.width, s.height);
+    e.input().pointerDown(at);
+    e.step();
+    e.input().pointerUp(at);
+    e.step();
+    e.step();
+}
 
 }  // namespace testing_support

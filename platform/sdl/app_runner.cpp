@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -13,6 +14,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/monkey.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -20,6 +22,8 @@ namespace eng::sdl {
 namespace {
 
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
+constexpr double kMaxIdle = 0.25;   // a still window looks again at least this often
+constexpr double kAudioWake = 0.03; // and feeds the sound device this often while it plays
 constexpr int kAudioRate = 44100;
 constexpr double kAudioPrefill = 0.04;
 constexpr double kAudioMaxQueue = 0.08;
@@ -125,8 +129,28 @@ int finish(Engine& e, Shots& shots, const RunConfig& c) {
     return failures > 0 ? 1 : 0;
 }
 
+std::optional<Monkey> monkeyFor(const RunConfig& c, bool resize) {
+    if (!c.monkey) return std::nullopt;
+    Monkey::Options o;
+    o.seed = c.monkeySeed;
+    o.home = c.monkeyHome;
+    o.resize = resize;
+    return Monkey(o);
+}
+
+void monkeyReport(Engine& e, const std::optional<Monkey>& m) {
+    if (!m) return;
+    const Monkey::Counts& n = m->counts();
+    std::printf("monkey: t=%.1f taps=%ld drags=%ld holds=%ld two-fingers=%ld backs=%ld resizes=%ld homes=%ld scene=%s\n",
+                e.time(), n.taps, n.drags, n.holds, n.twoFingers, n.backs, n.resizes, n.homes,
+                e.activeSceneName().c_str());
+    std::fflush(stdout);
+}
+
 int runHeadless(Engine& e, const RunConfig& c) {
     e.audio().mixing = false;
+    e.audio().keepLog = !c.soundLog.empty();
+    std::optional<Monkey> monkey = monkeyFor(c, true);
     InputScript script(c.inputs);
     Shots shots(c.shots);
     Links links;
@@ -136,11 +160,17 @@ int runHeadless(Engine& e, const RunConfig& c) {
     do {
         resizes.applyDue(e, [&](const ScheduledResize& r) { applyScreen(e, r.width, r.height, c.safeInsets); });
         script.feed(e);
+        if (monkey) monkey->feed(e);
         e.step(Engine::kFrameTime);
         links.open(e, true);
         shots.takeDue(e);
-        if (e.quitRequested()) break;
+        if (e.quitRequested()) {
+            std::printf("t=%.3f quit\n", e.time());
+            std::fflush(stdout);
+            break;
+        }
     } while (!timeReached(e.time(), end));
+    monkeyReport(e, monkey);
     return finish(e, shots, c);
 }
 
@@ -251,7 +281,9 @@ int runWindow(Engine& e, const RunConfig& c) {
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
         if (!audio.open(e)) e.audio().mixing = false;
+        e.audio().keepLog = !c.soundLog.empty();  // an hour of play would keep every sound
         InputScript script(c.inputs);
+        std::optional<Monkey> monkey = monkeyFor(c, false);
         Shots shots(c.shots);
         Links links;
         Resizes resizes(c.resizes);
@@ -275,7 +307,11 @@ int runWindow(Engine& e, const RunConfig& c) {
         const double freq = double(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
-        DrawList list;
+        DrawList list, shown;  // this frame's picture and the one on screen
+        bool redraw = true;    // nothing shown yet, or the window was uncovered or changed
+        double maxStep = kMaxFrame;
+        bool forSound = false;  // this wake only feeds the sound device: nothing else was due
+        Uint64 lastLook = 0;
         auto mouse = [&](int x, int y) {
             return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
         };
@@ -285,7 +321,9 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
+            bool input = false;
             while (SDL_PollEvent(&ev)) {
+                input = true;
                 switch (ev.type) {
                     case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
@@ -293,6 +331,7 @@ int runWindow(Engine& e, const RunConfig& c) {
                             syncScreen(e, window, c.safeInsets);
                         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
                             lose();
+                        redraw = true;
                         break;
                     case SDL_APP_WILLENTERBACKGROUND: lose(); break;
                     case SDL_KEYDOWN: {
@@ -344,27 +383,52 @@ int runWindow(Engine& e, const RunConfig& c) {
             double dt = first ? Engine::kFrameTime : double(now - last) / freq;
             first = false;
             last = now;
-            dt = std::clamp(dt, 0.0, kMaxFrame);
+            dt = std::clamp(dt, 0.0, maxStep);
 
             resizes.applyDue(e, [&](const ScheduledResize& r) {
                 SDL_SetWindowSize(window, r.width, r.height);
                 syncScreen(e, window, c.safeInsets);
             });
             script.feed(e);
+            if (monkey) monkey->feed(e);
             e.step(float(dt));
             links.open(e, false);
             audio.push(e);
             shots.takeDue(e);
 
-            e.collectDraw(list);
-            renderer.draw(list);
-            SDL_RenderPresent(sdlRenderer);
+            // A frame is drawn only when the picture changed; a wake for the sound alone looks
+            // at the picture only now and then.
+            bool drew = false;
+            if (input || redraw || !forSound || double(SDL_GetPerformanceCounter() - lastLook) / freq >= kMaxIdle) {
+                lastLook = SDL_GetPerformanceCounter();
+                e.collectDraw(list);
+                drew = redraw || !list.sameAs(shown);
+            }
+            if (drew) {
+                renderer.draw(list);
+                SDL_RenderPresent(sdlRenderer);
+                std::swap(list, shown);
+                redraw = false;
+            }
 
             if (e.quitRequested() && !kInBrowser) running = false;
             if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
-            if (!vsync) {
-                double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
-                if (spent < Engine::kFrameTime) SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
+            double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+            maxStep = kMaxFrame;
+            forSound = false;
+            if (!drew && !kInBrowser) {
+                // Still: sleep until input comes or the engine has timed work, instead of
+                // spinning at the display's rate. (A page is woken by the browser's frames.)
+                double wait = std::min(e.idleFor(), kMaxIdle);
+                if (e.audio().mixing && e.audio().anyPlaying() && wait > kAudioWake) {
+                    wait = kAudioWake;
+                    forSound = true;
+                }
+                wait = std::max(wait, Engine::kFrameTime - spent);
+                if (running && wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000.0));
+                maxStep = wait + kMaxFrame;
+            } else if (!vsync && spent < Engine::kFrameTime) {
+                SDL_Delay(Uint32((Engine::kFrameTime - spent) * 1000.0));
             }
             return running;
         };

@@ -2,6 +2,7 @@
 // Scripted input (taps, drags, Back) and pictures are timed in game seconds either way.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct RunConfig {
     std::vector<ScheduledShot> shots;
     std::string soundLog;
     std::string title = "Schitalka";
+    // A child plays (platform/monkey.h): its seed and the scene it keeps going back to.
+    bool monkey = false;
+    std::uint64_t monkeySeed = 0;
+    std::string monkeyHome;
 };
 
 // Feeds scripted input to the engine as its clock reaches each item's time. A world point

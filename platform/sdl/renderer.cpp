@@ -16,6 +16,7 @@
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/emoji.h"
 #include "platform/engine.h"
 
 namespace eng::sdl {
@@ -750,6 +751,10 @@ void Renderer::drawText(const DrawItem& item) {
     float linePx = screenSize(item.world, {0, item.fontSize}).length();
     int pt = textPoints(linePx / fontHeightPerPt_);
     if (pt <= 0) return;
+    if (!item.pictures.empty()) {
+        drawTextWithPictures(item, pt);
+        return;
+    }
     int align = item.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                 : item.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                  : TTF_WRAPPED_ALIGN_CENTER;
@@ -776,6 +781,83 @@ void Renderer::drawText(const DrawItem& item) {
     Rect r{x0, y0, w, h};
     submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
            fill->texture, r, item.color);
+}
+
+// A text with emoji: line by line, the plain runs in the font and each emoji as its picture,
+// a square one line high, laid out as the font's own lines would be.
+void Renderer::drawTextWithPictures(const DrawItem& item, int pt) {
+    if (TTF_SetFontSize(font_, pt) != 0) return;
+    const float lineLocal = item.fontSize;
+    const int linePx = std::max(1, TTF_FontHeight(font_));
+    const float u = lineLocal / float(linePx);  // local units per font pixel
+    const float emojiSide = lineLocal * 0.86f, emojiAdvance = lineLocal * 0.96f;
+
+    struct Line {
+        std::vector<TextRun> runs;
+        std::vector<float> widths;
+        float width = 0;
+    };
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = item.text.find('\n', start);
+        Line line;
+        line.runs = splitEmoji(item.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        for (const TextRun& r : line.runs) {
+            float w = emojiAdvance;
+            if (!r.emoji()) {
+                int tw = 0, th = 0;
+                w = TTF_SizeUTF8(font_, r.text.c_str(), &tw, &th) == 0 ? float(tw) * u : 0.f;
+            }
+            line.widths.push_back(w);
+            line.width += w;
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+
+    const float top = float(lines.size()) * lineLocal / 2;
+    const bool outlined = item.outlineWidth > 0 && item.outlineColor.a > 0;
+    const int outline = outlined ? std::max(1, int(std::lround(item.outlineWidth / u))) : 0;
+    std::size_t picture = 0;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        const float cy = top - (float(li) + 0.5f) * lineLocal;
+        float x = item.align == TextAlign::Left ? 0.f : item.align == TextAlign::Right ? -line.width : -line.width / 2;
+        for (std::size_t k = 0; k < line.runs.size(); ++k) {
+            const TextRun& r = line.runs[k];
+            if (r.emoji()) {
+                if (picture < item.pictures.size() && item.pictures[picture]) {
+                    DrawItem pic = item;
+                    pic.kind = DrawItem::SpriteQuad;
+                    pic.sprite = item.pictures[picture];
+                    pic.local = {x + (emojiAdvance - emojiSide) / 2, cy - emojiSide / 2, emojiSide, emojiSide};
+                    pic.color = {1, 1, 1, item.color.a};
+                    pic.flipX = false;
+                    drawSprite(pic);
+                }
+                ++picture;
+            } else if (!r.text.empty()) {
+                if (outlined) {
+                    if (Tex* back = textTexture(r.text, pt, outline, 0)) {
+                        float ou = float(outline) * u;
+                        Rect b{x - ou, cy - float(back->h) * u / 2, float(back->w) * u, float(back->h) * u};
+                        Color oc = item.outlineColor;
+                        oc.a *= item.color.a;
+                        submit(item, {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}},
+                               back->texture, b, oc);
+                    }
+                }
+                if (Tex* fill = textTexture(r.text, pt, 0, 0)) {
+                    Rect f{x, cy - float(fill->h) * u / 2, float(fill->w) * u, float(fill->h) * u};
+                    submit(item, {{f.x, f.y}, {f.x + f.width, f.y}, {f.x + f.width, f.y + f.height}, {f.x, f.y + f.height}},
+                           fill->texture, f, item.color);
+                }
+            }
+            x += line.widths[k];
+        }
+    }
 }
 
 // ---- without a window ----

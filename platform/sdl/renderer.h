@@ -104,6 +104,7 @@ private:
     void drawSprite(const DrawItem& item);
     void drawFilled(const DrawItem& item);
     void drawText(const DrawItem& item);
+    void drawTextWithPictures(const DrawItem& item, int pt);
     // A local fan (triangles from its first point; `quad`: the four corners of a
     // rectangle) with texture coordinates from uvRect, clipped to the masks when the item
     // asks for it.

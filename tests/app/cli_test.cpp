@@ -61,6 +61,12 @@ TEST(Cli, GoodCommandLines) {
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_FALSE(o.monkey);
+
+    auto monkey = parseLine("--headless --monkey 7 --seconds 60");
+    ASSERT_TRUE(monkey.ok()) << monkey.error;
+    EXPECT_TRUE(monkey.options.monkey);
+    EXPECT_EQ(monkey.options.monkeySeed, 7u);
 
     auto eq = parseLine("--scene=x --size=100X200 --lang=ru");
     ASSERT_TRUE(eq.ok()) << eq.error;
@@ -174,6 +180,7 @@ TEST(Cli, BadCommandLinesGiveAMessage) {
         "--safe-area 1,,2,3",  "--safe-area a,b,c,d", "--safe-area 1.5,0,0,0", "--safe-area",
         "--path 1,2@1",        "--path 1,2:3@1",  "--path 1,2:3,4",     "--path 1,2::3,4@1",
         "--path 1,2:3,4:@1",   "--path 0,0:0,20000@1",
+        "--monkey",            "--monkey -2",     "--monkey 3 --headless",
     };
     for (const char* line : bad) {
         auto r = parseLine(line);
@@ -188,7 +195,7 @@ TEST(Cli, HelpNamesEveryOption) {
     std::string help = app::helpText();
     for (const char* flag : {"--scene", "--lang", "--headless", "--seconds", "--size", "--tap", "--drag", "--back",
                              "--screenshot", "--shot-at", "--sound-log", "--settings", "--assets", "--verbose",
-                             "--seed", "--help", "--resize", "--safe-area", "--path"})
+                             "--seed", "--help", "--resize", "--safe-area", "--path", "--monkey"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     EXPECT_EQ(app::languageName("ru"), "Russian");
     EXPECT_EQ(app::languageName("en"), "English");

@@ -6,8 +6,11 @@
 #include "app/glavnaya.h"
 #include "app/scene_management.h"
 #include "games/skolko/skolko_controller.h"
+#include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/dialogs_standin.h"
+#include "platform/localization.h"
 #include "platform/tween.h"
 #include "tests/support.h"
 
@@ -144,25 +147,43 @@ TEST_F(SceneFlow, UnknownSceneNameIsIgnored) {
 TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
     game::start(*e);
     e->step();
-    Object* toast = e->activeScene().Find("Toast");
-    ASSERT_NE(toast, nullptr);
+    auto& ui = dynamic_cast<StandInDialogs&>(e->dialogs());
+    // The toasts showing now, each with its text and whether it is a long one.
+    auto toasts = [&] {
+        e->step();
+        std::vector<std::pair<std::string, bool>> out;
+        for (const auto& t : ui.shown().toasts)
+            if (t.start <= e->time() && e->time() < t.end) out.push_back({t.text, t.lenght_long});
+        return out;
+    };
+    e->localization().define("Russian", "Exit", "Нажмите ещё раз для выхода", nullptr);
+    const std::string exit = e->localization().text("Exit");
     pressBack();
     EXPECT_FALSE(e->quitRequested());
-    EXPECT_TRUE(toast->activeSelf()) << "the exit note shows";
+    EXPECT_EQ(toasts(), (std::vector<std::pair<std::string, bool>>{{exit, false}})) << "a short toast says so";
     e->advance(2.1);
-    EXPECT_FALSE(toast->activeSelf()) << "and goes after two seconds";
+    EXPECT_TRUE(toasts().empty()) << "and fades by itself";
     pressBack();
-    EXPECT_FALSE(e->quitRequested());
+    EXPECT_FALSE(e->quitRequested()) << "after 2 s the first press again";
+    EXPECT_EQ(toasts().size(), 1u);
     e->advance(1.0);
     pressBack();
-    EXPECT_TRUE(e->quitRequested());
+    EXPECT_TRUE(e->quitRequested()) << "a second press within 2 s quits";
 }
 
 TEST_F(SceneFlow, StartingInAGameStillRunsTheStartUpAndHasTheMusic) {
     AnalyticsOFF::ran = false;
+    Analytics::enabled = Analytics::initializeOnStartup = Analytics::deviceStatsEnabled = true;
+    Analytics::limitUserTracking = false;
+    PerformanceReporting::enabled = true;
     FonMusic::instance = nullptr;
     ASSERT_TRUE(game::start(*e, "skolko"));
     EXPECT_TRUE(AnalyticsOFF::ran);
+    EXPECT_FALSE(Analytics::initializeOnStartup);
+    EXPECT_FALSE(Analytics::enabled);
+    EXPECT_FALSE(PerformanceReporting::enabled);
+    EXPECT_TRUE(Analytics::limitUserTracking);
+    EXPECT_FALSE(Analytics::deviceStatsEnabled);
     ASSERT_NE(FonMusic::instance, nullptr);
     EXPECT_EQ(&FonMusic::instance->object().scene(), &e->persistentScene());
 }

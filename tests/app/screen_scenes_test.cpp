@@ -245,7 +245,17 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
         EXPECT_EQ(checkControls(g, "feeding game"), 5) << "the animal, three foods and the home button";
         fingerWide(g, "feeding game");
     }
-    for (const char* scene : {"podarok", "alphabet", "test_character"}) {
+    {
+        Game g("alphabet", shape);
+        g.e->advance(4.5);  // every letter in
+        EXPECT_EQ(checkControls(g, "alphabet"), 2) << "the download and home buttons";
+        fingerWide(g, "alphabet");
+        for (Object* o : g.e->activeScene().Find("Bukvi")->transform().object().children()) {
+            Rect r = o->GetComponent<SpriteRenderer>()->worldBounds();
+            EXPECT_TRUE(within(r, g.safe())) << "letter " << o->name << " at " << describe(r);
+        }
+    }
+    for (const char* scene : {"podarok", "test_character"}) {
         Game g(scene, shape);
         g.e->advance(0.3);
         EXPECT_EQ(checkControls(g, scene), 1) << "the home button";

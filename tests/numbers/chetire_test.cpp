@@ -100,9 +100,8 @@ bool leaveOnce(Igrok& g, int i) {
         case 1: g.back(); break;
         default: g.tapOn(g.find("Dalshe")); break;
     }
-    Object* okoshko = g.find("OkoshkoOcenit");
-    bool window = okoshko && okoshko->activeSelf();
     g.e->step();
+    bool window = testing_support::dialogUp(*g.e);
     bool left = g.e->activeSceneName() != "4";
     EXPECT_NE(window, left) << "exit " << i + 1;
     return left;
@@ -128,7 +127,7 @@ TEST_P(ChetireRate, TheWindowComesOnTheSixthExitInRussianBeforeRatingOnly) {
         EXPECT_EQ(left, i + 1 != r.windowOn) << "exit " << i + 1;
         if (!left) {
             EXPECT_EQ(g.e->activeSceneName(), "4") << "the scene stays under the window";
-            g.tapOn(g.find("Pozje"));
+            testing_support::tapDialog(*g.e, false);
             EXPECT_TRUE(g.until([&] { return g.e->activeSceneName() != "4"; }, 1)) << "later: on to where the child asked";
         }
     }
@@ -145,13 +144,12 @@ TEST(Chetire, RatedInTheWindowItNeverComesAgain) {
     Igrok g("4");
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(leaveOnce(g, i));
     ASSERT_FALSE(leaveOnce(g, 5));
-    g.tapOn(g.find("Ocenit"));
-    g.e->step();
+    testing_support::tapDialog(*g.e, true);
     EXPECT_TRUE(SavedSettingsUtility::GetBool("ujeOcenili", false));
     ASSERT_EQ(g.e->openedUrls().size(), 1u);
     EXPECT_EQ(g.e->openedUrls()[0], app::kStoreAppLink);
     EXPECT_EQ(g.e->activeSceneName(), "4") << "rating stays in the scene";
-    EXPECT_FALSE(g.find("OkoshkoOcenit")->activeSelf());
+    EXPECT_FALSE(testing_support::dialogUp(*g.e));
     g.e->settings().SetInt("kolichestvoLyagushek", 6);
     EXPECT_TRUE(leaveOnce(g, 0)) << "the sixth exit again, but rated";
 }

@@ -323,8 +323,8 @@ TEST_P(Sceny, DesatTenBeesOneAtATimeThenTheBearCheers) {
     e->step();
     if (russian()) {
         EXPECT_EQ(e->activeSceneName(), "10");
-        ASSERT_TRUE(find("OkoshkoOcenit")->activeSelf());
-        tap(at("Pozje"));
+        ASSERT_TRUE(testing_support::dialogUp(*e));
+        testing_support::tapDialog(*e, false);
     }
     ASSERT_GT(until([&] { return e->activeSceneName() == "glavnaya"; }, 1), 0);
     EXPECT_EQ(e->mainCamera()->transform().position(), Glavnaya::kLowerStop);
@@ -341,8 +341,8 @@ TEST_P(Sceny, DesatAsksToRateOnTheFirstAndThe21stExitInRussianUntilRated) {
         }
         tap(at("Domoy"));
         e->step();
-        bool window = e->activeSceneName() == "10" && find("OkoshkoOcenit")->activeSelf();
-        if (window) tap(at("Pozje"));
+        bool window = e->activeSceneName() == "10" && testing_support::dialogUp(*e);
+        if (window) testing_support::tapDialog(*e, false);
         EXPECT_GT(until([&] { return e->activeSceneName() == "glavnaya"; }, 1), 0);
         return window;
     };
@@ -359,8 +359,9 @@ TEST_P(Sceny, DesatAsksToRateOnTheFirstAndThe21stExitInRussianUntilRated) {
     e->LoadScene("10");
     e->step();
     tap(at("Domoy"));
-    ASSERT_TRUE(find("OkoshkoOcenit")->activeSelf());
-    tap(at("Ocenit"));
+    e->step();
+    ASSERT_TRUE(testing_support::dialogUp(*e));
+    testing_support::tapDialog(*e, true);
     EXPECT_EQ(e->openedUrls(), (std::vector<std::string>{app::kStoreAppLink}));
     EXPECT_TRUE(SavedSettingsUtility::GetBool("ujeOcenili", false));
     e->step();

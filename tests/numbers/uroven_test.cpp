@@ -9,6 +9,7 @@
 #include "app/store_links.h"
 #include "kit/game_kit.h"
 #include "numbers/uroven_ocenka.h"
+#include "platform/dialogs_standin.h"
 #include "numbers/uroven_personaji.h"
 #include "numbers/uroven_schet.h"
 #include "platform/camera.h"
@@ -500,41 +501,49 @@ TEST(UrovenPersonaji, TheCloudRainsForEightSecondsAndIgnoresTapsMeanwhile) {
     EXPECT_EQ(log, (std::vector<std::string>{"oneshot:grom", "play:rain", "stop:rain", "oneshot:grom", "play:rain"}));
 }
 
-TEST(UrovenOkno, TheWindowDrawnInTheSceneTakesEveryTapWhileUp) {
+TEST(UrovenOkno, TheWindowIsTheMenusPromptAndEveryWayOutOfItAnswers) {
     testing_support::TestEngine e{true};
-    int behind = 0, rated = 0, later = 0;
-    OkoshkoOcenit* window = nullptr;
+    e->setScreenSize(1280, 720);
+    RateWindow* window = nullptr;
     e->registerScene("s", [&](Scene& s) {
-        Object* cam = scenes::addCamera(s);
-        scenes::addButton(s, "Behind", nullptr, {-2.4f, -2.35f, 0}, {2, 2}, [&] { ++behind; }, 10);
-        window = scenes::addRateWindow(s, cam);
+        scenes::addCamera(s);
+        window = scenes::addRateWindow(s);
     });
     e->startWith("s");
     e->step();
-    EXPECT_FALSE(window->shown());
-    auto tap = [&](Vec2 world) {
-        Vec2 p = e->mainCamera()->WorldToScreenPoint(Vec3(world));
+    auto& ui = dynamic_cast<StandInDialogs&>(e->dialogs());
+    auto tap = [&](Vec2 view) {
+        Vec2 p = dialog_layout::toScreen(view, 1280, 720);
         e->input().pointerDown(p);
         e->step();
         e->input().pointerUp(p);
         e->step();
+        e->step();
     };
-    tap({-2.4f, -2.35f});
-    EXPECT_EQ(behind, 1);
-    window->Show([&] { ++rated; }, [&] { ++later; });
-    e->step();
-    EXPECT_TRUE(window->shown());
-    tap({-2.4f, -2.35f});  // the rate button, over the one behind
+    auto centre = [](Rect r) { return Vec2{r.x + r.width / 2, r.y + r.height / 2}; };
+    int rated = 0, later = 0;
+    enum Way { Rate, Later, Back, Outside };
+    for (Way way : {Rate, Later, Back, Outside}) {
+        EXPECT_FALSE(window->shown());
+        window->Show([&] { ++rated; }, [&] { ++later; });
+        window->Show([&] { ++rated; }, [&] { ++later; });  // one dialog, the newest actions
+        EXPECT_TRUE(window->shown());
+        e->step();
+        ASSERT_EQ(ui.shown().dialogs.size(), 1u);
+        const AlertDialog texts = ui.shown().dialogs[0].texts;
+        EXPECT_EQ(texts.positiveButtonText, ocenitTexts("Russian").positive);
+        dialog_layout::Alert a = dialog_layout::alert(texts, {10.f * 1280 / 720, 10});
+        if (way == Rate) tap(centre(a.positive));
+        if (way == Later) tap(centre(a.negative));
+        if (way == Outside) tap({a.box.x - 0.5f, 0});
+        if (way == Back) {
+            e->input().keyDown(Key::Back);
+            e->step();
+            e->step();
+        }
+        EXPECT_FALSE(window->shown()) << way;
+        EXPECT_FALSE(ui.modal()) << way;
+    }
     EXPECT_EQ(rated, 1);
-    EXPECT_EQ(behind, 1);
-    EXPECT_FALSE(window->shown());
-    window->Show([&] { ++rated; }, [&] { ++later; });
-    e->step();
-    tap({0, 3.5f});  // the shade above the panel
-    EXPECT_EQ(behind, 1);
-    EXPECT_TRUE(window->shown());
-    e->input().keyDown(Key::Back);
-    e->step();
-    EXPECT_EQ(later, 1);
-    EXPECT_FALSE(window->shown());
+    EXPECT_EQ(later, 3);
 }

@@ -3,14 +3,15 @@
 //
 //   node make_icons.js MANIFEST ICONS_JSON OUT_DIR
 //
-// MANIFEST lines are sprite_name<TAB>icon_name[<TAB>flat] ('#' starts a
-// comment). ICONS_JSON is an Iconify icon set; OUT_DIR/<sprite_name>.svg is
+// MANIFEST lines are sprite_name<TAB>icon_name[<TAB>flat|unclip] ('#' starts
+// a comment). ICONS_JSON is an Iconify icon set; OUT_DIR/<sprite_name>.svg is
 // written only when its content changes, and SVGs no longer listed are removed.
 //
 // The game rasterises SVGs with SDL_image, whose renderer knows paths and
 // gradients but ignores clip paths, masks, <use> and filters. An icon that
 // needs them is refused, unless marked 'flat': then its clipped shading
-// layers are dropped, leaving the plain shapes underneath.
+// layers are dropped, leaving the plain shapes underneath; or 'unclip': then
+// its clipped layers stay, drawn whole (for an icon whose lines are in them).
 'use strict';
 
 const fs = require('fs');
@@ -30,13 +31,13 @@ function readManifest(file) {
     if (line.trim() === '' || line.startsWith('#')) return;
     const where = `${file}:${i + 1}`;
     const fields = line.split('\t');
-    if (fields.length < 2 || fields.length > 3) return errors.push(`${where}: expected sprite_name<TAB>icon_name[<TAB>flat]`);
+    if (fields.length < 2 || fields.length > 3) return errors.push(`${where}: expected sprite_name<TAB>icon_name[<TAB>flat|unclip]`);
     const [sprite, icon, option] = fields;
-    if (option !== undefined && option !== 'flat') return errors.push(`${where}: unknown option "${option}"`);
+    if (option !== undefined && option !== 'flat' && option !== 'unclip') return errors.push(`${where}: unknown option "${option}"`);
     if (!/^[a-z0-9_]+$/.test(sprite)) return errors.push(`${where}: bad sprite name "${sprite}"`);
     if (seen.has(sprite)) return errors.push(`${where}: sprite "${sprite}" repeats line ${seen.get(sprite)}`);
     seen.set(sprite, i + 1);
-    entries.push({ sprite, icon, where, flat: option === 'flat' });
+    entries.push({ sprite, icon, where, flat: option === 'flat', unclip: option === 'unclip' });
   });
   if (errors.length) fail(errors.join('\n'));
   return entries;
@@ -70,6 +71,15 @@ const UNSUPPORTED = /<clipPath|<mask|<use|<filter|<pattern|<image|<text|clip-pat
 // Drops clipped layers and the definitions only they used.
 function flatten(body) {
   let out = body.replace(/<(\w+)\s[^>]*\b(?:clip-path|mask)="[^"]*"[^>]*\/>/g, '');
+  out = out.replace(/<(clipPath|mask)\b[^>]*>[\s\S]*?<\/\1>/g, '');
+  out = out.replace(/<defs>([\s\S]*?)<\/defs>/g, (all, inner) => (/Gradient/.test(inner) ? all : ''));
+  out = out.replace(/<defs\/>/g, '');
+  return out;
+}
+
+// Keeps the clipped layers, unclipped.
+function unclip(body) {
+  let out = body.replace(/\s(?:clip-path|mask)="[^"]*"/g, '');
   out = out.replace(/<(clipPath|mask)\b[^>]*>[\s\S]*?<\/\1>/g, '');
   out = out.replace(/<defs>([\s\S]*?)<\/defs>/g, (all, inner) => (/Gradient/.test(inner) ? all : ''));
   out = out.replace(/<defs\/>/g, '');
@@ -113,10 +123,11 @@ function main() {
       continue;
     }
     if (e.flat) icon.body = flatten(icon.body);
+    if (e.unclip) icon.body = unclip(icon.body);
     const bad = icon.body.match(UNSUPPORTED);
     if (bad) {
       missing.push(`${e.where}: icon "${e.icon}" uses ${bad[0].replace(/[<=]/g, '')}, which SDL_image does not draw` +
-        (e.flat ? '' : '; pick another icon or mark it flat'));
+        (e.flat || e.unclip ? '' : '; pick another icon or mark it flat or unclip'));
       continue;
     }
     out.set(e.sprite, toSvg(icon));

@@ -77,6 +77,12 @@ const std::vector<Sound>& all_sounds() {
         {"sfx", "fanfare", make_fanfare},
         {"sfx", "paint", make_paint},
         {"sfx", "snap", make_snap},
+        {"sfx", "growl", make_growl},
+        {"sfx", "hoot", make_hoot},
+        {"sfx", "sniff", make_sniff},
+        {"sfx", "chirp", make_chirp},
+        {"sfx", "bonk", make_bonk},
+        {"sfx", "yip", make_yip},
         {"music", "main", make_main_theme},
         {"music", "winter", make_winter_theme},
     };

@@ -30,6 +30,14 @@ dsp::Buffer make_meee();
 dsp::Buffer make_fanfara2();
 dsp::Buffer make_fanfara3();
 
+// The menu's animals (glavnaya_sfx.cpp).
+dsp::Buffer make_growl();
+dsp::Buffer make_hoot();
+dsp::Buffer make_sniff();
+dsp::Buffer make_chirp();
+dsp::Buffer make_bonk();
+dsp::Buffer make_yip();
+
 // The number scenes four to six (numbers456_sfx.cpp).
 dsp::Buffer make_nota1();
 dsp::Buffer make_nota2();

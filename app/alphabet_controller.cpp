@@ -1,0 +1,23 @@
+#include "app/alphabet_controller.h"
+
+#include "app/store_links.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
+
+using namespace eng;
+
+AlphabetController::AlphabetController() { OnMessage("PlayPop", [this] { PlayPop(); }); }
+
+void AlphabetController::PlayPop() {
+    if (aus) {
+        aus->pitch = startPitch;
+        aus->Play();
+    }
+    startPitch += kPitchStep;
+}
+
+void AlphabetController::NajaliSkacahat() {
+    engine().OpenURL(storeLink.empty() ? std::string(app::kAlphabetWebLink) : storeLink);
+    engine().settings().SetInt("skachali_alphabet", 1);
+    engine().LoadScene("glavnaya");
+}
