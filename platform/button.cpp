@@ -5,8 +5,13 @@
 
 namespace eng {
 
+void Button::Awake() { born_ = engine().time(); }
+
+bool Button::ready() const { return interactable && engine().time() - born_ >= double(readyAfter); }
+
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!interactable) return;
+    earlyPress_ = interactable && !ready();
+    if (!ready()) return;
     if (clickSound) {
         auto* src = GetComponent<AudioSource>();
         if (!src) src = object().AddComponent<AudioSource>();
@@ -23,7 +28,11 @@ void Button::OnPointerDown(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable) onClick.emit();
+    if (earlyPress_) {
+        earlyPress_ = false;
+        return;
+    }
+    if (ready()) onClick.emit();
 }
 
 }  // namespace eng

@@ -17,14 +17,21 @@ public:
     bool pressEffect = true;
     bool interactable = true;
     ClipPtr clickSound;  // played on the object's audio source when pressed
+    // Presses in the first `readyAfter` seconds of the button's life are ignored: they are
+    // the second tap of a double tap on the button that opened this scene, meant for that one.
+    float readyAfter = 0;
 
     Button() { answerPointer(kPointerClick | kPointerDown); }
+    void Awake() override;
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
 private:
+    bool ready() const;
     Vec3 restScale_;
     bool haveRest_ = false;
+    double born_ = 0;
+    bool earlyPress_ = false;  // the press began before the button was ready
 };
 
 }  // namespace eng

@@ -38,6 +38,11 @@ eng::Object* addPicture(eng::Scene& s, const std::string& name, const std::vecto
 inline constexpr float kHomeButton = 1.4f;
 eng::Object* addHomeButton(eng::Scene& s);
 
+// How long a button that stands where the way into its scene stood (the menu's settings under
+// a game's home button) ignores presses: a double tap on the way in must not press it too
+// (Button::readyAfter).
+inline constexpr float kDoubleTapGrace = 0.5f;
+
 // A row of `count` progress stars along the top of the safe area, right of the home button,
 // `fromTop` below its top edge, `spacing` apart: each star `size` across over the pale place
 // of a star not yet won, shown at `unlitScale` until it is lit. In the middle of the view while

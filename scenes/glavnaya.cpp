@@ -8,6 +8,7 @@
 #include "app/screen_fon.h"
 #include "app/settings_controller.h"
 #include "platform/assets.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/localized_text.h"
 #include "platform/tween.h"
@@ -177,11 +178,13 @@ void buildGlavnaya(Scene& s) {
     auto* settings = panel->AddComponent<SettingsController>();
     Object* musicBtn = addButton(s, "Music", art::roundPlate(1.4f, Color::hex(0x95d5b2), Color::hex(0x2a9d8f)), {0.75f, -0.75f, 0},
                                  {1.4f, 1.4f}, [settings] { settings->ButtonMusicClick(); }, 60, &panel->transform());
+    musicBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
     addSprite(s, "Speaker", art::speaker(1.0f), {0, 0, 0}, 61, &musicBtn->transform());
     Object* off = addSprite(s, "MusicOff", art::cross(1.0f), {0, 0, 0}, 62, &musicBtn->transform());
     settings->musicOffImage = off;
     Object* langBtn = addButton(s, "Language", art::roundPlate(1.4f, Color::hex(0x90e0ef), Color::hex(0x219ebc)), {2.35f, -0.75f, 0},
                                 {1.4f, 1.4f}, [settings] { settings->ButtonLanguageClick(); }, 60, &panel->transform());
+    langBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";
     // The rate prompt, among the grown-ups' buttons.

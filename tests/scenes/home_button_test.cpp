@@ -2,6 +2,7 @@
 // a tap on it leads back to the menu, which opens at its upper half.
 #include <gtest/gtest.h>
 
+#include "app/fon_music.h"
 #include "app/glavnaya.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
@@ -48,4 +49,42 @@ TEST(HomeButton, EveryGameGoesBackToTheMenusUpperHalf) {
         ++games;
     }
     EXPECT_GE(games, 4);
+}
+
+// A child's double tap on the home button: the second tap lands in the menu, whose music
+// button stands under the home button. It presses nothing there; a tap a moment later does.
+TEST(HomeButton, TheSecondTapOfADoubleTapPressesNothingInTheMenu) {
+    struct Case {
+        const char* scene;
+        const char* button;
+    };
+    const Case cases[] = {{"skolko", "Home"}, {"propisi", "Home"}, {"1", "Domoy"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ", " + c.button);
+        testing_support::TestEngine e(true);
+        Glavnaya::izZadaniya = false;
+        game::registerScenes(*e);
+        ASSERT_TRUE(game::start(*e, c.scene));
+        e->advance(1.0);
+        Object* button = e->activeScene().Find(c.button);
+        ASSERT_NE(button, nullptr);
+        const Vec2 p = e->mainCamera()->WorldToScreenPoint(button->transform().position());
+        auto tap = [&] {
+            e->input().pointerDown(p);
+            e->input().pointerUp(p);
+            e->step();
+        };
+        tap();
+        for (int i = 0; i < 30 && e->activeSceneName() == c.scene; ++i) e->step();
+        ASSERT_EQ(e->activeSceneName(), "glavnaya");
+        e->advance(0.2);
+        tap();
+        e->advance(1.0);
+        ASSERT_NE(FonMusic::instance, nullptr);
+        EXPECT_TRUE(FonMusic::instance->musicOn);
+
+        tap();  // no longer the end of a double tap
+        e->advance(0.1);
+        EXPECT_FALSE(FonMusic::instance->musicOn);
+    }
 }
