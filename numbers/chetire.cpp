@@ -26,7 +26,7 @@ Chetiri_Lyagushka::Chetiri_Lyagushka() {
 void Chetiri_Lyagushka::Start() { aus = GetComponent<AudioSource>(); }
 
 void Chetiri_Lyagushka::PodjopnikKomaru() {
-    if (komarUletel) return;
-    if (komarAnim) komarAnim->SetTrigger("povorot");
+    // The frog croaks at every kick, so a tap always gets an answer, mosquito or not.
+    if (!komarUletel && komarAnim) komarAnim->SetTrigger("povorot");
     if (aus) aus->Play();
 }

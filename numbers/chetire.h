@@ -51,7 +51,7 @@ public:
 
     Chetiri_Lyagushka();
     void Start() override;
-    // Unless the mosquito has flown away: "povorot" on its animator and the frog's own clip.
+    // "povorot" on the mosquito's animator unless it has flown away; the frog's own clip always.
     void PodjopnikKomaru();
     void KomarUletel() { komarUletel = true; }
 };

@@ -79,7 +79,7 @@ TEST(Chetire, TheFrogKicksTheMosquitoOffTwiceAndTheThirdTimeAwayForGood) {
     g.tapOn(frog);
     g.run(1.6);
     EXPECT_EQ(frog->GetComponent<Animator>()->currentState(), "idle");
-    EXPECT_EQ(count(g.heard("Lyagushka"), "play:kva"), 3) << "no mosquito, no croak";
+    EXPECT_EQ(count(g.heard("Lyagushka"), "play:kva"), 4) << "the frog still croaks: a tap always gets an answer";
     EXPECT_EQ(komarAnim->currentState(), "uletel");
 }
 
