@@ -11,7 +11,7 @@
 using namespace eng;
 using namespace Propisi;
 using copybook::Finger;
-using copybook::StrokeSpec;
+using copybook::StrokeDef;
 
 namespace {
 
@@ -21,8 +21,8 @@ Vec2 polarPoint(Vec2 centre, float radius, float degrees) {
 }
 
 // A straight stroke from (0, 2) down to (0, -2): 4 long, its start area at the top.
-StrokeSpec downStroke(const std::string& name = "Path1", float x = 0) {
-    StrokeSpec s;
+StrokeDef downStroke(const std::string& name = "Path1", float x = 0) {
+    StrokeDef s;
     s.name = name;
     s.method = Propisi::FillMethod::Linear;
     s.position = {x, 0, 0};
@@ -72,7 +72,7 @@ struct Copybook : ::testing::Test {
 }  // namespace
 
 TEST_F(Copybook, RadialFillMeasuresFromEachOriginInEachDirection) {
-    digits = {copybook::digit("R-x", {StrokeSpec{}})};
+    digits = {copybook::digit("R-x", {StrokeDef{}})};
     start();
     path(0).quarterRestriction = false;
     path(0).completeOffset = 2;  // never completes here
@@ -93,7 +93,7 @@ TEST_F(Copybook, RadialFillMeasuresFromEachOriginInEachDirection) {
 }
 
 TEST_F(Copybook, TheQuarterRuleOpensTheCurveAQuarterAtATime) {
-    digits = {copybook::digit("R-x", {StrokeSpec{}})};
+    digits = {copybook::digit("R-x", {StrokeDef{}})};
     start();
     auto at = [&](float a) { hover(polarPoint({0, 0}, 1.5f, 90 - a)); };  // from the top, clockwise
     takeUp(0);
@@ -113,7 +113,7 @@ TEST_F(Copybook, TheQuarterRuleOpensTheCurveAQuarterAtATime) {
 }
 
 TEST_F(Copybook, TheWrongWayShowsNoInkAndDoesNotAbandonTheCurve) {
-    digits = {copybook::digit("R-x", {StrokeSpec{}})};
+    digits = {copybook::digit("R-x", {StrokeDef{}})};
     start();
     auto at = [&](float a) { hover(polarPoint({0, 0}, 1.5f, 90 - a)); };
     takeUp(0);
@@ -135,7 +135,7 @@ TEST_F(Copybook, TheWrongWayShowsNoInkAndDoesNotAbandonTheCurve) {
 }
 
 TEST_F(Copybook, LinearFillClampsTheFingerIntoTheBoxOfItsEnds) {
-    StrokeSpec wide = downStroke();
+    StrokeDef wide = downStroke();
     wide.body = {8, 8};  // the finger stays on the stroke wherever it goes here
     digits = {copybook::digit("L-x", {wide})};
     start();
@@ -174,7 +174,7 @@ TEST_F(Copybook, LinearFillClampsTheFingerIntoTheBoxOfItsEnds) {
 }
 
 TEST_F(Copybook, ADotIsCompletedTheMomentItIsTouched) {
-    StrokeSpec dot;
+    StrokeDef dot;
     dot.method = Propisi::FillMethod::Point;
     dot.start = {0, 0, 0};
     dot.body = {1, 1};
@@ -229,7 +229,7 @@ TEST_F(Copybook, SlidingOffPlaysWrongOnceAndTheStrokeMustBeStartedAgain) {
 }
 
 TEST_F(Copybook, AFingerOnAStrokeThatIsNotCurrentTakesNothingUp) {
-    StrokeSpec a = downStroke("Path1", -1), b = downStroke("Path2", 1);
+    StrokeDef a = downStroke("Path1", -1), b = downStroke("Path2", 1);
     digits = {copybook::digit("T-x", {a, b})};
     start();
     EXPECT_FALSE(path(1).transform().find("Start")->object().GetComponent<Collider2D>()->enabled());
@@ -244,7 +244,7 @@ TEST_F(Copybook, AFingerOnAStrokeThatIsNotCurrentTakesNothingUp) {
 }
 
 TEST_F(Copybook, WithoutMarkersTheStartOfALaterStrokeIsLiveButTakesNothingUp) {
-    StrokeSpec a = downStroke("Path1", -1), b = downStroke("Path2", 1);
+    StrokeDef a = downStroke("Path1", -1), b = downStroke("Path2", 1);
     a.marker = b.marker = false;
     digits = {copybook::digit("T-x", {a, b})};
     start();
@@ -326,7 +326,7 @@ TEST_F(Copybook, StrokesCompleteInOrderThenTheDigitAndTheNextComesAfterThreeSeco
 
 TEST_F(Copybook, AFingerRestingOnTheNextStartGoesStraightOn) {
     // The second stroke starts where the first counts as done (0.85 of the way down).
-    StrokeSpec b = downStroke("Path2", 0);
+    StrokeDef b = downStroke("Path2", 0);
     b.position = {0, -3.4f, 0};
     b.start = {0, 1.9f, 0};
     digits = {copybook::digit("C-x", {downStroke(), b})};
@@ -344,9 +344,9 @@ TEST_F(Copybook, ACurveTakenUpStraightAfterAnotherStartsWithTheFirstQuarterOnly)
     const float r = 2;
     Vec2 done = polarPoint({0, 0}, r, 90 - 310);
     Vec2 centre2 = done - (polarPoint({0, 0}, 1.5f, 110));
-    StrokeSpec a;
+    StrokeDef a;
     a.start = {0, r, 0};
-    StrokeSpec b;
+    StrokeDef b;
     b.name = "Path2";
     b.position = {centre2.x, centre2.y, 0};
     b.start = {done.x - centre2.x, done.y - centre2.y, 0};

@@ -25,7 +25,7 @@ using namespace Propisi;
 
 constexpr int kStartLayer = 8;
 
-struct StrokeSpec {
+struct StrokeDef {
     std::string name = "Path1";
     Propisi::FillMethod method = Propisi::FillMethod::Radial;
     Vec3 position;
@@ -44,30 +44,30 @@ struct StrokeSpec {
 };
 
 // A stroke as a template's child: ink, "Start", marker (the body comes with addBody).
-inline Path* addStroke(Scene& s, Object& parent, const StrokeSpec& spec) {
-    Object* o = s.CreateObject(spec.name, &parent.transform());
-    o->transform().setLocalPosition(spec.position);
-    o->transform().setLocalEulerAngles({0, 0, spec.rotation});
+inline Path* addStroke(Scene& s, Object& parent, const StrokeDef& def) {
+    Object* o = s.CreateObject(def.name, &parent.transform());
+    o->transform().setLocalPosition(def.position);
+    o->transform().setLocalEulerAngles({0, 0, def.rotation});
     auto* ink = o->AddComponent<Image>();
-    ink->size = spec.size;
+    ink->size = def.size;
     ink->filled = true;
-    ink->fillMethod = spec.imageFill;
-    ink->fillOrigin = spec.fillOrigin;
-    ink->fillClockwise = spec.clockwise;
+    ink->fillMethod = def.imageFill;
+    ink->fillOrigin = def.fillOrigin;
+    ink->fillClockwise = def.clockwise;
     ink->fillAmount = 0;
     auto* path = o->AddComponent<Path>();
-    path->fillMethod = spec.method;
-    path->type = spec.type;
-    path->flip = spec.flip;
+    path->fillMethod = def.method;
+    path->type = def.type;
+    path->flip = def.flip;
     path->fillImage = ink;
     Object* start = s.CreateObject("Start", &o->transform());
     start->tag = "Start";
     start->layer = kStartLayer;
-    start->transform().setLocalPosition(spec.start);
-    start->AddComponent<CircleCollider2D>()->radius = spec.startRadius;
-    if (spec.marker) {
+    start->transform().setLocalPosition(def.start);
+    start->AddComponent<CircleCollider2D>()->radius = def.startRadius;
+    if (def.marker) {
         Object* m = s.CreateObject("Nomer", &o->transform());
-        m->transform().setLocalPosition(spec.start);
+        m->transform().setLocalPosition(def.start);
         m->AddComponent<Image>();
         path->firstNumber = &m->transform();
     }
@@ -75,15 +75,15 @@ inline Path* addStroke(Scene& s, Object& parent, const StrokeSpec& spec) {
 }
 
 // A box tagged "Collider" over the stroke's body.
-inline void addBody(Scene& s, Path& path, const StrokeSpec& spec) {
+inline void addBody(Scene& s, Path& path, const StrokeDef& def) {
     Object* body = s.CreateObject("Telo", &path.transform());
     body->tag = "Collider";
-    body->transform().setLocalPosition(spec.bodyAt);
-    body->AddComponent<BoxCollider2D>()->size = spec.body;
+    body->transform().setLocalPosition(def.bodyAt);
+    body->AddComponent<BoxCollider2D>()->size = def.body;
 }
 
 // A digit template of the given strokes, with an animator that knows its hand triggers.
-inline Prefab digit(const std::string& name, std::vector<StrokeSpec> strokes, std::string clip = "") {
+inline Prefab digit(const std::string& name, std::vector<StrokeDef> strokes, std::string clip = "") {
     return [=](Scene& s) {
         Object* root = s.CreateObject(name);
         auto* shape = root->AddComponent<Shape>();
@@ -94,10 +94,10 @@ inline Prefab digit(const std::string& name, std::vector<StrokeSpec> strokes, st
         anim->addTransition("Completed", "Completed");
         anim->addTransition("DisableTracingHand", "Idle");
         std::string title = name.substr(0, name.find('-'));
-        for (const StrokeSpec& spec : strokes) {
-            shape->paths.push_back(addStroke(s, *root, spec));
-            anim->addState({spec.name, 1, true, nullptr});
-            anim->addTransition(Shape::HandTrigger(title, spec.name), spec.name);
+        for (const StrokeDef& def : strokes) {
+            shape->paths.push_back(addStroke(s, *root, def));
+            anim->addState({def.name, 1, true, nullptr});
+            anim->addTransition(Shape::HandTrigger(title, def.name), def.name);
         }
         // Bodies after every start area, as the game's digits have them.
         for (size_t i = 0; i < strokes.size(); ++i) addBody(s, *shape->paths[i], strokes[i]);

@@ -9,7 +9,7 @@
 
 using namespace eng;
 using namespace Propisi;
-using copybook::StrokeSpec;
+using copybook::StrokeDef;
 
 namespace {
 
@@ -27,12 +27,12 @@ struct Strokes : ::testing::Test {
             sources->AddComponent<AudioSource>();
             sources->AddComponent<AudioSource>();
             sources->AddComponent<AudioSources>();
-            std::vector<StrokeSpec> specs(3);
+            std::vector<StrokeDef> defs(3);
             for (int i = 0; i < 3; ++i) {
-                specs[size_t(i)].name = "Path" + std::to_string(i + 1);
-                specs[size_t(i)].marker = markers && i < 2;
+                defs[size_t(i)].name = "Path" + std::to_string(i + 1);
+                defs[size_t(i)].marker = markers && i < 2;
             }
-            Object* root = copybook::digit("A-x", specs, "cifra3")(s);
+            Object* root = copybook::digit("A-x", defs, "cifra3")(s);
             shape = root->GetComponent<Shape>();
             anim = root->GetComponent<Animator>();
             for (auto& p : shape->paths) paths.push_back(p.get());
