@@ -191,6 +191,9 @@ test('the game in headless Chromium', { timeout: 240_000 }, async (t) => {
       const before = (await probe()).lang;
       const stored = await page.evaluate(() => Module.schitalkaStored);
       const button = await settled('Language');
+      // The settings ignore taps in their first half second (a double tap that opened the
+      // menu must not also switch the language); the menu has only just come back.
+      await page.waitForTimeout(700);
       await page.touchscreen.tap(button.x, button.y);
       const after = await until('the language changes', async () => {
         const l = (await probe()).lang;
