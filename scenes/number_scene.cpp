@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "art/nomera.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/cutout.h"
 #include "platform/localization.h"
 #include "platform/localized_text.h"
@@ -44,6 +45,8 @@ Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, float
     Object* safe = addSafeArea(s);
     Object* b = addButton(s, name, std::move(picture), {0, 0, 0}, {hit, hit}, std::move(onClick), 80, &safe->transform());
     b->AddComponent<PanelRect>()->Pin({corner, 1}, {corner > 0.5f ? -1.05f : 1.05f, -1.05f});
+    // The next scene's arrow stands where this one's was: a double tap must not skip a scene.
+    b->GetComponent<eng::Button>()->readyAfter = kDoubleTapGrace;
     return b;
 }
 

@@ -95,6 +95,7 @@ bool leaveOnce(Igrok& g, int i) {
         if (!g.inScene("4")) return false;
         g.e->step();
     }
+    g.run(0.5);  // the corner buttons' double-tap grace
     switch (i % 3) {
         case 0: g.tapOn(g.find("Domoy")); break;
         case 1: g.back(); break;

@@ -88,6 +88,7 @@ TEST_P(PyatNext, OpensSceneSix) {
     if (chicks == 5) {
         ASSERT_TRUE(g.until([&] { return c->gotovo(); }, 3));
     }
+    g.run(0.5);  // the corner buttons' double-tap grace
     g.tapOn(g.find("Dalshe"));
     EXPECT_TRUE(g.inScene("6", 0.5));
 }
@@ -114,4 +115,18 @@ TEST(Pyat, PlaythroughFromTheMenu) {
     ASSERT_TRUE(g.until([&] { return c->gotovo(); }, 3));
     g.back();
     EXPECT_TRUE(g.inScene("glavnaya"));
+}
+
+// The next scene's arrow stands where this one's was: the second tap of a double tap falls
+// on it and must not skip scene six.
+TEST(PyatNext, ADoubleTapOpensSceneSixOnly) {
+    Igrok g("5");
+    g.run(0.5);
+    eng::Vec3 arrow = Igrok::middleOf(*g.find("Dalshe"));
+    g.tap(arrow);
+    ASSERT_TRUE(g.inScene("6", 0.5));
+    g.run(0.1);
+    g.tap(arrow);
+    g.run(1.5);
+    EXPECT_EQ(g.e->activeSceneName(), "6");
 }

@@ -339,6 +339,7 @@ TEST_P(Sceny, DesatAsksToRateOnTheFirstAndThe21stExitInRussianUntilRated) {
             e->LoadScene("10");
             e->step();
         }
+        until([] { return false; }, 0.5);  // the corner buttons' double-tap grace
         tap(at("Domoy"));
         e->step();
         bool window = e->activeSceneName() == "10" && testing_support::dialogUp(*e);
@@ -358,6 +359,7 @@ TEST_P(Sceny, DesatAsksToRateOnTheFirstAndThe21stExitInRussianUntilRated) {
     st.SetInt("kolichestvoMedvedey", 40);
     e->LoadScene("10");
     e->step();
+    until([] { return false; }, 0.5);
     tap(at("Domoy"));
     e->step();
     ASSERT_TRUE(testing_support::dialogUp(*e));
