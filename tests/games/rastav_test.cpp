@@ -317,3 +317,26 @@ TEST(PensScene, PlaythroughToTheBalloonsAndHome) {
     child.tap(home->transform().position());
     ASSERT_TRUE(child.until([&] { return e->activeSceneName() == "glavnaya"; }, 2));
 }
+
+// The screen turns while an animal flies back from a drag: it lands on its new place, not
+// where its place was (found by the monkey: an animal left off the screen, the round stuck).
+TEST(PensScene, AnAnimalFlyingHomeWhenTheScreenTurnsLandsOnItsNewPlace) {
+    testing_support::TestEngine e(true);
+    Glavnaya::izZadaniya = false;
+    game::registerScenes(*e);
+    e->setScreenSize(1366, 768);
+    ASSERT_TRUE(game::start(*e, "rastav"));
+    play::Child child{*e};
+    e->advance(3);
+    auto* rc = e->activeScene().Find("RastavController")->GetComponent<RastavController>();
+    Rastav_Jivotnoe* a = rc->massivJivotnix[3];
+    Vec3 g = play::Child::grip(*a);
+    child.drag(g, g + Vec3{2, 2, 0});
+    e->advance(0.2);
+    e->setScreenSize(768, 1024);
+    e->advance(0.2);
+    e->setScreenSize(2048, 1536);
+    e->advance(1);
+    EXPECT_FALSE(a->droped);
+    EXPECT_TRUE(play::atHome(*a, 0.01f)) << a->transform().position().x << ", " << a->transform().position().y;
+}
