@@ -84,14 +84,8 @@ struct PensGame : ::testing::Test {
     void start() {
         g_balloons = 0;
         Glavnaya::izZadaniya = false;
-        Localization& loc = e->localization();
-        for (const char* p : {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"})
-            loc.define("Russian", p, "", AudioClip::silent(p, kPraise));
-        for (int n = 1; n <= 10; ++n) {
-            std::string name = "cifra" + std::to_string(n);
-            loc.define("Russian", name, "", AudioClip::silent(name, 0.6f));
-        }
-        loc.define("Russian", "start_clip", "", AudioClip::silent("start_clip", 2.f));
+        play::gamePhrases(*e, 0.6f, kPraise);
+        play::say(*e, "start_clip", 2.f);
         game::registerScenes(*e);
         e->registerScene("pens", buildPens);
         e->startWith("pens");
@@ -127,11 +121,7 @@ struct PensGame : ::testing::Test {
     }
 };
 
-bool isPraise(const std::string& clip) {
-    for (const char* p : {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"})
-        if (clip == p) return true;
-    return false;
-}
+using play::isPraise;
 
 }  // namespace
 
