@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -171,10 +172,31 @@ bool svgSizeKnown(const std::string& text) {
 
 }  // namespace
 
+// Whether a gradient has exactly one stop: the SVG reader reads past the end of such a
+// gradient's stops. A stop belongs to the gradient begun last before it, as the reader takes it.
+static bool oneStopGradient(const std::string& text) {
+    int stops = -1;  // of the gradient begun last; -1 before the first
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        size_t i = at + 1;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        auto is = [&](const char* name) {
+            size_t n = std::strlen(name);
+            return text.compare(i, n, name) == 0 && (i + n >= text.size() || !std::isalnum(static_cast<unsigned char>(text[i + n])));
+        };
+        if (is("linearGradient") || is("radialGradient")) {
+            if (stops == 1) return true;
+            stops = 0;
+        } else if (is("stop") && stops >= 0) {
+            ++stops;
+        }
+    }
+    return stops == 1;
+}
+
 SDL_Surface* rasteriseSvg(const std::string& text, int w, int h) {
     if (text.size() > kMaxSvgBytes || w < 1 || h < 1) return nullptr;
     // Anything that is not plainly an SVG of a known size is not handed to the SVG reader.
-    if (!svgSizeKnown(text)) return nullptr;
+    if (!svgSizeKnown(text) || oneStopGradient(text)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     if (!rw) return nullptr;
     // Both sides given: the picture fits the box whatever width and height the file claims.

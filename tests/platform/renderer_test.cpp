@@ -226,6 +226,18 @@ TEST(SvgPictures, FitTheAskedBoxAndTooLargeOnesAreRefused) {
         {"no box", "<svg width='10' height='10'>" + rect, 0, 64, 0, 0},
         {"not an SVG", "<html>" + rect, 64, 64, 0, 0},
         {"over the size limit", huge, 64, 64, 0, 0},
+        // The reader reads past a gradient of one stop; none or two are fine.
+        {"a gradient of two stops", "<svg width='10' height='10'><linearGradient id='g'><stop offset='0' stop-color='#f00'/>"
+                                    "<stop offset='1' stop-color='#00f'/></linearGradient><rect width='5' height='5' fill='url(#g)'/></svg>",
+         48, 48, 48, 48},
+        {"a gradient of one stop", "<svg width='10' height='10'><linearGradient id='g'><stop offset='0' stop-color='#f00'/>"
+                                   "</linearGradient><rect width='5' height='5' fill='url(#g)'/></svg>",
+         48, 48, 0, 0},
+        {"a stop after a closed gradient", "<svg width='10' height='10'><radialGradient id='g'/><stop offset='1'/>"
+                                           "<linearGradient id='l'><stop/><stop/></linearGradient>" + rect,
+         48, 48, 0, 0},
+        {"a gradient with no stops", "<svg width='10' height='10'><linearGradient id='g'/><rect width='5' height='5' fill='url(#g)'/></svg>",
+         48, 48, 48, 48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
