@@ -86,6 +86,13 @@ SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(C
     return s;
 }
 
+std::size_t Assets::cachedCount() const {
+    std::size_t n = sprites_.size() + clips_.size();
+    for (const auto& [key, s] : sprites_)
+        if (s && s->hitMaskMade) ++n;
+    return n;
+}
+
 ClipPtr Assets::clip(const std::string& stem, const std::string& name) {
     auto it = clips_.find(stem);
     if (it != clips_.end()) return it->second;

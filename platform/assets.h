@@ -37,6 +37,10 @@ public:
     // nothing is missing): the phrase tables, pictures, voices, sounds, music and font.
     std::string missingContent() const;
 
+    // How much the caches hold: pictures, their hit masks made so far, and clips. It grows as
+    // new content comes up and never shrinks.
+    std::size_t cachedCount() const;
+
     // The width and height of an SVG from the viewBox near its start; 1:1 when unknown.
     static Vec2 svgAspect(const std::string& text);
 

@@ -30,6 +30,7 @@
 #include "platform/physics.h"
 #include "platform/monkey.h"
 #include "platform/render.h"
+#include "platform/assets.h"
 #include "program/game.h"
 #include "scenes/builders.h"
 #include "tests/support.h"
@@ -112,6 +113,7 @@ struct MonkeyRun : GameRun {
     long loads = 0;
     std::vector<std::string> seen;  // the scenes opened so far
     double lastNewScene = 0;        // when the last of them opened for the first time
+    double lastNewContent = 0;      // when the content caches last grew
     bool trace = std::getenv("SCHITALKA_MONKEY_TRACE") != nullptr;
 
     MonkeyRun(std::string s, std::uint64_t seed_, double seconds_)
@@ -153,6 +155,7 @@ struct MonkeyRun : GameRun {
         });
         Monkey monkey({.seed = seed, .home = scene});
         double sceneSince = 0, lastSound = 0, nextSample = 0;
+        std::size_t cachedBefore = 0;
         int pressesSinceSound = 0;
         bool stuckReported = false;
         struct PendingBack { double t, due; std::string from; };
@@ -217,11 +220,17 @@ struct MonkeyRun : GameRun {
             }
 
             if (now >= nextSample) {
+                // Pictures, hit masks and clips met for the first time (a round's new picture,
+                // say) fill the caches long after every scene has opened once.
+                if (std::size_t cached = e->assets().cachedCount(); cached != cachedBefore) {
+                    cachedBefore = cached;
+                    lastNewContent = now;
+                }
                 samples.push_back({now, e->activeSceneName(), objects(), heapInUse()});
                 nextSample = now + 1;
                 if (trace && samples.size() % 60 == 0)
-                    std::printf("  t=%.0f %s objects=%zu heapKB=%zu\n", now, e->activeSceneName().c_str(),
-                                samples.back().objects, samples.back().heap / 1024);
+                    std::printf("  t=%.0f %s objects=%zu heapKB=%zu cached=%zu\n", now, e->activeSceneName().c_str(),
+                                samples.back().objects, samples.back().heap / 1024, cachedBefore);
             }
         }
         counts = monkey.counts();
@@ -273,11 +282,10 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
         // voices met for the first time.
         const std::size_t objBefore = run.peak(0, 2.0 / 3, objects, run.scene),
                           objLast = run.peak(2.0 / 3, 1.01, objects, run.scene);
-        // The heap from a little after the last scene new to the run opened, its second half
-        // against its first. The caches (pictures' hit masks, decoded voices) still fill as
-        // new pictures and clips come up, so a short window only catches a runaway; a long
-        // one (the soak) holds the heap tight.
-        const double calm = (run.lastNewScene + 5) / seconds, middle = (calm + 1) / 2;
+        // The heap from a little after the last scene new to the run opened and the content
+        // caches last grew, its second half against its first. A short window only catches a
+        // runaway; a long one (the soak) holds the heap tight.
+        const double calm = (std::max(run.lastNewScene, run.lastNewContent) + 5) / seconds, middle = (calm + 1) / 2;
         const double window = (1 - calm) * seconds;
         const bool heapJudged = window >= 60;
         const std::size_t heapBefore = run.peak(calm, middle, heap), heapLast = run.peak(middle, 1.01, heap);
@@ -289,7 +297,7 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
                     run.scene.c_str(), (unsigned long long)seed, run.e->time(), run.counts.taps, run.counts.drags,
                     run.counts.twoFingers, run.counts.holds, run.counts.backs, run.counts.resizes, run.counts.homes,
                     run.loads, run.seen.size(), objBefore, objLast, heapBefore / 1024, heapLast / 1024,
-                    heapJudged ? "" : " (new scenes till the end)", run.opened.size(),
+                    heapJudged ? "" : " (new content till the end)", run.opened.size(),
                     run.opened.empty() ? 0 : *openMin, run.opened.empty() ? 0 : *openMax);
         std::fflush(stdout);
 
