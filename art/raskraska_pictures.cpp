@@ -174,23 +174,23 @@ Picture dom() {
     auto& r = p.regions;
     r.push_back(region("Nebo", 5, frame(), {-3.7f, 2.75f}, 0.8f));
     r.push_back(region("Trava", 4, ground(-kHalfW, kHalfW, [](float x) { return -1.75f + 0.18f * std::sin(1.3f * x + 0.4f); }),
-                       {3.2f, -2.9f}, 0.8f));
+                       {3.25f, -2.9f}, 0.8f));
     r.push_back(region("Solnce", 3, circle({3.65f, 2.68f}, 0.72f), {3.65f, 2.68f}, 0.75f));
-    r.push_back(region("Stvol", 9, box(2.55f, -2.3f, 3.85f, -0.6f), {3.2f, -1.65f}, 0.6f));
-    r.push_back(region("Krona", 4, ellipse({3.2f, 0.42f}, {1.2f, 1.3f}), {3.2f, 0.45f}, 0.8f));
+    r.push_back(region("Stvol", 9, box(2.6f, -2.3f, 3.9f, -0.6f), {3.25f, -1.65f}, 0.6f));
+    r.push_back(region("Krona", 4, ellipse({3.25f, 0.42f}, {1.13f, 1.3f}), {3.25f, 0.45f}, 0.8f));
     r.push_back(region("Truba", 10, box(0.0f, 0.6f, 1.3f, 2.85f), {0.65f, 2.2f}, 0.5f));
-    r.push_back(region("Krysha", 1, {{-4.05f, 0.25f}, {1.75f, 0.25f}, {-1.15f, 2.55f}}, {-1.15f, 1.05f}, 0.8f));
-    r.push_back(region("Stena", 8, box(-3.75f, -2.85f, 1.45f, 0.25f), {-2.6f, -2.15f}, 0.7f));
-    r.push_back(region("Dver", 9, box(-1.45f, -2.85f, -0.15f, -0.35f), {-0.8f, -1.75f}, 0.65f));
+    r.push_back(region("Krysha", 1, {{-4.15f, 0.25f}, {1.85f, 0.25f}, {-1.15f, 2.55f}}, {-1.15f, 1.05f}, 0.8f));
+    r.push_back(region("Stena", 8, box(-3.85f, -2.85f, 1.55f, 0.25f), {-2.8f, -2.2f}, 0.7f));
+    r.push_back(region("Dver", 9, box(-1.75f, -2.85f, -0.45f, -0.35f), {-1.1f, -1.75f}, 0.65f));
     const int okno = int(r.size());
-    r.push_back(region("Okno1", 6, box(-3.4f, -1.5f, -1.95f, 0.05f), {-2.67f, -0.8f}, 0.55f));
-    r.push_back(region("Okno2", 6, box(0.15f, -1.5f, 1.6f, 0.05f), {0.87f, -0.8f}, 0.55f, okno));
+    r.push_back(region("Okno1", 6, box(-3.5f, -1.5f, -2.15f, 0.05f), {-2.82f, -0.8f}, 0.55f));
+    r.push_back(region("Okno2", 6, box(-0.05f, -1.5f, 1.3f, 0.05f), {0.62f, -0.8f}, 0.55f, okno));
     // The windows' frames: a transom with a middle bar above it.
-    for (float x0 : {-3.4f, 0.15f}) {
-        p.details.push_back(line({{x0, -0.36f}, {x0 + 1.45f, -0.36f}}));
-        p.details.push_back(line({{x0 + 0.725f, -0.36f}, {x0 + 0.725f, 0.05f}}));
+    for (float x0 : {-3.5f, -0.05f}) {
+        p.details.push_back(line({{x0, -0.36f}, {x0 + 1.35f, -0.36f}}));
+        p.details.push_back(line({{x0 + 0.675f, -0.36f}, {x0 + 0.675f, 0.05f}}));
     }
-    p.details.push_back(dot({-0.45f, -1.75f}, 0.08f));
+    p.details.push_back(dot({-0.72f, -1.75f}, 0.08f));
     return p;
 }
 
@@ -207,7 +207,7 @@ Picture ryba() {
     auto weed = [](float x, float top, float phase) {
         return [=](float t) { return Vec2{x + 0.22f * std::sin(4.5f * t + phase), -3.3f + (top + 3.3f) * t}; };
     };
-    const auto weed1 = weed(3.6f, 0.3f, 1.6f), weed2 = weed(1.5f, -0.8f, 0);
+    const auto weed1 = weed(3.45f, 0.3f, 1.6f), weed2 = weed(1.5f, -0.8f, 0);
     r.push_back(region("Vodorosl1", 4, inFrame(band(weed1, 1.45f, 0.8f)), weed1(0.21f), 0.55f));
     r.push_back(region("Vodorosl2", 4, inFrame(band(weed2, 1.45f, 1.0f)), weed2(0.3f), 0.55f, vodorosl));
     r.push_back(region("Zvezda", 8, star({-1.5f, -2.4f}, 1.15f, 0.66f), {-1.5f, -2.42f}, 0.55f));
@@ -337,8 +337,8 @@ Picture raketa() {
     auto& r = p.regions;
     r.push_back(region("Nebo", 6, frame(), {-3.65f, -2.75f}, 0.8f));
     const int zvezda = int(r.size());
-    const Vec2 stars[3] = {{-3.2f, 2.2f}, {3.25f, 2.2f}, {-3.3f, -0.25f}};
-    const float tilt[3] = {80, 96, 104};
+    const Vec2 stars[3] = {{-3.2f, 2.2f}, {3.25f, 2.2f}, {-3.15f, -0.15f}};
+    const float tilt[3] = {80, 96, 96};
     for (int i = 0; i < 3; ++i)
         r.push_back(region(("Zvezda" + std::to_string(i + 1)).c_str(), 3, star(stars[i], 1.1f, 0.66f, 5, tilt[i]), stars[i],
                            0.55f, i == 0 ? -1 : zvezda));
