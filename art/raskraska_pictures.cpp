@@ -315,7 +315,7 @@ Picture cvetok() {
                        {}, 0, list));
     r.push_back(region("Gorshok", 2, {{-1.15f, -3.1f}, {1.15f, -3.1f}, {1.4f, -2.0f}, {1.6f, -2.0f}, {1.6f, -1.55f}, {-1.6f, -1.55f},
                                       {-1.6f, -2.0f}, {-1.4f, -2.0f}},
-                       {0, -2.5f}, 0.7f));
+                       {0, -2.4f}, 0.7f));
     const Vec2 c{0, 1.2f};
     const int lepestok = int(r.size());
     for (int i = 0; i < 5; ++i) {
@@ -389,7 +389,7 @@ Picture kot() {
     const Pts ushko{{-1.2f, 1.45f}, {-1.1f, 3.2f}, {0.0f, 2.05f}};
     r.push_back(region("Uho1", 2, ushko, {}, 0, golova));
     r.push_back(region("Uho2", 2, mirrored(ushko, 0.1f), {}, 0, golova));
-    r.push_back(region("Golova", 2, ellipse({0.1f, 0.9f}, {1.45f, 1.2f}), {0.1f, 1.5f}, 0.6f));
+    r.push_back(region("Golova", 2, ellipse({0.1f, 0.9f}, {1.45f, 1.2f}), {0.1f, 1.45f}, 0.6f));
     const Color ink{0.15f, 0.2f, 0.3f, 1};
     // The window's frame.
     p.details.push_back(line({{2.1f, 2.45f}, {4.05f, 2.45f}}));
