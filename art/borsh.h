@@ -14,7 +14,7 @@ namespace art::borsh {
 inline constexpr float kPotHalf = 2.05f;  // half the rim's width
 inline constexpr float kRimDepth = 0.42f; // half the rim ellipse's height
 inline constexpr float kPotDepth = 2.5f;  // from the rim down to the bottom's middle
-inline constexpr eng::Vec2 kPlatter{6.3f, 2.3f};
+inline constexpr eng::Vec2 kPlatter{6.3f, 2.6f};
 inline constexpr eng::Vec2 kCard{6.8f, 2.1f};
 
 std::vector<eng::SpritePtr> background(eng::Vec2 size);  // a papered wall with a window, the wooden floor

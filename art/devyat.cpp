@@ -21,7 +21,6 @@ const Look kLooks[9] = {
 };
 const Look& look(int n) { return kLooks[(n % 9 + 9) % 9]; }
 const Vec2 kRoot{0.62f, 0};
-const Color kOutline = Color::hex(0x1d3557, 0.55f);
 
 // The fish's body, facing left, about (0, 0): 1.3 long and 0.85 high with its fins.
 void paintBody(Canvas& c, const Look& l, int n) {

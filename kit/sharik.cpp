@@ -11,11 +11,17 @@
 
 using namespace eng;
 
+namespace {
+constexpr float kLeastHit = 1.f;  // world units across
+}  // namespace
+
 void Sharik::Awake() {
     rb = GetComponent<Rigidbody2D>();
     Random& rnd = engine().random();
     float s = rnd.Range(0.5f, 1.f);
     transform().setLocalScale({s, s, s});
+    // However small it is drawn, its hit circle stays a finger wide.
+    if (auto* hit = GetComponent<CircleCollider2D>()) hit->radius = std::max(hit->radius, kLeastHit / (2 * s));
     moveSpeed = rnd.Range(1.f, 2.f);
     if (massivCvetov.empty()) return;
     Color c = massivCvetov[size_t(rnd.Range(0, int(massivCvetov.size())))];

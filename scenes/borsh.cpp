@@ -34,6 +34,9 @@ const Vec2 kCardAt{kPot.x, 2.35f};
 const Vec2 kHare{-6.2f, -4.3f};
 const float kHareHeight = 4.1f;
 const float kVegetable = 1.25f;
+// A vegetable's tap area: a finger wide even when the kitchen shrinks on a 4:3 screen, so
+// the spots stand that far apart and no vegetable takes a neighbour's taps.
+const float kVegetableHit = 1.32f;
 const float kOutlineStep = 1.55f;
 // The dark of an outline before it fills: the picture's shape in a deep shade.
 const Color kDark{0.24f, 0.22f, 0.32f, 0.9f};
@@ -50,10 +53,10 @@ struct Kind {
     Vec2 spot;
 };
 const Kind kKinds[] = {
-    {TipOvosha::Kapusta, "cabbage", 3, 1, {-2.1f, 0.42f}},  {TipOvosha::Svekla, "beet", 3, 1, {-0.7f, 0.42f}},
-    {TipOvosha::Luk, "onion", 3, 1, {0.7f, 0.42f}},          {TipOvosha::Perec, "pepper", 3, 1, {2.1f, 0.42f}},
-    {TipOvosha::Morkov, "carrot", 3, 2, {-1.4f, -0.5f}},    {TipOvosha::Kartoshka, "potato", 4, 3, {0, -0.5f}},
-    {TipOvosha::Pomidor, "tomato", 3, 1, {1.4f, -0.5f}},
+    {TipOvosha::Kapusta, "cabbage", 3, 1, {-2.1f, 0.55f}},  {TipOvosha::Svekla, "beet", 3, 1, {-0.7f, 0.55f}},
+    {TipOvosha::Luk, "onion", 3, 1, {0.7f, 0.55f}},          {TipOvosha::Perec, "pepper", 3, 1, {2.1f, 0.55f}},
+    {TipOvosha::Morkov, "carrot", 3, 2, {-1.4f, -0.77f}},   {TipOvosha::Kartoshka, "potato", 4, 3, {0, -0.77f}},
+    {TipOvosha::Pomidor, "tomato", 3, 1, {1.4f, -0.77f}},
 };
 
 // Grows from nothing whenever it is shown.
@@ -197,7 +200,7 @@ void buildBorsh(Scene& s) {
             o.massivteney.push_back(&ten->transform());
 
             Object* v = addSprite(s, TipOvoshaName(k.tip), pic, {k.spot.x, k.spot.y, 0}, 5, &tarelka->transform());
-            v->AddComponent<BoxCollider2D>()->size = {kVegetable * 0.9f, kVegetable * 0.9f};
+            v->AddComponent<BoxCollider2D>()->size = {kVegetableHit, kVegetableHit};
             v->AddComponent<AudioSource>()->clip = back;
             v->AddComponent<borsh_ovosh>()->tipOvosha = k.tip;
             if (i > 0) v->SetActive(false);

@@ -301,9 +301,15 @@ Object* addGlavnayaGrusha(Scene& s, Vec3 foot, Glavnaya_Lisa* lisa, float x0, fl
     anim->addState("on", vorobeyClip(), "idle");
     anim->addTransition("on", "on", "idle");
 
+    // The pear hangs in a finger-sized tap area of its own, which stays on the branch when it
+    // falls (a tap there then does nothing until the pear is back).
     const float pear = 0.55f;
-    Object* grusha = addSprite(s, "Grusha", art::picture("pear", pear), {foot.x + zveri::kTreeStalk.x,
-                                                                           foot.y + zveri::kTreeStalk.y - pear / 2, 0}, 9);
+    Object* mesto = s.CreateObject("GrushaMesto");
+    mesto->transform().setPosition({foot.x + zveri::kTreeStalk.x, foot.y + zveri::kTreeStalk.y - pear / 2, 0});
+    auto* area = mesto->AddComponent<BoxCollider2D>();
+    area->size = {1, 1};
+    area->isTrigger = true;  // the pear falls out of it freely
+    Object* grusha = addSprite(s, "Grusha", art::picture("pear", pear), {0, 0, 0}, 9, &mesto->transform());
     grusha->tag = "Grusha";
     auto* body = grusha->AddComponent<Rigidbody2D>();
     body->bodyType = BodyType::Kinematic;
@@ -320,7 +326,7 @@ Object* addGlavnayaGrusha(Scene& s, Vec3 foot, Glavnaya_Lisa* lisa, float x0, fl
     vorobey->grusha = &grusha->transform();
     vorobey->lisa = lisa;
     bird->AddComponent<VorobeyTap>()->vorobey = vorobey;
-    grusha->AddComponent<VorobeyTap>()->vorobey = vorobey;
+    mesto->AddComponent<VorobeyTap>()->vorobey = vorobey;
     return tree;
 }
 

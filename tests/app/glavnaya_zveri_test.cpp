@@ -154,7 +154,9 @@ TEST_F(Zveri, ThePearFallsOnTheFoxOnceAFallAndGoesBackToItsBranch) {
 
     for (int fall = 1; fall <= 2; ++fall) {
         const double t0 = e->time();
-        for (int i = 0; i < 3; ++i) tapWorld(middleOf(bird));  // a child taps fast
+        // A child taps fast, on the bird, then beside the small pear (it hangs in a tap area).
+        const Vec2 at = fall == 1 ? middleOf(bird) : onBranch.xy() + Vec2{-0.4f, -0.35f};
+        for (int i = 0; i < 3; ++i) tapWorld(at);
         EXPECT_FALSE(vorobey->bc2d->enabled()) << "the sparrow takes no more taps";
         EXPECT_EQ(rb->bodyType, BodyType::Dynamic);
         e->advanceTo(t0 + 1.5);
