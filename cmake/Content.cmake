@@ -94,7 +94,7 @@ set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_di
     "${_synth_dir}/numbers456_sfx.cpp"
     "${_synth_dir}/sem_desat_sfx.cpp"
     "${_synth_dir}/glavnaya_sfx.cpp")
-set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/sounds.h")
+set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/instruments.h" "${_synth_dir}/sounds.h")
 set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
 # The number scenes' sounds.
 list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)

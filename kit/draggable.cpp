@@ -66,6 +66,7 @@ void DragPiece::Start() {
 
 void DragPiece::OnBeginDrag(const PointerEvent& e) {
     if (droped) return;
+    dragging_ = true;
     landNow();
     raiseOrder();
     follow(transform(), e, grabPoint());
@@ -77,9 +78,20 @@ void DragPiece::OnDrag(const PointerEvent& e) {
 }
 
 void DragPiece::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
     if (droped) return;
     if (aus) aus->Play();
     vozvrat_ = flyHome(transform(), startPos, home_ == DragHome::LocalWhenCreated, [this] { VernutSortOrder(); });
+}
+
+void DragPiece::homeMoved() {
+    if (droped || dragging_) return;
+    if (vozvrat_.active()) {
+        vozvrat_.Kill(false);
+        vozvrat_ = flyHome(transform(), startPos, home_ == DragHome::LocalWhenCreated, [this] { VernutSortOrder(); });
+    } else {
+        putHome();
+    }
 }
 
 void DragPiece::landNow() {
@@ -102,7 +114,12 @@ void DragHomeOnParent::Start() {
 
 void DragHomeOnParent::LateUpdate() {
     Transform* parent = transform().parent();
-    if (piece_ && parent) piece_->startPos = parent->worldMatrix().apply(onParent_);
+    if (!piece_ || !parent) return;
+    Vec2 home = parent->worldMatrix().apply(onParent_);
+    bool moved = started_ && (home - piece_->startPos).length() > 1e-4f;
+    piece_->startPos = home;
+    started_ = true;
+    if (moved) piece_->homeMoved();
 }
 
 // ---- the absolute scheme ----

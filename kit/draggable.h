@@ -62,6 +62,9 @@ public:
     void OnEndDrag(const eng::PointerEvent& e) override;
     // Restores the resting drawing order; called when the return flight has arrived.
     virtual void VernutSortOrder() = 0;
+    // `startPos` was moved (the screen changed): a return flight on its way heads for the
+    // new place, a piece at rest is put there.
+    void homeMoved();
 
 protected:
     explicit DragPiece(DragHome home) : home_(home) { answerPointer(eng::kAllDrag); }
@@ -76,6 +79,7 @@ protected:
 private:
     DragHome home_;
     eng::Tween vozvrat_;
+    bool dragging_ = false;
 };
 
 // For a piece whose home is a world position, under a parent that the screen's shape scales
@@ -90,6 +94,7 @@ public:
 private:
     DragPiece* piece_ = nullptr;
     eng::Vec2 onParent_;  // the home in the parent's space
+    bool started_ = false;
 };
 
 // The absolute scheme (the two animals, the vegetable): order 50 while dragged, 5 at rest.

@@ -1,5 +1,6 @@
 // What several games share: praise and retry clips, spoken numbers, the start phrase,
-// shuffling, stored booleans, and a sound played once at a point.
+// entries of per-window and per-number lists, shuffling, stored booleans, and a sound played
+// once at a point.
 #pragma once
 
 #include <algorithm>
@@ -40,6 +41,18 @@ inline constexpr float kMaxClipWait = 20.f;
 // The length of a clip in seconds, at most kMaxClipWait; 0 for none, so a wait for a
 // missing clip ends at once.
 inline float ClipLength(const eng::ClipPtr& c) { return c ? std::min(c->length(), kMaxClipWait) : 0.f; }
+
+// Entry i of a list of pointers, or null when the list has none there.
+template <class T>
+T* EntryAt(const std::vector<T*>& list, int i) {
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : nullptr;
+}
+
+// Entry N - 1 of a per-number list, or the fallback when the scene gave fewer.
+template <class T>
+T ForNumber(const std::vector<T>& list, int n, T fallback) {
+    return n >= 1 && size_t(n) <= list.size() ? list[size_t(n - 1)] : fallback;
+}
 
 struct MSSystemExtenstions {
     // Fisher-Yates from the end: every ordering equally likely; 0 or 1 elements stay.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "kit/game_kit.h"
+
 using namespace eng;
 
 void NumberBadge::LateUpdate() {
@@ -18,7 +20,7 @@ void NumberBadge::LateUpdate() {
     bool show = n > 0;
     if (ring) ring->color.a = show ? 1.f : 0.f;
     if (disc) {
-        Color c = n >= 1 && size_t(n) <= massivCvetov.size() ? massivCvetov[size_t(n - 1)] : Color::white();
+        Color c = ForNumber(massivCvetov, n, Color::white());
         disc->color = show ? c : Color{c.r, c.g, c.b, 0};
     }
     if (digits) digits->text = show ? std::to_string(n) : "";

@@ -83,12 +83,12 @@ void SchetController::PokazatPervuyu() {
         if (Object* o = veschi[i].get()) o->SetActive(i == 0);
 }
 
+Object* SchetController::tochka(int i) const {
+    return i >= 0 && i < int(tochki.size()) ? tochki[size_t(i)].get() : nullptr;
+}
+
 Vec3 SchetController::target(Object* place, const Perelet& leg) const {
-    if (leg.kuda == Perelet::Kuda::Tochka) {
-        if (leg.tochka >= 0 && leg.tochka < int(tochki.size()) && tochki[size_t(leg.tochka)])
-            return tochki[size_t(leg.tochka)]->transform().position();
-        return {};
-    }
+    if (leg.kuda == Perelet::Kuda::Tochka) place = tochka(leg.tochka);
     return place ? place->transform().position() : Vec3{};
 }
 
@@ -97,9 +97,7 @@ Routine SchetController::PoletVeschi(Ref<Object> vesch, Ref<Object> mesto, const
     if (!thing) co_return;
     Transform& t = thing->transform();
     if (leg.poryadok >= 0) SetSortingOrder(*thing, leg.poryadok);
-    bool haveTarget = leg.kuda == Perelet::Kuda::Tochka
-                          ? leg.tochka >= 0 && leg.tochka < int(tochki.size()) && tochki[size_t(leg.tochka)]
-                          : mesto.get() != nullptr;
+    bool haveTarget = (leg.kuda == Perelet::Kuda::Tochka ? tochka(leg.tochka) : mesto.get()) != nullptr;
     if (leg.kuda == Perelet::Kuda::LokalnoVMeste)
         DOLocalMove(t, {leg.lokalno.x, leg.lokalno.y, 0}, leg.time).SetEase(leg.ease);
     else if (haveTarget)
@@ -154,9 +152,8 @@ Routine SchetController::ObrabotatNajatie(Object* thing) {
         if (Object* next = schet_ < int(veschi.size()) ? veschi[size_t(schet_)].get() : nullptr) {
             next->SetActive(true);
             if (p.vlet.time > 0) {
-                if (p.vlet.tochka >= 0 && p.vlet.tochka < int(tochki.size()) && tochki[size_t(p.vlet.tochka)])
-                    DOMove(next->transform(), tochki[size_t(p.vlet.tochka)]->transform().position(), p.vlet.time)
-                        .SetEase(p.vlet.ease);
+                if (Object* point = tochka(p.vlet.tochka))
+                    DOMove(next->transform(), point->transform().position(), p.vlet.time).SetEase(p.vlet.ease);
                 if (p.vlet.scale > 0) DOScale(next->transform(), p.vlet.scale, p.vlet.time);
             }
         }
@@ -225,6 +222,38 @@ void SchetnayaVesch::OnPointerClick(const PointerEvent&) {
 namespace {
 using Kuda = Perelet::Kuda;
 using Chto = SchetPlan::Final::Chto;
+
+// A leg of `time` s to the thing's place, shrinking to `scale` (0: it keeps its size); the
+// routine waits `wait` from its start.
+Perelet Leg(float time, float wait, float scale = 0) {
+    Perelet leg;
+    leg.time = time;
+    leg.wait = wait;
+    leg.scale = scale;
+    return leg;
+}
+
+// The same leg to the fixed point `tochka`.
+Perelet LegToPoint(int tochka, float time, float wait, float scale = 0) {
+    Perelet leg = Leg(time, wait, scale);
+    leg.kuda = Kuda::Tochka;
+    leg.tochka = tochka;
+    return leg;
+}
+
+// The place grows to full size over `time` as its thing lands; the routine waits `waitPosle`.
+void PlaceGrows(SchetPlan& p, float time, float waitPosle) {
+    p.rostMesta = 1;
+    p.rostMestaTime = time;
+    p.waitPosle = waitPosle;
+}
+
+// The finale pulses `what`, one after another, `shag` apart.
+void PulseInTurn(SchetPlan& p, Chto what, Pulsaciya pulse, float shag = 0.1f) {
+    p.final.pulsiruyut = what;
+    p.final.pulse = pulse;
+    p.final.shag = shag;
+}
 }  // namespace
 
 SchetPlan PlanShest() {
@@ -233,18 +262,9 @@ SchetPlan PlanShest() {
     p.poryadok = 10;
     p.kollaiderOff = true;
     p.pulse = {1.1f, 0.5f};
-    p.wait = 1;
-    Perelet leg;
-    leg.time = 0.6f;
-    leg.scale = 0.5f;
-    leg.wait = 0.5f;
-    p.polet = {leg};
-    p.rostMesta = 1;
-    p.rostMestaTime = 0.4f;
-    p.waitPosle = 1;
-    p.final.pulsiruyut = Chto::RoditeliMest;
-    p.final.pulse = {1.15f, 0.4f};
-    p.final.shag = 0.1f;
+    p.polet = {Leg(0.6f, 0.5f, 0.5f)};
+    PlaceGrows(p, 0.4f, 1);
+    PulseInTurn(p, Chto::RoditeliMest, {1.15f, 0.4f});
     return p;
 }
 
@@ -255,24 +275,19 @@ SchetPlan PlanDva() {
     p.poryadok = 10;
     p.roditel = SchetPlan::Roditel::Srazu;
     p.pulse = {1.1f, 0.5f};
-    p.wait = 1;
-    Perelet leg;
+    Perelet leg = Leg(0.6f, 0.4f);
     leg.kuda = Kuda::LokalnoVMeste;
     leg.lokalno = {-0.05f, 0};
-    leg.time = 0.6f;
     leg.ease = Ease::OutBack;
     leg.rotate = true;
     leg.rotation = {0, 0, -28};
     leg.rotateTime = 0.4f;
     leg.rotateEase = Ease::Linear;
-    leg.wait = 0.4f;
     p.polet = {leg};
     p.skrytVesch = false;
     p.final.zhdat = 0.3f;
     p.final.trigger = "yee";
-    p.final.pulsiruyut = Chto::Mesta;
-    p.final.pulse = {1.1f, 0.5f};
-    p.final.shag = 0.2f;
+    PulseInTurn(p, Chto::Mesta, {1.1f, 0.5f}, 0.2f);
     return p;
 }
 
@@ -281,10 +296,8 @@ SchetPlan PlanTri() {
     p.N = 3;
     p.final.klipCherez = 1;
     p.final.trigger = "ura";
-    p.final.pulsiruyut = Chto::Veschi;
-    p.final.pulse = {1.15f, 0.4f};
+    PulseInTurn(p, Chto::Veschi, {1.15f, 0.4f});
     p.final.cherez = 1;
-    p.final.shag = 0.1f;
     return p;
 }
 
@@ -293,19 +306,13 @@ SchetPlan PlanChetire() {
     p.N = 4;
     p.pulse = {1.2f, 0.3f, true};
     p.wait = 0.6f;
-    Perelet leg;
-    leg.time = 0.6f;
-    leg.scale = 0.5f;
+    Perelet leg = Leg(0.6f, 0.5f, 0.5f);
     leg.scaleRelative = true;
-    leg.wait = 0.5f;
     p.polet = {leg};
     p.mestoChernoe = true;
-    p.chernoeTime = 0.4f;
     p.waitPosle = 1;
     p.final.trigger = "ura";
-    p.final.pulsiruyut = Chto::Mesta;
-    p.final.pulse = {1.15f, 0.4f};
-    p.final.shag = 0.1f;
+    PulseInTurn(p, Chto::Mesta, {1.15f, 0.4f});
     return p;
 }
 
@@ -317,17 +324,13 @@ SchetPlan PlanPyat() {
     p.skazatCherez = 0.3f;
     p.wait = 0.6f;
     p.roditel = SchetPlan::Roditel::PeredPoletom;
-    Perelet leg;
+    Perelet leg = Leg(0.6f, 0.6f);
     leg.poryadok = 10;
-    leg.time = 0.6f;
-    leg.wait = 0.6f;
     p.polet = {leg};
     p.skrytVesch = false;
     p.spriteMestaOff = true;
     p.final.trigger = "jal";
-    p.final.pulsiruyut = Chto::Mesta;
-    p.final.pulse = {1.15f, 0.4f};
-    p.final.shag = 0.1f;
+    PulseInTurn(p, Chto::Mesta, {1.15f, 0.4f});
     return p;
 }
 
@@ -345,20 +348,12 @@ SchetPlan PlanVosem() {
     p.poryadok = 10;
     p.pulse = {1.1f, 0.4f};
     p.wait = 0.8f;
-    Perelet first;
-    first.kuda = Kuda::Tochka;
-    first.tochka = 0;
-    first.time = 0.6f;
+    Perelet first = LegToPoint(0, 0.6f, 0.6f);
     first.rotate = true;
     first.rotation = {0, 0, 0};
     first.rotateTime = 0.5f;
-    first.wait = 0.6f;
-    Perelet second;
-    second.kuda = Kuda::Tochka;
-    second.tochka = 1;
+    Perelet second = LegToPoint(1, 0.3f, 0.3f);
     second.poryadok = 4;
-    second.time = 0.3f;
-    second.wait = 0.3f;
     p.polet = {first, second};
     p.pokazatSchet = true;
     p.pulseTeksta = {1.1f, 0.5f};
@@ -374,19 +369,11 @@ SchetPlan PlanDevyat() {
     p.kollaiderOff = true;
     p.pauzaTweenov = true;
     p.pulse = {1.1f, 0.5f};
-    p.wait = 1;
-    Perelet leg;
-    leg.time = 0.5f;
-    leg.scale = 0.5f;
+    Perelet leg = Leg(0.5f, 0.5f, 0.5f);
     leg.scaleXYOnly = true;
-    leg.wait = 0.5f;
     p.polet = {leg};
-    p.rostMesta = 1;
-    p.rostMestaTime = 0.3f;
-    p.waitPosle = 0.3f;
-    p.final.pulsiruyut = Chto::Mesta;
-    p.final.pulse = {1.2f, 0.3f};
-    p.final.shag = 0.2f;
+    PlaceGrows(p, 0.3f, 0.3f);
+    PulseInTurn(p, Chto::Mesta, {1.2f, 0.3f}, 0.2f);
     return p;
 }
 
@@ -395,21 +382,10 @@ SchetPlan PlanDesat() {
     p.N = 10;
     p.poOdnomu = true;
     p.pulse = {1.1f, 0.5f};
-    p.wait = 1;
-    Perelet leg;
-    leg.kuda = Kuda::Tochka;
-    leg.tochka = 0;  // pchelaFinPos
-    leg.time = 0.5f;
-    leg.scale = 0.5f;
-    leg.wait = 0.5f;
-    p.polet = {leg};
-    p.rostMesta = 1;
-    p.rostMestaTime = 0.3f;
-    p.waitPosle = 0.3f;
+    p.polet = {LegToPoint(0, 0.5f, 0.5f, 0.5f)};  // to pchelaFinPos
+    PlaceGrows(p, 0.3f, 0.3f);
     p.final.trigger = "ura";
-    p.final.pulsiruyut = Chto::Mesta;
-    p.final.pulse = {1.2f, 0.3f};
-    p.final.shag = 0.1f;
+    PulseInTurn(p, Chto::Mesta, {1.2f, 0.3f});
     p.vlet.kuda = Kuda::Tochka;
     p.vlet.tochka = 1;  // pchelaPos
     p.vlet.time = 0.5f;

@@ -161,6 +161,7 @@ private:
     eng::Routine ZapustitKlip(float delay);
     void land(eng::Object* thing, eng::Object* place, int n);
     int places() const;
+    eng::Object* tochka(int i) const;  // the fixed point i (null: none, or gone)
     eng::Vec3 target(eng::Object* place, const Perelet& leg) const;
     int schet_ = 0;
     int zapuscheno_ = 0;

@@ -68,6 +68,13 @@ void Monkey::feed(Engine& e) {
         lastScene_ = scene;
         ++sceneChanges_;
     }
+    // One that stayed put when pressed (it left only by chance, with a Back or a second finger
+    // at the same moment) is pressed as freely as the rest again.
+    if (!pressed_.empty() && now > pressedUntil_) {
+        if (pressedIn_ == options_.home && sceneChanges_ == pressedChanges_)
+            leaving_.erase(std::remove(leaving_.begin(), leaving_.end(), pressed_), leaving_.end());
+        pressed_.clear();
+    }
 
     // A Back that brought nothing (a window came up, say) is pressed once more.
     if (backAgain_ && now >= lastBack_ + options_.backGap) {
@@ -225,6 +232,7 @@ void Monkey::pressing(Engine& e, Vec2 screen, double until) {
     pressed_ = h ? h->name : std::string();
     pressedIn_ = e.activeSceneName();
     pressedUntil_ = until + 1.5;  // a scene opened by it loads within a frame or two, or after a fade
+    pressedChanges_ = sceneChanges_;
 }
 
 bool Monkey::answers(Engine& e, Vec2 screen, unsigned events) {

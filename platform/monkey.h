@@ -123,6 +123,7 @@ private:
     long backChanges_ = 0;
     std::string pressed_, pressedIn_;  // the last tapped button's name and scene
     double pressedUntil_ = -1;
+    long pressedChanges_ = 0;          // sceneChanges_ when it was tapped
     std::vector<std::string> leaving_;  // buttons at home that opened another scene
     std::vector<Action> begun_;
     Counts counts_;

@@ -239,6 +239,15 @@ struct Tap : Component {
     }
 };
 
+// A 2x2 box at `p`, drawn at `order`, that logs its pointer events.
+void addTap(Scene& s, std::vector<std::string>& log, const std::string& n, Vec3 p, int order) {
+    Object* o = s.CreateObject(n);
+    o->transform().setPosition(p);
+    o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+    o->AddComponent<BoxCollider2D>()->size = {2, 2};
+    o->AddComponent<Tap>(&log, n);
+}
+
 }  // namespace
 
 TEST(Pointer, TapsGoToTheTopmostAndDropsReachTheTargetBeforeTheEndOfDrag) {
@@ -246,16 +255,9 @@ TEST(Pointer, TapsGoToTheTopmostAndDropsReachTheTargetBeforeTheEndOfDrag) {
     testing_support::TestEngine e;
     e->registerScene("s", [&](Scene& s) {
         s.CreateObject("Main Camera")->AddComponent<Camera>();
-        auto make = [&](const std::string& n, Vec3 p, int order) {
-            Object* o = s.CreateObject(n);
-            o->transform().setPosition(p);
-            o->AddComponent<SpriteRenderer>()->sortingOrder = order;
-            o->AddComponent<BoxCollider2D>()->size = {2, 2};
-            o->AddComponent<Tap>(&log, n);
-        };
-        make("back", {0, 0, 0}, 1);
-        make("front", {0.5f, 0, 0}, 5);
-        make("target", {5, 0, 0}, 0);
+        addTap(s, log, "back", {0, 0, 0}, 1);
+        addTap(s, log, "front", {0.5f, 0, 0}, 5);
+        addTap(s, log, "target", {5, 0, 0}, 0);
     });
     e->startWith("s");
     e->step();
@@ -431,16 +433,9 @@ TEST(Pointer, ANewPressOrACancelEndsADragAsAReleaseDoes) {
         testing_support::TestEngine e;
         e->registerScene("s", [&](Scene& s) {
             s.CreateObject("Main Camera")->AddComponent<Camera>();
-            auto make = [&](const std::string& n, Vec3 p, int order) {
-                Object* o = s.CreateObject(n);
-                o->transform().setPosition(p);
-                o->AddComponent<SpriteRenderer>()->sortingOrder = order;
-                o->AddComponent<BoxCollider2D>()->size = {2, 2};
-                o->AddComponent<Tap>(&log, n);
-            };
-            make("piece", {0, 0, 0}, 5);
-            make("target", {5, 0, 0}, 0);
-            make("button", {-5, 3, 0}, 0);
+            addTap(s, log, "piece", {0, 0, 0}, 5);
+            addTap(s, log, "target", {5, 0, 0}, 0);
+            addTap(s, log, "button", {-5, 3, 0}, 0);
         });
         e->startWith("s");
         e->step();

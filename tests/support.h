@@ -1,6 +1,8 @@
-// Shared test helpers: a fresh settings folder per test and an engine built on it.
+// Shared test helpers: a fresh settings folder per test and an engine built on it, the device
+// dialog tapped through the input, and the world box of a collider.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "platform/dialogs_standin.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 
 namespace testing_support {
 
@@ -88,6 +91,18 @@ inline void tapDialog(eng::Engine& e, bool positive) {
     e.input().pointerUp(at);
     e.step();
     e.step();
+}
+
+// The world box a box collider covers (turned and scaled with its object).
+inline eng::Rect boxOf(const eng::BoxCollider2D& b) {
+    eng::Affine m = b.transform().worldMatrix();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            eng::Vec2 p = m.apply({b.offset.x + sx * b.size.x, b.offset.y + sy * b.size.y});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace testing_support

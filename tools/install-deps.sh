@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test (clang and its runtime
-# libraries build the fuzz targets). Does nothing when
-# everything is already there; otherwise needs root (or sudo).
+# libraries build the fuzz targets), and any further packages named as arguments. Does
+# nothing when everything is already there; otherwise needs root (or sudo).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
@@ -21,6 +21,7 @@ fi
 
 # Fonts for the tests' fallback text.
 packages+=(fonts-dejavu-core)
+packages+=("$@")
 
 # Node.js and npm may come from outside Debian's packages; take Debian's only when absent.
 filtered=()

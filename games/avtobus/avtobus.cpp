@@ -10,21 +10,6 @@
 
 using namespace eng;
 
-namespace {
-
-template <class T>
-T* at(const std::vector<T*>& v, int i) {
-    return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : nullptr;
-}
-
-// Entry N - 1 of a per-number array, or the fallback when the scene gave fewer.
-template <class T>
-T forNumber(const std::vector<T>& v, int n, T fallback) {
-    return n >= 1 && size_t(n) <= v.size() ? v[size_t(n - 1)] : fallback;
-}
-
-}  // namespace
-
 AutobusController::AutobusController()
     : pravilnieClipi(PraiseClips()),
       massivCifr{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
@@ -38,7 +23,7 @@ void AutobusController::Start() {
     aus = GetComponent<AudioSource>();
     if (aus) PlayStartPhrase(*aus);
     for (int i = 0; i < KolichestvoJivotnix; ++i)
-        if (Autobus_Jivotnoe* j = at(massivJivotnix, i)) massivTransformJivotnix[size_t(i)] = &j->transform();
+        if (Autobus_Jivotnoe* j = EntryAt(massivJivotnix, i)) massivTransformJivotnix[size_t(i)] = &j->transform();
     StartCoroutine(NovayaIgra());
 }
 
@@ -50,17 +35,17 @@ Routine AutobusController::NovayaIgra() {
     MSSystemExtenstions::Shuffle(massivJivotnix);
     for (int j = 0; j < KolichestvoJivotnix && size_t(j) < massivCifr.size(); ++j) {
         int n = massivCifr[size_t(j)];
-        if (Avtobus_Okno* okno = at(massivOkon, j)) {
+        if (Avtobus_Okno* okno = EntryAt(massivOkon, j)) {
             okno->droped = false;
             okno->tecCifra = n;
         }
-        if (Autobus_Jivotnoe* jiv = at(massivJivotnix, j)) {
+        if (Autobus_Jivotnoe* jiv = EntryAt(massivJivotnix, j)) {
             jiv->transform().setParent(&transform(), true);
-            jiv->UstanovitSprite(forNumber(massivSpritov, n, SpritePtr()));
+            jiv->UstanovitSprite(ForNumber(massivSpritov, n, SpritePtr()));
             jiv->tekCifra = n;
         }
-        if (SpriteRenderer* krug = at(massivKrugov, j)) krug->color = forNumber(massivCvetov, n, Color::white());
-        if (TextLabel* text = at(massivTextovCifr, j)) text->text = std::to_string(n);
+        if (SpriteRenderer* krug = EntryAt(massivKrugov, j)) krug->color = ForNumber(massivCvetov, n, Color::white());
+        if (TextLabel* text = EntryAt(massivTextovCifr, j)) text->text = std::to_string(n);
     }
 
     if (autobus) {
@@ -87,7 +72,7 @@ Routine AutobusController::NovayaIgra() {
 
 void AutobusController::ProveritFinish(int oknoIndex) {
     ++pravOtvetov;
-    if (SpriteRenderer* krug = at(massivKrugov, oknoIndex))
+    if (SpriteRenderer* krug = EntryAt(massivKrugov, oknoIndex))
         DOScale(krug->transform(), {1.2f, 1.2f, 0}, 0.5f).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
     if (aus && oknoIndex >= 0 && size_t(oknoIndex) < massivCifr.size())
         PlaySpokenNumber(*aus, massivCifr[size_t(oknoIndex)]);
@@ -135,7 +120,7 @@ void Avtobus_Okno::OnDrop(const PointerEvent& e) {
     // A pop-up still growing would fight the seat.
     engine().tweens().Kill(&jiv->object());
     // The seat offset is in the window's units, so a smaller bus seats the animal alike.
-    Vec3 offset = AC ? forNumber(AC->massivOffset, tecCifra, Vec3{}) : Vec3{};
+    Vec3 offset = AC ? ForNumber(AC->massivOffset, tecCifra, Vec3{}) : Vec3{};
     Vec3 k = transform().lossyScale();
     Vec3 seat = transform().position() + Vec3{offset.x * k.x, offset.y * k.y, offset.z};
     DOMove(jiv->transform(), seat, kVremyaPosadki);

@@ -11,21 +11,6 @@
 
 using namespace eng;
 
-namespace {
-
-template <class T>
-T* at(const std::vector<T*>& v, int i) {
-    return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : nullptr;
-}
-
-// Entry N - 1 of a per-number array, or the fallback when the scene gave fewer.
-template <class T>
-T forNumber(const std::vector<T>& v, int n, T fallback) {
-    return n >= 1 && size_t(n) <= v.size() ? v[size_t(n - 1)] : fallback;
-}
-
-}  // namespace
-
 RastavController::RastavController()
     : pravilnieClipi(PraiseClips()), massivCifr{1, 2, 3, 4, 5, 6, 7}, massivJivotnix2(KolichestvoPnov, nullptr) {}
 
@@ -39,7 +24,7 @@ void RastavController::Start() {
     aus = GetComponent<AudioSource>();
     if (aus) PlayStartPhrase(*aus);
     for (int j = 0; j < KolichestvoPnov; ++j)
-        if (Rastav_Jivotnoe* a = at(massivJivotnix, j)) massivJivotnix2[size_t(j)] = &a->transform();
+        if (Rastav_Jivotnoe* a = EntryAt(massivJivotnix, j)) massivJivotnix2[size_t(j)] = &a->transform();
     StartCoroutine(NovayaIgra());
 }
 
@@ -61,13 +46,13 @@ Routine RastavController::NovayaIgra() {
 
     for (int j = 0; j < KolichestvoPnov; ++j) {
         const int n = s + j;
-        if (Rastav_Jivotnoe* a = at(massivJivotnix, j)) {
-            a->PostavitSprite(forNumber(massivSpritov, n, SpritePtr()));
+        if (Rastav_Jivotnoe* a = EntryAt(massivJivotnix, j)) {
+            a->PostavitSprite(ForNumber(massivSpritov, n, SpritePtr()));
             a->tekCifra = n;
         }
-        if (SpriteRenderer* krug = at(massivKrugov, j)) krug->color = Color::white();
-        if (TextLabel* text = at(massivTextovCifr, j)) text->text = std::to_string(n);
-        if (Rastav_Pen* pen = at(massivPnov, j)) {
+        if (SpriteRenderer* krug = EntryAt(massivKrugov, j)) krug->color = Color::white();
+        if (TextLabel* text = EntryAt(massivTextovCifr, j)) text->text = std::to_string(n);
+        if (Rastav_Pen* pen = EntryAt(massivPnov, j)) {
             pen->droped = false;
             pen->tecCifra = n;
         }
@@ -85,9 +70,9 @@ Routine RastavController::NovayaIgra() {
 }
 
 void RastavController::pulse(int penIndex, int number) {
-    SpriteRenderer* krug = at(massivKrugov, penIndex);
+    SpriteRenderer* krug = EntryAt(massivKrugov, penIndex);
     if (!krug) return;
-    krug->color = forNumber(massivCvetov, number, Color::white());
+    krug->color = ForNumber(massivCvetov, number, Color::white());
     DOScale(krug->transform(), {kMasshtabPulsa, kMasshtabPulsa, 0}, kVremyaPulsa)
         .SetEase(Ease::OutSine)
         .SetLoops(2, LoopType::Yoyo);

@@ -103,17 +103,7 @@ struct Game {
     }
 };
 
-// The world box a box collider covers.
-Rect boxOf(const BoxCollider2D& b) {
-    Affine m = b.transform().worldMatrix();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (float sx : {-0.5f, 0.5f})
-        for (float sy : {-0.5f, 0.5f}) {
-            Vec2 p = m.apply({b.offset.x + sx * b.size.x, b.offset.y + sy * b.size.y});
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+using testing_support::boxOf;
 
 bool within(Rect inner, Rect outer) {
     const float eps = 1e-3f;

@@ -18,6 +18,7 @@
 #include "platform/physics.h"
 #include "platform/tween.h"
 #include "scenes/common.h"
+#include "tests/games/play.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -95,38 +96,16 @@ void buildBus(Scene& s) {
 }
 
 // Playing the game the way a child does: finding windows by what they show.
-struct Player {
-    Engine& e;
+struct Player : play::Child {
     AutobusController* ac() {
         Object* o = e.activeScene().Find("AutobusController");
         if (!o) o = e.activeScene().Find("Controller");
         return o ? o->GetComponent<AutobusController>() : nullptr;
     }
-    Vec2 screen(Vec3 world) { return e.mainCamera()->WorldToScreenPoint(world); }
-    // Runs frames until `done` holds, at most `limit` seconds; false if it never did.
-    bool until(const std::function<bool()>& done, double limit = 30) {
-        double end = e.time() + limit;
-        while (!done() && e.time() < end) e.step();
-        return done();
-    }
     bool allUp() {
         for (Transform* t : ac()->massivTransformJivotnix)
             if (!t || t->localScale() != Vec3{1, 1, 0}) return false;
         return true;
-    }
-    Vec3 grip(Autobus_Jivotnoe& a) {
-        Vec3 s = a.transform().lossyScale();
-        return a.transform().position() + Vec3{a.b2d->offset.x * s.x, a.b2d->offset.y * s.y, 0};
-    }
-    void drag(Vec3 from, Vec3 to) {
-        e.input().pointerDown(screen(from));
-        e.step();
-        for (int k = 1; k <= 5; ++k) {
-            e.input().pointerMove(screen(lerp(from, to, float(k) / 5)));
-            e.step();
-        }
-        e.input().pointerUp(screen(to));
-        e.step();
     }
     // The window whose label shows `n`.
     Avtobus_Okno* windowShowing(int n) {
@@ -149,12 +128,6 @@ struct Player {
         }
         ASSERT_EQ(ac()->pravOtvetov, 6);
     }
-    std::vector<SoundEvent> sounds(const std::string& clip, const std::string& kind = "oneshot") {
-        std::vector<SoundEvent> out;
-        for (auto& ev : e.audio().log())
-            if (ev.clip == clip && ev.kind == kind) out.push_back(ev);
-        return out;
-    }
 };
 
 struct BusGame : ::testing::Test {
@@ -164,14 +137,8 @@ struct BusGame : ::testing::Test {
     void SetUp() override {
         g_balloons = 0;
         Glavnaya::izZadaniya = false;
-        Localization& loc = e->localization();
-        for (const char* p : {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"})
-            loc.define("Russian", p, "", AudioClip::silent(p, kPraise));
-        for (int n = 1; n <= 10; ++n) {
-            std::string name = "cifra" + std::to_string(n);
-            loc.define("Russian", name, "", AudioClip::silent(name, 0.6f));
-        }
-        loc.define("Russian", "start_clip", "", AudioClip::silent("start_clip", 2.f));
+        play::gamePhrases(*e, 0.6f, kPraise);
+        play::say(*e, "start_clip", 2.f);
         game::registerScenes(*e);
         e->registerScene("bus", buildBus);
         e->startWith("bus");
@@ -186,11 +153,7 @@ struct BusGame : ::testing::Test {
     }
 };
 
-bool isPraise(const std::string& clip) {
-    for (const char* p : {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"})
-        if (clip == p) return true;
-    return false;
-}
+using play::isPraise;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "program/game.h"
 #include "scenes/balloon.h"
 #include "scenes/common.h"
+#include "tests/games/play.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -27,16 +28,11 @@ constexpr float kVopros = 1.0f, kCifra = 0.5f, kPraise = 0.7f, kRetry = 0.6f;
 
 void definePhrases(Engine& e) {
     Localization& l = e.localization();
-    auto def = [&](const std::string& name, float seconds) {
-        l.define("Russian", name, "", AudioClip::silent(name, seconds));
-    };
     l.define("Russian", "GdeBolshe", "MORE?", nullptr);
     l.define("Russian", "GdeMenshe", "FEWER?", nullptr);
-    def("GdeBolsheClip", kVopros);
-    def("GdeMensheClip", kVopros);
-    for (int n = 1; n <= 10; ++n) def("cifra" + std::to_string(n), kCifra);
-    for (auto& p : PraiseClips()) def(p, kPraise);
-    for (auto& p : RetryClips()) def(p, kRetry);
+    play::say(e, "GdeBolsheClip", kVopros);
+    play::say(e, "GdeMensheClip", kVopros);
+    play::gamePhrases(e, kCifra, kPraise, kRetry);
 }
 
 // A small more-or-less scene: three backgrounds with their fields, ten places a side on each,
@@ -87,18 +83,7 @@ void buildIgra(Scene& s) {
     text->AddComponent<BoxCollider2D>()->size = {8, 1.5f};
     text->AddComponent<Button>()->onClick.connect([c] { c->NajaliNaText(); });
     c->infText = text->GetComponent<TextLabel>();
-    for (int i = 0; i < g_setup.stars; ++i) {
-        Object* z = scenes::addSprite(s, "Zvezda", nullptr, {float(i), 4.5f, 0}, 20);
-        z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
-        c->zvezdochki.push_back(&z->transform());
-    }
-    c->magicClip = AudioClip::silent("magic", 1);
-    c->yeeClip = AudioClip::silent("yee", 1);
-    Prefab balloon = scenes::balloonTemplate();
-    c->sharik = [balloon](Scene& sc) {
-        ++g_setup.balloonsMade;
-        return balloon(sc);
-    };
+    play::addRewards(s, *c, g_setup.stars, 4.5f, g_setup.balloonsMade);
 }
 
 struct Bolshe : ::testing::Test {

@@ -13,6 +13,7 @@
 #include "platform/physics.h"
 #include "program/game.h"
 #include "scenes/common.h"
+#include "tests/games/play.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -245,13 +246,8 @@ TEST(KormitPlaythrough, TwoRoundsOfAnimalsThenHome) {
     ASSERT_NE(c, nullptr);
     const size_t animals = c->massivJivotnix.size();
     ASSERT_GE(animals, 8u);
-    Camera* cam = e->mainCamera();
-    auto tap = [&](Vec3 world) {
-        Vec2 p = cam->WorldToScreenPoint(world);
-        e->input().pointerDown(p);
-        e->input().pointerUp(p);
-        e->step();
-    };
+    play::Child child{*e};
+    auto tap = [&](Vec3 world) { child.tap(world); };
     std::vector<const Sprite*> order;
     std::set<int> fons;
     int pops = 0;
@@ -306,7 +302,6 @@ TEST(KormitPlaythrough, TwoRoundsOfAnimalsThenHome) {
     ASSERT_EQ(e->activeSceneName(), "kormit");
     Object* home = e->activeScene().Find("Home");
     ASSERT_NE(home, nullptr);
-    cam = e->mainCamera();
     tap(home->transform().position());
     for (int i = 0; i < 30 && e->activeSceneName() != "glavnaya"; ++i) e->step();
     EXPECT_EQ(e->activeSceneName(), "glavnaya");

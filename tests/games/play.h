@@ -1,5 +1,6 @@
 // Playing a scene the way a child does: a finger pressed, moved and lifted at world points,
-// frames run until something holds, and the sound log read back.
+// frames run until something holds, and the sound log read back; and the phrases a game's
+// own test scene says.
 #pragma once
 
 #include <functional>
@@ -7,10 +8,14 @@
 #include <vector>
 
 #include "kit/draggable.h"
+#include "kit/game_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/localization.h"
 #include "platform/physics.h"
+#include "scenes/balloon.h"
+#include "scenes/common.h"
 
 namespace play {
 
@@ -77,6 +82,44 @@ struct Child {
         return out;
     }
 };
+
+// A silent phrase `seconds` long, under its own name.
+inline void say(eng::Engine& e, const std::string& key, float seconds, const std::string& language = "Russian") {
+    e.localization().define(language, key, "", eng::AudioClip::silent(key, seconds));
+}
+
+// What every game says, silent, of these lengths: the ten numbers, the praise and (for a
+// length above 0) the retry clips.
+inline void gamePhrases(eng::Engine& e, float number, float praise, float retry = 0) {
+    for (int n = 1; n <= 10; ++n) say(e, SpokenNumberName(n), number);
+    for (auto& p : PraiseClips()) say(e, p, praise);
+    if (retry > 0)
+        for (auto& r : RetryClips()) say(e, r, retry);
+}
+
+// The end of a game's test scene: `stars` small stars in a row at height `y` for the
+// controller to light, its magic and cheer clips, and balloons counted in `made`.
+template <class Controller>
+void addRewards(eng::Scene& s, Controller& c, int stars, float y, int& made) {
+    for (int i = 0; i < stars; ++i) {
+        eng::Object* z = scenes::addSprite(s, "Zvezda", nullptr, {float(i), y, 0}, 20);
+        z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
+        c.zvezdochki.push_back(&z->transform());
+    }
+    c.magicClip = eng::AudioClip::silent("magic", 1);
+    c.yeeClip = eng::AudioClip::silent("yee", 1);
+    eng::Prefab balloon = scenes::balloonTemplate();
+    c.sharik = [balloon, &made](eng::Scene& sc) {
+        ++made;
+        return balloon(sc);
+    };
+}
+
+inline bool isPraise(const std::string& clip) {
+    for (auto& p : PraiseClips())
+        if (clip == p) return true;
+    return false;
+}
 
 // Where a piece rests, in the world (the vegetable keeps its home on its parent).
 inline eng::Vec3 homeOf(DragPiece& p) {

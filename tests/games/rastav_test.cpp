@@ -84,14 +84,8 @@ struct PensGame : ::testing::Test {
     void start() {
         g_balloons = 0;
         Glavnaya::izZadaniya = false;
-        Localization& loc = e->localization();
-        for (const char* p : {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"})
-            loc.define("Russian", p, "", AudioClip::silent(p, kPraise));
-        for (int n = 1; n <= 10; ++n) {
-            std::string name = "cifra" + std::to_string(n);
-            loc.define("Russian", name, "", AudioClip::silent(name, 0.6f));
-        }
-        loc.define("Russian", "start_clip", "", AudioClip::silent("start_clip", 2.f));
+        play::gamePhrases(*e, 0.6f, kPraise);
+        play::say(*e, "start_clip", 2.f);
         game::registerScenes(*e);
         e->registerScene("pens", buildPens);
         e->startWith("pens");
@@ -127,11 +121,7 @@ struct PensGame : ::testing::Test {
     }
 };
 
-bool isPraise(const std::string& clip) {
-    for (const char* p : {"molodec", "pravilno", "velikolepno", "verno", "zamechatelno"})
-        if (clip == p) return true;
-    return false;
-}
+using play::isPraise;
 
 }  // namespace
 
@@ -316,4 +306,27 @@ TEST(PensScene, PlaythroughToTheBalloonsAndHome) {
     ASSERT_NE(home, nullptr);
     child.tap(home->transform().position());
     ASSERT_TRUE(child.until([&] { return e->activeSceneName() == "glavnaya"; }, 2));
+}
+
+// The screen turns while an animal flies back from a drag: it lands on its new place, not
+// where its place was (found by the monkey: an animal left off the screen, the round stuck).
+TEST(PensScene, AnAnimalFlyingHomeWhenTheScreenTurnsLandsOnItsNewPlace) {
+    testing_support::TestEngine e(true);
+    Glavnaya::izZadaniya = false;
+    game::registerScenes(*e);
+    e->setScreenSize(1366, 768);
+    ASSERT_TRUE(game::start(*e, "rastav"));
+    play::Child child{*e};
+    e->advance(3);
+    auto* rc = e->activeScene().Find("RastavController")->GetComponent<RastavController>();
+    Rastav_Jivotnoe* a = rc->massivJivotnix[3];
+    Vec3 g = play::Child::grip(*a);
+    child.drag(g, g + Vec3{2, 2, 0});
+    e->advance(0.2);
+    e->setScreenSize(768, 1024);
+    e->advance(0.2);
+    e->setScreenSize(2048, 1536);
+    e->advance(1);
+    EXPECT_FALSE(a->droped);
+    EXPECT_TRUE(play::atHome(*a, 0.01f)) << a->transform().position().x << ", " << a->transform().position().y;
 }

@@ -17,6 +17,7 @@
 #include "platform/physics.h"
 #include "scenes/balloon.h"
 #include "scenes/common.h"
+#include "tests/games/play.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -27,14 +28,8 @@ namespace {
 constexpr float kSkolko = 0.4f, kCifra = 0.5f, kPraise = 0.7f, kRetry = 0.6f;
 
 void definePhrases(Engine& e) {
-    Localization& l = e.localization();
-    auto def = [&](const std::string& name, float seconds) {
-        l.define("Russian", name, "", AudioClip::silent(name, seconds));
-    };
-    def("skolko", kSkolko);
-    for (int n = 1; n <= 10; ++n) def("cifra" + std::to_string(n), kCifra);
-    for (auto& p : PraiseClips()) def(p, kPraise);
-    for (auto& p : RetryClips()) def(p, kRetry);
+    play::say(e, "skolko", kSkolko);
+    play::gamePhrases(e, kCifra, kPraise, kRetry);
 }
 
 // A small how-many scene: the parts the controller needs, with a chosen number of buttons
@@ -68,18 +63,7 @@ void buildIgra(Scene& s) {
         c->massivOtvetov.push_back(o);
         c->massivCvetov.push_back(Color{float(i) / 10.f, 0.5f, 1, 1});
     }
-    for (int i = 0; i < g_setup.stars; ++i) {
-        Object* z = scenes::addSprite(s, "Zvezda", nullptr, {float(i), 4, 0}, 20);
-        z->transform().setLocalScale({0.3f, 0.3f, 0.3f});
-        c->zvezdochki.push_back(&z->transform());
-    }
-    c->magicClip = AudioClip::silent("magic", 1);
-    c->yeeClip = AudioClip::silent("yee", 1);
-    Prefab balloon = scenes::balloonTemplate();
-    c->sharik = [balloon](Scene& sc) {
-        ++g_setup.balloonsMade;
-        return balloon(sc);
-    };
+    play::addRewards(s, *c, g_setup.stars, 4, g_setup.balloonsMade);
 }
 
 struct Skolko : ::testing::Test {
@@ -374,12 +358,8 @@ TEST(SkolkoPlaythrough, WinEveryStarBurstABalloonAndGoBack) {
     auto* c = e->activeScene().Find("SkolkoController")->GetComponent<SkolkoController>();
     ASSERT_NE(c, nullptr);
     Camera* cam = e->mainCamera();
-    auto tap = [&](Vec3 world) {
-        Vec2 p = cam->WorldToScreenPoint(world);
-        e->input().pointerDown(p);
-        e->input().pointerUp(p);
-        e->step();
-    };
+    play::Child child{*e};
+    auto tap = [&](Vec3 world) { child.tap(world); };
     auto inView = [&](Vec3 p) {
         Rect v = cam->viewRect();
         return p.x > v.x && p.x < v.x + v.width && p.y > v.y && p.y < v.y + v.height;

@@ -2,7 +2,6 @@
 // rate window on the way out.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 
 #include "app/store_links.h"
@@ -19,8 +18,6 @@ using number_scenes::Igrok;
 namespace {
 
 const char* const kInsects[] = {"Muxa", "Korovka", "Juk", "Strekoza"};
-
-int count(const std::vector<std::string>& v, const std::string& what) { return int(std::count(v.begin(), v.end(), what)); }
 
 }  // namespace
 
@@ -46,13 +43,13 @@ TEST(Chetire, EachNoteSoundsItsOwnNoteInNoteOrderWhicheverInsectIsTapped) {
     EXPECT_EQ(g.oneShots("cifra"), (std::vector<std::string>{"cifra1", "cifra2", "cifra3", "cifra4"}));
     EXPECT_EQ(g.oneShots("nota"), (std::vector<std::string>{"nota1", "nota2", "nota3", "nota4"}));
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(g.when("oneshot", "nota" + std::to_string(k + 1)), tapAt[size_t(k)] + 1.1, 0.04) << k;
+        EXPECT_NEAR(g.when("Controller", "oneshot:nota" + std::to_string(k + 1)), tapAt[size_t(k)] + 1.1, 0.04) << k;
         EXPECT_FALSE(g.find(kInsects[order[k]])->activeSelf()) << "the insect is on its note";
     }
     g.run(0.5);
     for (auto& nota : c->massivNot) EXPECT_EQ(nota->GetComponent<SpriteRenderer>()->color, Color::black());
-    EXPECT_NEAR(g.when("play", "fanfara4"), tapAt[3] + 2.1, 0.04);
-    EXPECT_EQ(count(g.heard(), "play:fanfara4"), 1);
+    EXPECT_NEAR(g.when("Controller", "play:fanfara4"), tapAt[3] + 2.1, 0.04);
+    EXPECT_EQ(g.count("Controller", "play:fanfara4"), 1);
     EXPECT_EQ(c->lyagAnim->currentState(), "ura");
 }
 
@@ -70,16 +67,16 @@ TEST(Chetire, TheFrogKicksTheMosquitoOffTwiceAndTheThirdTimeAwayForGood) {
         g.tapOn(frog);                   // and one while it kicks does nothing more
         g.run(0.45);
         EXPECT_EQ(komarAnim->currentState(), turns[k]);
-        EXPECT_EQ(count(g.heard("Lyagushka"), "play:kva"), k + 1) << "the frog croaks as it kicks";
-        EXPECT_EQ(count(g.heard("Komar"), "oneshot:komar"), k + 1);
-        ASSERT_TRUE(g.until([&] { return !kick->ujeNajali && komarAnim->currentState().rfind("povorot", 0) != 0; }, 4));
+        EXPECT_EQ(g.count("Lyagushka", "play:kva"), k + 1) << "the frog croaks as it kicks";
+        EXPECT_EQ(g.count("Komar", "oneshot:komar"), k + 1);
+        ASSERT_GT(g.until([&] { return !kick->ujeNajali && komarAnim->currentState().rfind("povorot", 0) != 0; }, 4), 0);
     }
-    ASSERT_TRUE(g.until([&] { return lyagushka->komarUletel; }, 3));
+    ASSERT_GT(g.until([&] { return lyagushka->komarUletel; }, 3), 0);
     EXPECT_EQ(komarAnim->currentState(), "uletel");
     g.tapOn(frog);
     g.run(1.6);
     EXPECT_EQ(frog->GetComponent<Animator>()->currentState(), "idle");
-    EXPECT_EQ(count(g.heard("Lyagushka"), "play:kva"), 4) << "the frog still croaks: a tap always gets an answer";
+    EXPECT_EQ(g.count("Lyagushka", "play:kva"), 4) << "the frog still croaks: a tap always gets an answer";
     EXPECT_EQ(komarAnim->currentState(), "uletel");
 }
 
@@ -129,7 +126,7 @@ TEST_P(ChetireRate, TheWindowComesOnTheSixthExitInRussianBeforeRatingOnly) {
         if (!left) {
             EXPECT_EQ(g.e->activeSceneName(), "4") << "the scene stays under the window";
             testing_support::tapDialog(*g.e, false);
-            EXPECT_TRUE(g.until([&] { return g.e->activeSceneName() != "4"; }, 1)) << "later: on to where the child asked";
+            EXPECT_GT(g.until([&] { return g.e->activeSceneName() != "4"; }, 1), 0) << "later: on to where the child asked";
         }
     }
     EXPECT_EQ(g.e->settings().GetInt("kolichestvoLyagushek", -1), 13) << "every exit counts";
@@ -165,13 +162,13 @@ TEST(Chetire, PlaythroughFromTheMenu) {
     g.e->step();
     auto* c = g.component<ChetireController>("Controller");
     ASSERT_NE(c, nullptr);
-    EXPECT_NE(g.when("oneshot", "stix"), -1) << "the rhyme";
+    EXPECT_NE(g.when("Controller", "oneshot:stix"), -1) << "the rhyme";
     g.tapOn(g.find("Lyagushka"));
     for (const char* name : kInsects) {
         g.tapOn(g.find(name));
         g.run(0.4);
     }
-    ASSERT_TRUE(g.until([&] { return c->gotovo(); }, 4));
+    ASSERT_GT(g.until([&] { return c->gotovo(); }, 4), 0);
     EXPECT_EQ(c->ujePostavili(), 4);
     g.tapOn(g.find("Domoy"));
     ASSERT_TRUE(g.inScene("glavnaya"));

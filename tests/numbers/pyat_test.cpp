@@ -31,10 +31,10 @@ TEST(Pyat, ChicksHopOntoTheirShadowsInTapOrderAndTheFoxIsSadAtTheEnd) {
         EXPECT_EQ(c->tekIndex(), k + 1);
         g.run(0.2);
     }
-    EXPECT_NEAR(g.when("oneshot", "cifra1"), tapAt[0] + 0.5, 0.04) << "the first number comes 0.5 s after its tap";
-    ASSERT_TRUE(g.until([&] { return lisaAnim->currentState() == "jal"; }, 3));
+    EXPECT_NEAR(g.when("Controller", "oneshot:cifra1"), tapAt[0] + 0.5, 0.04) << "the first number comes 0.5 s after its tap";
+    ASSERT_GT(g.until([&] { return lisaAnim->currentState() == "jal"; }, 3), 0);
     EXPECT_NEAR(g.e->time(), tapAt[4] + 1.4, 0.05) << "the fifth chick's landing starts the fox's jal";
-    EXPECT_NEAR(g.when("play", "fanfara5"), tapAt[4] + 1.4, 0.04);
+    EXPECT_NEAR(g.when("Controller", "play:fanfara5"), tapAt[4] + 1.4, 0.04);
     EXPECT_EQ(g.oneShots("cifra"), (std::vector<std::string>{"cifra1", "cifra2", "cifra3", "cifra4", "cifra5"}));
     EXPECT_EQ(g.oneShots("magic").size(), 5u);
     for (int k = 0; k < 5; ++k) {
@@ -68,10 +68,10 @@ TEST(Pyat, TheFoxYapsTwoSecondsAfterATapAndIgnoresTapsUntilItsClipEnds) {
     EXPECT_EQ(yap->time(), 0) << "not yet";
     g.until([&] { return g.e->time() > t0 + 2.1; });
     EXPECT_GT(yap->time(), 0) << "its yap 2 s after the tap";
-    ASSERT_TRUE(g.until([&] { return !lisa->ujeNajali; }, 2));
-    EXPECT_EQ(g.heard("Lisa"), (std::vector<std::string>{"delayed:tyav"})) << "the tap while busy did nothing";
+    ASSERT_GT(g.until([&] { return !lisa->ujeNajali; }, 2), 0);
+    EXPECT_EQ(g.sounds("Lisa"), (std::vector<std::string>{"delayed:tyav"})) << "the tap while busy did nothing";
     g.tapOn(fox);
-    EXPECT_EQ(g.heard("Lisa").size(), 2u) << "armed again";
+    EXPECT_EQ(g.sounds("Lisa").size(), 2u) << "armed again";
 }
 
 // The next button opens scene six before counting, while chicks fly and after the finale.
@@ -86,7 +86,7 @@ TEST_P(PyatNext, OpensSceneSix) {
         g.run(0.2);
     }
     if (chicks == 5) {
-        ASSERT_TRUE(g.until([&] { return c->gotovo(); }, 3));
+        ASSERT_GT(g.until([&] { return c->gotovo(); }, 3), 0);
     }
     g.run(0.5);  // the corner buttons' double-tap grace
     g.tapOn(g.find("Dalshe"));
@@ -106,13 +106,13 @@ TEST(Pyat, PlaythroughFromTheMenu) {
     g.tapOn(g.find("Kurica"));
     g.e->step();
     EXPECT_EQ(g.find("Kurica")->GetComponent<Animator>()->currentState(), "on");
-    EXPECT_EQ(g.heard("Kurica"), (std::vector<std::string>{"play:kudah"}));
+    EXPECT_EQ(g.sounds("Kurica"), (std::vector<std::string>{"play:kudah"}));
     g.tapOn(g.find("Lisa"));
     for (Object* chick : g.all("Ciplenok")) {
         g.tapOn(chick);
         g.run(0.3);
     }
-    ASSERT_TRUE(g.until([&] { return c->gotovo(); }, 3));
+    ASSERT_GT(g.until([&] { return c->gotovo(); }, 3), 0);
     g.back();
     EXPECT_TRUE(g.inScene("glavnaya"));
 }
@@ -122,7 +122,7 @@ TEST(Pyat, PlaythroughFromTheMenu) {
 TEST(PyatNext, ADoubleTapOpensSceneSixOnly) {
     Igrok g("5");
     g.run(0.5);
-    eng::Vec3 arrow = Igrok::middleOf(*g.find("Dalshe"));
+    eng::Vec2 arrow = Igrok::middleOf(*g.find("Dalshe"));
     g.tap(arrow);
     ASSERT_TRUE(g.inScene("6", 0.5));
     g.run(0.1);

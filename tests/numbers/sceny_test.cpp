@@ -14,7 +14,7 @@
 #include "platform/camera.h"
 #include "platform/render.h"
 #include "program/game.h"
-#include "tests/numbers/scena.h"
+#include "tests/numbers/igrok.h"
 
 using namespace eng;
 
@@ -41,9 +41,7 @@ TEST_P(Scena, OdinTheHarePlaysItsTricksInTurn) {
 TEST_P(Scena, DvaTwoAcornsInQuickSuccessionThenThePigDances) {
     open("2");
     auto* c = find("Controller")->GetComponent<DvaController>();
-    std::vector<Object*> acorns;
-    for (Object* o : e->activeScene().allObjects())
-        if (o->name == "Jelud") acorns.push_back(o);
+    std::vector<Object*> acorns = all("Jelud");
     ASSERT_EQ(acorns.size(), 2u);
     e->advance(0.5);
     tap(acorns[1]->transform().position().xy());
@@ -109,9 +107,7 @@ TEST_P(Scena, DvaTheHoleIgnoresTapsForFiveSeconds) {
 TEST_P(Scena, TriCabbagesOntoTheSpotsAFullSpotSendsOneBack) {
     open("3");
     auto* c = find("Controller")->GetComponent<TriController>();
-    std::vector<Object*> spots;
-    for (Object* o : e->activeScene().allObjects())
-        if (o->name == "Tri_Ten") spots.push_back(o);
+    std::vector<Object*> spots = all("Tri_Ten");
     ASSERT_EQ(spots.size(), 3u);
     ASSERT_EQ(c->massivKapust.size(), 3u);
     std::vector<Vec2> homes;

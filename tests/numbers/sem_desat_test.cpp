@@ -18,31 +18,17 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/settings.h"
-#include "tests/numbers/scena.h"
+#include "tests/numbers/igrok.h"
 
 using namespace eng;
 
 namespace {
 
 struct Sceny : Scena {
-    // Every object of the scene with this name, in the order the scene made them.
-    std::vector<Object*> all(const std::string& name) {
-        std::vector<Object*> out;
-        for (Object* o : e->activeScene().allObjects())
-            if (o->name == name) out.push_back(o);
-        return out;
-    }
     // The middle of what is drawn of `o` and its parts.
     Vec2 middle(Object* o) {
         Rect r = FigureBounds(*o);
         return o->transform().worldMatrix().apply(Vec2{r.x + r.width / 2, r.y + r.height / 2});
-    }
-    // The spoken numbers of the controller, in order.
-    std::vector<std::string> numbers() {
-        std::vector<std::string> out;
-        for (const std::string& s : sounds("Controller"))
-            if (s.rfind("oneshot:cifra", 0) == 0) out.push_back(s.substr(8));
-        return out;
     }
     static std::vector<std::string> upTo(int n) {
         std::vector<std::string> out;
@@ -69,7 +55,7 @@ TEST_P(Sceny, SemSevenPearsCountedAtOnceAndTheFinaleTwoSecondsAfterTheSeventh) {
         tap(middle(pears[size_t(k)]));  // the pear on its way to the basket
         EXPECT_EQ(c->ujePostavili(), k + 1);
     }
-    EXPECT_EQ(numbers(), upTo(7));
+    EXPECT_EQ(oneShots("cifra"), upTo(7));
     EXPECT_EQ(count("Controller", "play:fanfara7"), 0);
     double finale = until([&] { return count("Controller", "play:fanfara7") > 0; }, 3);
     EXPECT_NEAR(finale, last + 2, 0.05);
@@ -150,7 +136,7 @@ TEST_P(Sceny, VosemTheBasketCountsTheApplesAsTheyLandInTapOrder) {
     }
     for (int k : {0, 1, 3, 4, 6}) tap(apples[size_t(k)]->transform().position().xy());
     double last = e->time();
-    EXPECT_EQ(numbers(), upTo(8));
+    EXPECT_EQ(oneShots("cifra"), upTo(8));
     double ura = until([&] { return state("Enot") == "ura"; }, 3);
     EXPECT_NEAR(ura, last + 2.2, 0.06) << "the raccoon's hooray with the finale";
     EXPECT_NEAR(when("Controller", "play:fanfara8"), last + 2.2, 0.06);
@@ -257,7 +243,7 @@ TEST_P(Sceny, DevyatNineFishOneAtATimeEachCountedAtTheEndOfItsSwim) {
         last = e->time();
         Vec3 stopped = fish[k]->transform().position();
         tap(fish[k]->transform().position().xy());  // fast taps on the fish being placed
-        EXPECT_EQ(numbers(), upTo(int(k) + 1));
+        EXPECT_EQ(oneShots("cifra"), upTo(int(k) + 1));
         e->advanceTo(last + 0.9);
         EXPECT_LT((fish[k]->transform().position() - stopped).length(), 1e-3f) << "its swimming paused";
         e->advanceTo(last + 1.8 - 0.05);
@@ -292,7 +278,7 @@ TEST_P(Sceny, DesatTenBeesOneAtATimeThenTheBearCheers) {
         if (k == 1) {
             e->step();
             tap(bees[k]->transform().position().xy());
-            EXPECT_EQ(numbers(), upTo(1)) << "not while it flies in";
+            EXPECT_EQ(oneShots("cifra"), upTo(1)) << "not while it flies in";
         }
         ASSERT_GT(until([&] { return !e->tweens().countFor(bees[k]); }, 1), 0) << k;
         EXPECT_LT((bees[k]->transform().position().xy() - c->pchelaPos).length(), 1e-3f) << "it has flown in";
@@ -301,7 +287,7 @@ TEST_P(Sceny, DesatTenBeesOneAtATimeThenTheBearCheers) {
         last = e->time();
         tap(bees[k]->transform().position().xy());
         tap(bees[k]->transform().position().xy());
-        EXPECT_EQ(numbers(), upTo(int(k) + 1));
+        EXPECT_EQ(oneShots("cifra"), upTo(int(k) + 1));
         EXPECT_EQ(count("Pchela", "play:jujjanie"), int(k) + 1) << "it buzzes off once";
         e->advanceTo(last + 1.8 - 0.05);
         EXPECT_EQ(c->ujePostavili(), int(k));

@@ -2,8 +2,6 @@
 // stars, and the lamp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "numbers/shest.h"
 #include "platform/animator.h"
 #include "tests/numbers/igrok.h"
@@ -45,12 +43,11 @@ TEST(Shest, MiceFlyToTheStarsInTapOrderWithOneFinale) {
     }
     g.run(3);
     EXPECT_EQ(g.oneShots("cifra"), (std::vector<std::string>{"cifra1", "cifra2", "cifra3", "cifra4", "cifra5", "cifra6"}));
-    std::vector<std::string> log = g.heard();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "play:fanfara6"), 1);
-    EXPECT_NEAR(g.when("play", "fanfara6"), tapAt[5] + 2.5, 0.04) << "inside the sixth routine";
+    EXPECT_EQ(g.count("Controller", "play:fanfara6"), 1);
+    EXPECT_NEAR(g.when("Controller", "play:fanfara6"), tapAt[5] + 2.5, 0.04) << "inside the sixth routine";
     for (auto& star : c->massivZvezd) EXPECT_NEAR(star->transform().localScale().x, 1, 1e-3);
     for (auto& star : c->massivZvezd) EXPECT_NEAR(star->parent()->transform().localScale().x, 1, 1e-3) << "pulsed and back";
-    EXPECT_EQ(g.heard("Mysh").size(), 6u) << "each mouse squeaked as it went";
+    EXPECT_EQ(g.sounds("Mysh").size(), 6u) << "each mouse squeaked as it went";
 }
 
 TEST(Shest, TheLampSwitchesOnWithItsClickAndOffInSilence) {
@@ -68,7 +65,7 @@ TEST(Shest, TheLampSwitchesOnWithItsClickAndOffInSilence) {
         EXPECT_EQ(lamp->steklo->color, on ? lamp->vklyuchenColor : lamp->otklyuchenColor);
         g.run(0.3);
     }
-    EXPECT_EQ(g.heard("Shest_Lampa"), (std::vector<std::string>{"play:lampa", "play:lampa"})) << "a sound only when on";
+    EXPECT_EQ(g.sounds("Shest_Lampa"), (std::vector<std::string>{"play:lampa", "play:lampa"})) << "a sound only when on";
 }
 
 // From the menu: the lamp, six mice to the finale, out by the home button.
@@ -84,7 +81,7 @@ TEST(Shest, PlaythroughFromTheMenu) {
         g.tapOn(mouse);
         g.run(0.15);
     }
-    ASSERT_TRUE(g.until([&] { return c->gotovo(); }, 4));
+    ASSERT_GT(g.until([&] { return c->gotovo(); }, 4), 0);
     EXPECT_EQ(c->naydenoMishey(), 6);
     g.tapOn(g.find("Domoy"));
     EXPECT_TRUE(g.inScene("glavnaya"));

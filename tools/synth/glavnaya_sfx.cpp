@@ -1,5 +1,6 @@
 // Sound effects of the menu's animals: the bear's friendly growl, the owl's hoot, the
 // hedgehog's sniffing, the sparrow's chirp, the pear's bonk on the fox and the fox's yelp.
+#include "instruments.h"
 #include "sounds.h"
 
 #include <cmath>
@@ -8,37 +9,8 @@ using namespace dsp;
 
 namespace {
 
-// A voiced sound: harmonics of a gliding pitch through formant band-passes.
-template <class Pitch, class Env>
-void voice(Buffer& b, double at, double len, Pitch f0, Env env, std::initializer_list<std::pair<double, double>> formants,
-           double breath, Rng& rng) {
-    std::vector<Biquad> bands;
-    std::vector<double> gains;
-    for (auto [f, g] : formants) {
-        bands.push_back(Biquad::bandpass(f, 4));
-        gains.push_back(g);
-    }
-    const long s0 = samples(at), n = samples(len);
-    double phase = 0;
-    for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double f = f0(t);
-        phase += kTwoPi * f / kRate;
-        double src = 0;
-        for (int h = 1; h * f < 7000; ++h) src += std::sin(h * phase) / h;
-        src += breath * rng.noise();
-        double out = 0;
-        for (size_t k = 0; k < bands.size(); ++k) out += gains[k] * bands[k](src);
-        add_at(b, s0 + i, env(t) * out);
-    }
-}
-
-void finish(Buffer& b, double lowpass, double wet, double fade) {
-    apply(b, Biquad::lowpass(lowpass));
-    if (wet > 0) reverb(b, wet, 0.7, false);
-    fade_out(b, fade);
-    normalise(b, -3);
-}
+// The menu's effects ring in a slightly smaller room.
+void finish_menu(Buffer& b, double lowpass, double wet, double fade) { finish(b, lowpass, wet, fade, 0.7); }
 
 }  // namespace
 
@@ -46,12 +18,12 @@ void finish(Buffer& b, double lowpass, double wet, double fade) {
 Buffer make_growl() {
     Rng rng(211);
     Buffer b(static_cast<size_t>(samples(1.1)));
-    voice(b, 0, 0.6, [](double t) { return 95 + 10 * std::sin(kTwoPi * 3 * t); },
+    voice(b, rng, 0, 0.6, [](double t) { return 95 + 10 * std::sin(kTwoPi * 3 * t); },
           [](double t) { return adsr(t, 0.55, 0.05, 0.1, 0.8, 0.1) * (0.65 + 0.35 * std::sin(kTwoPi * 28 * t)); },
-          {{400, 1.0}, {900, 0.5}}, 0.3, rng);
-    voice(b, 0.6, 0.45, [](double t) { return 130 + 90 * t; }, [](double t) { return adsr(t, 0.35, 0.04, 0.1, 0.8, 0.1); },
-          {{300, 1.0}, {800, 0.3}}, 0.05, rng);
-    finish(b, 3000, 0.1, 0.08);
+          {{400, 4, 1.0}, {900, 4, 0.5}}, 0.3);
+    voice(b, rng, 0.6, 0.45, [](double t) { return 130 + 90 * t; }, [](double t) { return adsr(t, 0.35, 0.04, 0.1, 0.8, 0.1); },
+          {{300, 4, 1.0}, {800, 4, 0.3}}, 0.05);
+    finish_menu(b, 3000, 0.1, 0.08);
     return b;
 }
 
@@ -67,14 +39,14 @@ Buffer make_hoot() {
         const long s0 = samples(starts[k]), n = samples(len);
         double phase = 0;
         for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             const double f = base * (1.0 - 0.12 * t / len) + 6 * std::sin(kTwoPi * 6 * t);
             phase += kTwoPi * f / kRate;
             const double env = adsr(t, len * 0.8, 0.04, 0.05, 0.9, len * 0.2);
             add_at(b, s0 + i, env * (std::sin(phase) + 0.08 * std::sin(2 * phase) + 0.04 * rng.noise()));
         }
     }
-    finish(b, 2500, 0.25, 0.15);
+    finish_menu(b, 2500, 0.25, 0.15);
     return b;
 }
 
@@ -87,11 +59,11 @@ Buffer make_sniff() {
         Biquad bp = Biquad::bandpass(2600 + 300 * k, 2);
         const long s0 = samples(at), n = samples(0.1);
         for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             add_at(b, s0 + i, strike(t, 0.01, 0.03) * bp(rng.noise()));
         }
     }
-    finish(b, 7000, 0.05, 0.05);
+    finish_menu(b, 7000, 0.05, 0.05);
     return b;
 }
 
@@ -103,13 +75,13 @@ Buffer make_chirp() {
         const long s0 = samples(at), n = samples(0.09);
         double phase = 0;
         for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             const double f = 5200 - 2600 * t / 0.09 + 300 * std::sin(kTwoPi * 90 * t);
             phase += kTwoPi * f / kRate;
             add_at(b, s0 + i, strike(t, 0.004, 0.03) * std::sin(phase));
         }
     }
-    finish(b, 9000, 0.08, 0.05);
+    finish_menu(b, 9000, 0.08, 0.05);
     return b;
 }
 
@@ -120,10 +92,10 @@ Buffer make_bonk() {
     DampedSine a(420, 0.09), c(980, 0.04);
     Biquad bp = Biquad::bandpass(1500, 1.5);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         b[i] = rise(t, 0.002) * (a.next() + 0.4 * c.next()) + 0.3 * strike(t, 0.0005, 0.01) * bp(rng.noise());
     }
-    finish(b, 6000, 0.05, 0.05);
+    finish_menu(b, 6000, 0.05, 0.05);
     return b;
 }
 
@@ -131,10 +103,10 @@ Buffer make_bonk() {
 Buffer make_yip() {
     Rng rng(233);
     Buffer b(static_cast<size_t>(samples(0.6)));
-    voice(b, 0, 0.22, [](double t) { return 620 + 900 * t; }, [](double t) { return adsr(t, 0.18, 0.01, 0.05, 0.8, 0.04); },
-          {{1100, 1.0}, {2400, 0.5}}, 0.15, rng);
-    voice(b, 0.28, 0.18, [](double t) { return 700 + 500 * t; }, [](double t) { return adsr(t, 0.14, 0.01, 0.05, 0.7, 0.04); },
-          {{1100, 1.0}, {2400, 0.4}}, 0.15, rng);
-    finish(b, 7000, 0.08, 0.05);
+    voice(b, rng, 0, 0.22, [](double t) { return 620 + 900 * t; }, [](double t) { return adsr(t, 0.18, 0.01, 0.05, 0.8, 0.04); },
+          {{1100, 4, 1.0}, {2400, 4, 0.5}}, 0.15);
+    voice(b, rng, 0.28, 0.18, [](double t) { return 700 + 500 * t; }, [](double t) { return adsr(t, 0.14, 0.01, 0.05, 0.7, 0.04); },
+          {{1100, 4, 1.0}, {2400, 4, 0.4}}, 0.15);
+    finish_menu(b, 7000, 0.08, 0.05);
     return b;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "instruments.h"
 #include "sounds.h"
 
 using namespace dsp;
@@ -91,8 +92,6 @@ std::vector<Chord> parse_chords(const std::string& text, int beats_per_bar) {
 // Places a pitch class in [lo, lo + 12).
 int place(int pc, int lo) { return lo + ((pc - lo) % 12 + 12) % 12; }
 
-double hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
-
 // ---- instruments ----------------------------------------------------------
 // Each adds one note of `dur` seconds at sample `s0`, wrapping around the loop.
 
@@ -100,7 +99,7 @@ void lead(Buffer& b, long s0, double dur, double f, double vel) {
     const long n = samples(dur + 0.3);
     double phase = 0;
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         const double env = adsr(t, dur, 0.035, 0.25, 0.7, 0.25);
         const double vib = 1.0 + 0.0035 * rise(t - 0.15, 0.25) * std::sin(kTwoPi * 5.0 * t);
         phase += kTwoPi * f * vib / kRate;
@@ -118,7 +117,7 @@ void struck(Buffer& b, long s0, double ring, double f, double vel, std::initiali
     for (const auto& p : parts)
         if (f * p[0] < 12000) osc.emplace_back(f * p[0], p[2]), amp.push_back(p[1]);
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         double v = 0;
         for (size_t k = 0; k < osc.size(); ++k) v += amp[k] * osc[k].next();
         v *= rise(t, attack) * (1.0 - rise(t - 0.8 * ring, 0.2 * ring));
@@ -141,7 +140,7 @@ void soft_bell_bass(Buffer& b, long s0, double f, double vel) {
 void bass(Buffer& b, long s0, double dur, double f, double vel) {
     const long n = samples(dur + 0.12);
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         const double env = adsr(t, dur, 0.012, 0.3, 0.55, 0.1);
         const double w = kTwoPi * f * t;
         add_wrapped(b, s0 + i, vel * env * (std::sin(w) + 0.3 * std::sin(2 * w) + 0.08 * std::sin(3 * w)));
@@ -151,7 +150,7 @@ void bass(Buffer& b, long s0, double dur, double f, double vel) {
 void pad(Buffer& b, long s0, double dur, double f, double vel) {
     const long n = samples(dur + 0.7);
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         const double env = adsr(t, dur, 0.45, 0.3, 0.85, 0.65);
         const double w = kTwoPi * f * t;
         const double v = std::sin(w * 1.0017) + std::sin(w * 0.9983) + 0.25 * std::sin(2 * w);
@@ -163,7 +162,7 @@ void shaker(Buffer& b, long s0, double vel, Rng& rng) {
     Biquad bp = Biquad::bandpass(5000, 0.8);
     const long n = samples(0.08);
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         add_wrapped(b, s0 + i, vel * strike(t, 0.006, 0.018) * (1.0 - rise(t - 0.06, 0.02)) * bp(rng.noise()));
     }
 }
@@ -172,7 +171,7 @@ void soft_kick(Buffer& b, long s0, double vel) {
     const long n = samples(0.35);
     double phase = 0;
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         phase += kTwoPi * (52.0 + 60.0 * std::exp(-t / 0.03)) / kRate;
         add_wrapped(b, s0 + i, vel * strike(t, 0.004, 0.09) * (1.0 - rise(t - 0.28, 0.07)) * std::sin(phase));
     }

@@ -1,6 +1,7 @@
 // Sound effects of the number scenes four to six: the pond's four notes, the frog and its
 // mosquito; the farmyard's chicks, hen and fox; the night room's mice and lamp; and a
 // finale cheer for each of the three scenes.
+#include "instruments.h"
 #include "sounds.h"
 
 #include <cmath>
@@ -10,19 +11,10 @@ using namespace dsp;
 
 namespace {
 
-double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
-double time_of(long i) { return static_cast<double>(i) / kRate; }
-
 // A music-box tine: a bright fundamental, a soft octave and a quick metallic partial.
 void tine(Buffer& b, double at, double midi, double vel, double length = 1.2) {
-    const double f = hz(midi);
-    const long s0 = samples(at), n = samples(length);
-    DampedSine a(f, length * 0.4), o(f * 2.0, length * 0.18), m(f * 5.8, 0.03);
-    for (long i = 0; i < n; ++i) {
-        const double t = time_of(i);
-        const double tail = 1.0 - rise(t - length * 0.85, length * 0.15);
-        add_at(b, s0 + i, vel * rise(t, 0.0015) * tail * (a.next() + 0.3 * o.next() + 0.18 * m.next()));
-    }
+    struck_note(b, at, hz(midi), length, vel, {{1, 1, length * 0.4}, {2.0, 0.3, length * 0.18}, {5.8, 0.18, 0.03}}, 0.0015,
+                0.85, 0.15);
 }
 
 // A plucked string (Karplus-Strong): a short wooden pizzicato.
@@ -39,7 +31,7 @@ void pluck(Buffer& b, double at, double midi, double vel, double length = 0.6, u
         const double out = line[pos];
         line[pos] = 0.996 * 0.5 * (line[pos] + line[next]);
         pos = next;
-        const double t = time_of(i);
+        const double t = seconds(i);
         add_at(b, s0 + i, vel * out * (1.0 - rise(t - length * 0.8, length * 0.2)));
     }
 }
@@ -52,7 +44,7 @@ void flute(Buffer& b, double at, double dur, double midi, double vel, double to 
     Biquad breath = Biquad::bandpass(hz(midi) * 2, 2);
     double phase = 0;
     for (long i = 0; i < n; ++i) {
-        const double t = time_of(i);
+        const double t = seconds(i);
         const double glide = std::min(t / std::max(dur, 1e-3), 1.0);
         const double f = hz(midi + (to - midi) * glide) * (1.0 + 0.007 * rise(t, 0.2) * std::sin(kTwoPi * 5.2 * t));
         phase += kTwoPi * f / kRate;
@@ -64,29 +56,15 @@ void flute(Buffer& b, double at, double dur, double midi, double vel, double to 
 // A voiced sound through three formants: `pitch(t)` in Hz, `env(t)` its loudness, for `len`
 // seconds from `at`; `rough` mixes in noise, for hoarse or breathy voices.
 template <class Pitch, class Env>
-void voice(Buffer& b, double at, double len, Pitch pitch, Env env, double f1, double f2, double f3, double rough,
-           uint64_t seed) {
+void voice3(Buffer& b, double at, double len, Pitch pitch, Env env, double f1, double f2, double f3, double rough,
+            uint64_t seed) {
     Rng rng(seed);
-    Biquad a = Biquad::bandpass(f1, 3), c = Biquad::bandpass(f2, 4), d = Biquad::bandpass(f3, 5);
-    const long s0 = samples(at), n = samples(len);
-    double phase = 0;
-    for (long i = 0; i < n; ++i) {
-        const double t = time_of(i);
-        const double f0 = pitch(t);
-        phase += kTwoPi * f0 / kRate;
-        double src = 0;
-        for (int h = 1; h * f0 < 8000 && h < 40; ++h) src += std::sin(h * phase) / std::pow(h, 0.8);
-        src += rough * rng.noise();
-        add_at(b, s0 + i, env(t) * (a(src) + 0.7 * c(src) + 0.35 * d(src)));
-    }
+    voice(b, rng, at, len, pitch, env, {{f1, 3, 1}, {f2, 4, 0.7}, {f3, 5, 0.35}}, rough, {8000, 40, 0.8});
 }
 
-void finish(Buffer& b, double lowpass, double wet, double fade, double peak_db = -3) {
-    apply(b, Biquad::lowpass(lowpass));
-    apply(b, Biquad::highpass(40));
-    if (wet > 0) reverb(b, wet, 0.78, false);
-    fade_out(b, fade);
-    normalise(b, peak_db);
+// The end of these scenes' effects: a high-pass at 40 Hz too, and a slightly larger room.
+void finish456(Buffer& b, double lowpass, double wet, double fade, double peak_db = -3) {
+    finish(b, lowpass, wet, fade, 0.78, peak_db, 40);
 }
 
 // Scene four's notes: do, re, mi, fa.
@@ -98,7 +76,7 @@ Buffer note(int step) {
     tine(b, 0.0, m + 12, 0.25, 0.8);
     // A little sparkle a fifth above as the note lands.
     tine(b, 0.06, m + 19, 0.12, 0.5);
-    finish(b, 9000, 0.25, 0.15);
+    finish456(b, 9000, 0.25, 0.15);
     return b;
 }
 
@@ -115,7 +93,7 @@ Buffer make_kva() {
     const double starts[] = {0.02, 0.36};
     for (int k = 0; k < 2; ++k) {
         const double len = 0.28, base = k == 0 ? 150 : 128;
-        voice(
+        voice3(
             b, starts[k], len,
             [base, len](double t) { return base * (1.0 + 0.25 * std::sin(kPi * std::min(t / len, 1.0))) - 30 * t; },
             [len](double t) {
@@ -124,7 +102,7 @@ Buffer make_kva() {
             },
             450, 1150, 2400, 0.35, 211 + static_cast<uint64_t>(k));
     }
-    finish(b, 5000, 0.08, 0.06);
+    finish456(b, 5000, 0.08, 0.06);
     return b;
 }
 
@@ -135,7 +113,7 @@ Buffer make_komar() {
     Biquad body = Biquad::bandpass(1800, 1.2);
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = time_of(static_cast<long>(i));
+        const double t = seconds(i);
         const double doppler = 1.0 + 0.12 * std::sin(kPi * std::min(t / 1.2, 1.0)) - 0.1 * rise(t - 0.6, 0.6);
         const double f = 560 * doppler * (1.0 + 0.015 * std::sin(kTwoPi * 11 * t));
         phase += f / kRate;
@@ -144,7 +122,7 @@ Buffer make_komar() {
         const double env = adsr(t, 1.0, 0.2, 0.1, 0.85, 0.25) * (0.8 + 0.2 * std::sin(kTwoPi * 3 * t));
         b[i] = env * (body(saw) + 0.25 * saw + 0.03 * rng.noise());
     }
-    finish(b, 7000, 0.05, 0.15, -6);
+    finish456(b, 7000, 0.05, 0.15, -6);
     return b;
 }
 
@@ -156,13 +134,13 @@ Buffer make_cip() {
         double phase = 0;
         const double top = 4300 - 250 * k;
         for (long i = 0; i < n; ++i) {
-            const double t = time_of(i);
+            const double t = seconds(i);
             const double f = top - 1500 * t / 0.09;
             phase += kTwoPi * f / kRate;
             add_at(b, s0 + i, adsr(t, 0.07, 0.006, 0.02, 0.8, 0.02) * (std::sin(phase) + 0.15 * std::sin(2 * phase)));
         }
     }
-    finish(b, 9000, 0.06, 0.04);
+    finish456(b, 9000, 0.06, 0.04);
     return b;
 }
 
@@ -171,14 +149,14 @@ Buffer make_kudah() {
     Buffer b(static_cast<size_t>(samples(1.3)));
     const double clucks[] = {0.02, 0.2, 0.38};
     for (int k = 0; k < 3; ++k)
-        voice(
+        voice3(
             b, clucks[k], 0.12, [](double t) { return 320 - 400 * t; },
             [](double t) { return adsr(t, 0.08, 0.005, 0.03, 0.7, 0.03); }, 700, 1500, 2900, 0.25,
             227 + static_cast<uint64_t>(k));
-    voice(
+    voice3(
         b, 0.6, 0.6, [](double t) { return 300 + 260 * rise(t, 0.25) - 80 * rise(t - 0.35, 0.25); },
         [](double t) { return adsr(t, 0.5, 0.02, 0.1, 0.8, 0.1); }, 800, 1700, 3000, 0.3, 230);
-    finish(b, 7000, 0.08, 0.1);
+    finish456(b, 7000, 0.08, 0.1);
     return b;
 }
 
@@ -187,12 +165,12 @@ Buffer make_tyav() {
     Buffer b(static_cast<size_t>(samples(0.75)));
     for (int k = 0; k < 2; ++k) {
         const double len = 0.2, top = k == 0 ? 820 : 760;
-        voice(
+        voice3(
             b, 0.02 + 0.3 * k, len, [top, len](double t) { return top * (0.7 + 0.5 * std::sin(kPi * std::min(t / len, 1.0))); },
             [len](double t) { return adsr(t, len - 0.05, 0.008, 0.04, 0.75, 0.05); }, 900, 1800, 3200, 0.2,
             233 + static_cast<uint64_t>(k));
     }
-    finish(b, 8000, 0.08, 0.05);
+    finish456(b, 8000, 0.08, 0.05);
     return b;
 }
 
@@ -201,12 +179,12 @@ Buffer make_pisk() {
     Buffer b(static_cast<size_t>(samples(0.35)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = time_of(static_cast<long>(i));
+        const double t = seconds(i);
         const double f = 3400 + 900 * std::sin(kPi * std::min(t / 0.25, 1.0)) + 250 * std::sin(kTwoPi * 22 * t);
         phase += kTwoPi * f / kRate;
         b[i] = adsr(t, 0.22, 0.01, 0.04, 0.8, 0.06) * (std::sin(phase) + 0.1 * std::sin(2 * phase));
     }
-    finish(b, 10000, 0.05, 0.05, -6);
+    finish456(b, 10000, 0.05, 0.05, -6);
     return b;
 }
 
@@ -218,17 +196,17 @@ Buffer make_lampa() {
     for (double at : {0.0, 0.07}) {
         const long s0 = samples(at), n = samples(0.03);
         for (long i = 0; i < n; ++i) {
-            const double t = time_of(i);
+            const double t = seconds(i);
             add_at(b, s0 + i, strike(t, 0.0004, 0.004) * (snap(rng.noise()) + 0.6 * std::sin(kTwoPi * 1200 * t)));
         }
     }
     const long s0 = samples(0.08);
     for (long i = 0; i + s0 < static_cast<long>(b.size()); ++i) {
-        const double t = time_of(i);
+        const double t = seconds(i);
         const double env = 0.12 * rise(t, 0.08) * (1.0 - rise(t - 0.2, 0.3));
         add_at(b, s0 + i, env * (std::sin(kTwoPi * 100 * t) + 0.5 * std::sin(kTwoPi * 200 * t)));
     }
-    finish(b, 9000, 0.05, 0.05);
+    finish456(b, 9000, 0.05, 0.05);
     return b;
 }
 
@@ -241,7 +219,7 @@ Buffer make_fanfara4() {
     for (int k = 0; k < 7; ++k) pluck(b, 0.7 + 0.15 * k, tune[k], 0.5, 0.5, 241 + static_cast<uint64_t>(k));
     for (double at : {0.7, 1.3, 1.9}) pluck(b, at, 48, 0.7, 0.6, 250);
     for (double m : {72.0, 76.0, 79.0, 84.0}) tine(b, 1.75, m, 0.4, 1.1);
-    finish(b, 8500, 0.25, 0.35);
+    finish456(b, 8500, 0.25, 0.35);
     return b;
 }
 
@@ -256,7 +234,7 @@ Buffer make_fanfara5() {
     const double bass[] = {48, 55, 48, 55, 53, 55, 48};
     for (int k = 0; k < 7; ++k) pluck(b, 0.32 * k, bass[k], 0.6, 0.45, 270 + static_cast<uint64_t>(k));
     for (double m : {72.0, 76.0, 79.0}) pluck(b, 2.45, m, 0.4, 0.5, 280);
-    finish(b, 8500, 0.22, 0.35);
+    finish456(b, 8500, 0.22, 0.35);
     return b;
 }
 
@@ -267,6 +245,6 @@ Buffer make_fanfara6() {
     for (int k = 0; k < 8; ++k) tine(b, 0.13 * k, run[k], 0.55 + 0.04 * k, 1.3);
     for (double m : {60.0, 64.0, 67.0, 72.0}) flute(b, 0.0, 2.1, m, 0.08, -1, 290);
     for (double m : {84.0, 88.0, 91.0, 96.0}) tine(b, 1.25, m, 0.4, 1.6);
-    finish(b, 9500, 0.35, 0.5);
+    finish456(b, 9500, 0.35, 0.5);
     return b;
 }

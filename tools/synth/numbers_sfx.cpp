@@ -1,5 +1,6 @@
 // Sound effects of the number scenes: the hare's spring, the pig's dance tune, the crow, the
 // scarecrow, the goat, and a finale cheer per scene.
+#include "instruments.h"
 #include "sounds.h"
 
 #include <cmath>
@@ -8,33 +9,10 @@ using namespace dsp;
 
 namespace {
 
-double hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
-
 // A struck bar: a marimba or xylophone note (bright when `bright`).
 void bar(Buffer& b, double at, int midi, double vel, bool bright) {
-    const double f = hz(midi);
-    const long s0 = samples(at), n = samples(bright ? 0.9 : 1.2);
-    DampedSine a(f, bright ? 0.25 : 0.4), c(f * 3.93, bright ? 0.06 : 0.04), d(f * 9.2, 0.015);
-    for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        add_at(b, s0 + i, vel * rise(t, 0.002) * (a.next() + (bright ? 0.45 : 0.25) * c.next() + 0.12 * d.next()));
-    }
-}
-
-// A brassy note with a swell and vibrato.
-void brass(Buffer& b, double at, double dur, int midi, double vel) {
-    const double f = hz(midi);
-    const long s0 = samples(at), n = samples(dur + 0.25);
-    double phase = 0;
-    for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double env = adsr(t, dur, 0.03, 0.1, 0.8, 0.2);
-        phase += kTwoPi * f * (1.0 + 0.006 * rise(t, 0.25) * std::sin(kTwoPi * 5.5 * t)) / kRate;
-        const double bright = 1.0 + 3.0 * env;
-        double v = 0;
-        for (int h = 1; h <= 12 && h * f < 9000; ++h) v += std::exp(-(h - 1) / bright) * std::sin(h * phase) / h;
-        add_at(b, s0 + i, vel * env * v);
-    }
+    struck_note(b, at, hz(midi), bright ? 0.9 : 1.2, vel,
+                {{1, 1, bright ? 0.25 : 0.4}, {3.93, bright ? 0.45 : 0.25, bright ? 0.06 : 0.04}, {9.2, 0.12, 0.015}});
 }
 
 // An accordion-like reed: two slightly detuned saws through a soft filter.
@@ -44,34 +22,12 @@ void reed(Buffer& b, double at, double dur, int midi, double vel) {
     double p1 = 0, p2 = 0;
     OnePole lp = OnePole::lowpass(2400);
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         p1 = std::fmod(p1 + f * 1.003 / kRate, 1.0);
         p2 = std::fmod(p2 + f * 0.997 / kRate, 1.0);
         const double saw = (2 * p1 - 1) + (2 * p2 - 1);
         add_at(b, s0 + i, vel * adsr(t, dur, 0.015, 0.05, 0.75, 0.06) * lp(saw) * 0.5);
     }
-}
-
-// Hand claps from a few people for `len` seconds starting at `at`.
-void claps(Buffer& b, Rng& rng, double at, double len, double vel) {
-    for (int person = 0; person < 8; ++person) {
-        const double period = rng.range(0.16, 0.24);
-        const double centre = rng.range(1000, 2400);
-        for (double t = at + rng.range(0, 0.15); t < at + len; t += period * rng.range(0.9, 1.1)) {
-            const double crowd = rise(t - at, 0.2) * (1.0 - rise(t - at - len * 0.55, len * 0.45));
-            Biquad bp = Biquad::bandpass(centre * rng.range(0.9, 1.1), 1.3);
-            const long s0 = samples(t), n = samples(0.08);
-            const double v = vel * crowd * rng.range(0.5, 1.0);
-            for (long i = 0; i < n; ++i) add_at(b, s0 + i, v * strike(static_cast<double>(i) / kRate, 0.0008, 0.012) * bp(rng.noise()));
-        }
-    }
-}
-
-void finish(Buffer& b, double lowpass, double wet, double fade) {
-    apply(b, Biquad::lowpass(lowpass));
-    if (wet > 0) reverb(b, wet, 0.75, false);
-    fade_out(b, fade);
-    normalise(b, -3);
 }
 
 }  // namespace
@@ -81,7 +37,7 @@ Buffer make_boing() {
     Buffer b(static_cast<size_t>(samples(0.55)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         const double f = 180 + 420 * (1 - std::exp(-t / 0.05)) + 70 * std::exp(-t / 0.18) * std::sin(kTwoPi * 16 * t);
         phase += kTwoPi * f / kRate;
         b[i] = strike(t, 0.003, 0.16) * (std::sin(phase) + 0.25 * std::sin(2 * phase));
@@ -115,21 +71,11 @@ Buffer make_tanec() {
 Buffer make_caw() {
     Rng rng(131);
     Buffer b(static_cast<size_t>(samples(0.85)));
-    for (double at : {0.02, 0.42}) {
-        Biquad f1 = Biquad::bandpass(1100, 2.5), f2 = Biquad::bandpass(2300, 3), f3 = Biquad::bandpass(650, 2);
-        double phase = 0;
-        const long s0 = samples(at), n = samples(0.32);
-        for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            const double f0 = 520 - 180 * t / 0.3 + 30 * std::sin(kTwoPi * 37 * t);
-            phase += kTwoPi * f0 / kRate;
-            double src = 0;
-            for (int h = 1; h * f0 < 6000; ++h) src += std::sin(h * phase) / std::pow(h, 0.7);
-            src += 0.9 * rng.noise();  // hoarse
-            const double env = adsr(t, 0.24, 0.012, 0.05, 0.8, 0.06);
-            add_at(b, s0 + i, env * (f1(src) + 0.6 * f2(src) + 0.5 * f3(src)));
-        }
-    }
+    for (double at : {0.02, 0.42})
+        voice(
+            b, rng, at, 0.32, [](double t) { return 520 - 180 * t / 0.3 + 30 * std::sin(kTwoPi * 37 * t); },
+            [](double t) { return adsr(t, 0.24, 0.012, 0.05, 0.8, 0.06); }, {{1100, 2.5, 1}, {2300, 3, 0.6}, {650, 2, 0.5}},
+            0.9 /* hoarse */, {6000, 1000, 0.7});
     finish(b, 6500, 0.1, 0.05);
     return b;
 }
@@ -144,7 +90,7 @@ Buffer make_wings() {
         const long s0 = samples(at), n = samples(0.12);
         const double vel = 1.0 - 0.08 * k;
         for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             add_at(b, s0 + i, vel * strike(t, 0.025, 0.03) * bp(rng.noise()));
         }
         at += gap;
@@ -161,7 +107,7 @@ Buffer make_chuchelo() {
     Biquad hiss = Biquad::bandpass(3500, 0.7);
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         const double shake = 0.5 + 0.5 * std::sin(kTwoPi * 6.5 * t);
         const double env = adsr(t, 1.1, 0.05, 0.2, 0.7, 0.35);
         double v = 0.6 * env * shake * hiss(rng.noise());
@@ -179,19 +125,14 @@ Buffer make_chuchelo() {
 Buffer make_meee() {
     Rng rng(149);
     Buffer b(static_cast<size_t>(samples(1.0)));
-    Biquad f1 = Biquad::bandpass(520, 3), f2 = Biquad::bandpass(1900, 4), f3 = Biquad::bandpass(2700, 5);
-    double phase = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double bleat = 1.0 - 0.55 * (0.5 + 0.5 * std::sin(kTwoPi * 8 * t));  // the quaver
-        const double f0 = 330 + 40 * std::sin(kPi * std::min(t / 0.8, 1.0)) + 8 * std::sin(kTwoPi * 8 * t);
-        phase += kTwoPi * f0 / kRate;
-        double src = 0;
-        for (int h = 1; h * f0 < 6000; ++h) src += std::sin(h * phase) / h;
-        src += 0.15 * rng.noise();
-        const double env = adsr(t, 0.75, 0.04, 0.1, 0.85, 0.15) * bleat;
-        b[i] = env * (f1(src) + 0.8 * f2(src) + 0.3 * f3(src));
-    }
+    voice(
+        b, rng, 0, 1.0,
+        [](double t) { return 330 + 40 * std::sin(kPi * std::min(t / 0.8, 1.0)) + 8 * std::sin(kTwoPi * 8 * t); },
+        [](double t) {
+            const double bleat = 1.0 - 0.55 * (0.5 + 0.5 * std::sin(kTwoPi * 8 * t));  // the quaver
+            return adsr(t, 0.75, 0.04, 0.1, 0.85, 0.15) * bleat;
+        },
+        {{520, 3, 1}, {1900, 4, 0.8}, {2700, 5, 0.3}}, 0.15, {6000});
     finish(b, 6000, 0.08, 0.1);
     return b;
 }
@@ -217,7 +158,7 @@ Buffer make_fanfara3() {
     Buffer b(static_cast<size_t>(samples(2.8)));
     double phase = 0;
     for (long i = 0; i < samples(0.45); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         phase += kTwoPi * (900 + 1400 * t / 0.45) / kRate;
         add_at(b, i, 0.3 * adsr(t, 0.38, 0.02, 0.05, 0.9, 0.07) * std::sin(phase));
     }

@@ -1,6 +1,7 @@
 // Sound effects of number scenes seven to ten: the butterfly's tinkle, the hedgehog's voice,
 // the shower, the raccoon's chatter, birdsong, bubbles, a bee's buzz, honey, the bear, and a
 // finale cheer per scene.
+#include "instruments.h"
 #include "sounds.h"
 
 #include <cmath>
@@ -9,65 +10,35 @@ using namespace dsp;
 
 namespace {
 
-double hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
-double at_t(long i) { return static_cast<double>(i) / kRate; }
-
 // A glockenspiel note: bright, ringing partials.
 void glock(Buffer& b, double at, int midi, double vel) {
-    const double f = hz(midi);
-    const long s0 = samples(at), n = samples(1.4);
-    DampedSine p1(f, 0.5), p2(f * 2.76, 0.16), p3(f * 5.4, 0.06);
-    for (long i = 0; i < n; ++i)
-        add_at(b, s0 + i, vel * rise(at_t(i), 0.002) * (p1.next() + 0.35 * p2.next() + 0.12 * p3.next()));
+    struck_note(b, at, hz(midi), 1.4, vel, {{1, 1, 0.5}, {2.76, 0.35, 0.16}, {5.4, 0.12, 0.06}});
 }
 
 // A marimba note: woody and round.
 void marimba(Buffer& b, double at, int midi, double vel) {
-    const double f = hz(midi);
-    const long s0 = samples(at), n = samples(1.0);
-    DampedSine p1(f, 0.35), p2(f * 4.0, 0.05), p3(f * 10.0, 0.012);
-    for (long i = 0; i < n; ++i)
-        add_at(b, s0 + i, vel * rise(at_t(i), 0.003) * (p1.next() + 0.25 * p2.next() + 0.1 * p3.next()));
+    struck_note(b, at, hz(midi), 1.0, vel, {{1, 1, 0.35}, {4.0, 0.25, 0.05}, {10.0, 0.1, 0.012}}, 0.003);
 }
 
-// A brassy note with a swell and vibrato.
+// A horn: a brass note whose vibrato comes in a little sooner and deeper.
 void horn(Buffer& b, double at, double dur, int midi, double vel) {
-    const double f = hz(midi);
-    const long s0 = samples(at), n = samples(dur + 0.25);
-    double phase = 0;
-    for (long i = 0; i < n; ++i) {
-        const double t = at_t(i);
-        const double env = adsr(t, dur, 0.03, 0.1, 0.8, 0.2);
-        phase += kTwoPi * f * (1.0 + 0.007 * rise(t, 0.2) * std::sin(kTwoPi * 5.5 * t)) / kRate;
-        const double bright = 1.0 + 3.0 * env;
-        double v = 0;
-        for (int h = 1; h <= 12 && h * f < 9000; ++h) v += std::exp(-(h - 1) / bright) * std::sin(h * phase) / h;
-        add_at(b, s0 + i, vel * env * v);
-    }
+    BrassShape s;
+    s.vibrato = 0.007;
+    s.vibrato_rise = 0.2;
+    brass(b, at, dur, midi, vel, s);
 }
 
-// A voice: a buzz at the pitch `f0(t)` through three formants, loudness `env(t)`.
+// These scenes' voices: three narrow formants over harmonics below 7 kHz.
 template <class Pitch, class Env>
-void voice(Buffer& b, Rng& rng, double at, double dur, Pitch f0, Env env, double f1, double f2, double f3, double breath) {
-    const long s0 = samples(at), n = samples(dur);
-    Biquad a = Biquad::bandpass(f1, 4), c = Biquad::bandpass(f2, 5), d = Biquad::bandpass(f3, 6);
-    double phase = 0;
-    for (long i = 0; i < n; ++i) {
-        const double t = at_t(i);
-        const double f = f0(t);
-        phase += kTwoPi * f / kRate;
-        double src = 0;
-        for (int h = 1; h * f < 7000 && h < 40; ++h) src += std::sin(h * phase) / h;
-        src += breath * rng.noise();
-        add_at(b, s0 + i, env(t) * (a(src) + 0.7 * c(src) + 0.35 * d(src)));
-    }
+void voice3(Buffer& b, Rng& rng, double at, double dur, Pitch f0, Env env, double f1, double f2, double f3, double breath) {
+    voice(b, rng, at, dur, f0, env, {{f1, 4, 1}, {f2, 5, 0.7}, {f3, 6, 0.35}}, breath, {7000, 40});
 }
 
 // A sniff: a short puff of breath through the nose.
 void sniff(Buffer& b, Rng& rng, double at, double len, double vel) {
     Biquad bp = Biquad::bandpass(1500, 1.5);
     const long s0 = samples(at), n = samples(len);
-    for (long i = 0; i < n; ++i) add_at(b, s0 + i, vel * std::sin(kPi * at_t(i) / len) * bp(rng.noise()));
+    for (long i = 0; i < n; ++i) add_at(b, s0 + i, vel * std::sin(kPi * seconds(i) / len) * bp(rng.noise()));
 }
 
 // A bird's chirp: a quick sweep from `from` to `to` Hz.
@@ -75,7 +46,7 @@ void chirp(Buffer& b, double at, double len, double from, double to, double vel)
     const long s0 = samples(at), n = samples(len);
     double phase = 0;
     for (long i = 0; i < n; ++i) {
-        const double u = at_t(i) / len;
+        const double u = seconds(i) / len;
         phase += kTwoPi * (from + (to - from) * u * u * (3 - 2 * u)) / kRate;
         add_at(b, s0 + i, vel * std::sin(kPi * u) * std::sin(kPi * u) * (std::sin(phase) + 0.15 * std::sin(2 * phase)));
     }
@@ -86,33 +57,14 @@ void bubble(Buffer& b, double at, double f, double vel) {
     const long s0 = samples(at), n = samples(0.12);
     double phase = 0;
     for (long i = 0; i < n; ++i) {
-        const double t = at_t(i);
+        const double t = seconds(i);
         phase += kTwoPi * f * (1.0 + 2.5 * t / 0.12) / kRate;
         add_at(b, s0 + i, vel * strike(t, 0.002, 0.035) * std::sin(phase));
     }
 }
 
-// Hand claps from a few people for `len` seconds starting at `at`.
-void claps(Buffer& b, Rng& rng, double at, double len, double vel) {
-    for (int person = 0; person < 7; ++person) {
-        const double period = rng.range(0.17, 0.25);
-        const double centre = rng.range(1100, 2400);
-        for (double t = at + rng.range(0, 0.15); t < at + len; t += period * rng.range(0.9, 1.1)) {
-            const double crowd = rise(t - at, 0.2) * (1.0 - rise(t - at - len * 0.55, len * 0.45));
-            Biquad bp = Biquad::bandpass(centre * rng.range(0.9, 1.1), 1.3);
-            const long s0 = samples(t), n = samples(0.08);
-            const double v = vel * crowd * rng.range(0.5, 1.0);
-            for (long i = 0; i < n; ++i) add_at(b, s0 + i, v * strike(at_t(i), 0.0008, 0.012) * bp(rng.noise()));
-        }
-    }
-}
-
-void finish(Buffer& b, double lowpass, double wet, double fade) {
-    apply(b, Biquad::lowpass(lowpass));
-    if (wet > 0) reverb(b, wet, 0.75, false);
-    fade_out(b, fade);
-    normalise(b, -3);
-}
+// Their claps: seven people.
+const Crowd kCrowd{7, 0.17, 0.25, 1100, 2400};
 
 }  // namespace
 
@@ -123,7 +75,7 @@ Buffer make_babochka() {
     Buffer b(static_cast<size_t>(samples(2.4)));
     Biquad hiss = Biquad::bandpass(6000, 1.2);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = at_t(long(i));
+        const double t = seconds(i);
         const double flutter = 0.5 + 0.5 * std::sin(kTwoPi * 13 * t);
         b[i] = 0.12 * rise(t, 0.3) * (1 - rise(t - 1.9, 0.45)) * flutter * hiss(rng.noise());
     }
@@ -139,9 +91,9 @@ Buffer make_ej_privet() {
     Buffer b(static_cast<size_t>(samples(1.4)));
     sniff(b, rng, 0.0, 0.12, 0.5);
     sniff(b, rng, 0.16, 0.1, 0.4);
-    voice(b, rng, 0.32, 0.3, [](double t) { return 620 + 300 * t; },
+    voice3(b, rng, 0.32, 0.3, [](double t) { return 620 + 300 * t; },
           [](double t) { return adsr(t, 0.24, 0.02, 0.05, 0.8, 0.05); }, 900, 2300, 3200, 0.05);
-    voice(b, rng, 0.68, 0.55, [](double t) { return 900 - 250 * t + 30 * std::sin(kTwoPi * 7 * t); },
+    voice3(b, rng, 0.68, 0.55, [](double t) { return 900 - 250 * t + 30 * std::sin(kTwoPi * 7 * t); },
           [](double t) { return adsr(t, 0.45, 0.02, 0.1, 0.85, 0.1); }, 700, 2000, 3000, 0.05);
     finish(b, 9000, 0.1, 0.1);
     return b;
@@ -154,7 +106,7 @@ Buffer make_ej() {
     for (int k = 0; k < 3; ++k) {
         const double at = 0.15 + 0.7 * k;
         sniff(b, rng, at, 0.1, 0.45);
-        voice(b, rng, at + 0.14, 0.26, [k](double t) { return 700 + 60 * k + 400 * t; },
+        voice3(b, rng, at + 0.14, 0.26, [k](double t) { return 700 + 60 * k + 400 * t; },
               [](double t) { return adsr(t, 0.18, 0.015, 0.04, 0.8, 0.06); }, 800 + 80 * k, 2200, 3100, 0.04);
     }
     finish(b, 9000, 0.08, 0.1);
@@ -167,7 +119,7 @@ Buffer make_dush() {
     Buffer b(static_cast<size_t>(samples(3.6)));
     Biquad hiss = Biquad::bandpass(5200, 0.6), low = Biquad::bandpass(1800, 0.8);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = at_t(long(i));
+        const double t = seconds(i);
         const double n = rng.noise();
         b[i] = rise(t, 0.25) * (0.5 * hiss(n) + 0.25 * low(n));
     }
@@ -175,7 +127,7 @@ Buffer make_dush() {
         const double at = rng.range(0.1, 3.3);
         const double f = rng.range(1800, 4200);
         const long s0 = samples(at), n = samples(0.03);
-        for (long i = 0; i < n; ++i) add_at(b, s0 + i, 0.25 * strike(at_t(i), 0.0005, 0.006) * std::sin(kTwoPi * f * at_t(i)));
+        for (long i = 0; i < n; ++i) add_at(b, s0 + i, 0.25 * strike(seconds(i), 0.0005, 0.006) * std::sin(kTwoPi * f * seconds(i)));
     }
     finish(b, 11000, 0.05, 0.6);
     return b;
@@ -187,7 +139,7 @@ Buffer make_enot_ura() {
     Buffer b(static_cast<size_t>(samples(1.3)));
     for (int k = 0; k < 3; ++k) {
         const double at = 0.05 + 0.33 * k;
-        voice(b, rng, at, 0.28, [k](double t) { return 900 + 150 * k + 300 * std::sin(kPi * t / 0.28) + 60 * std::sin(kTwoPi * 28 * t); },
+        voice3(b, rng, at, 0.28, [k](double t) { return 900 + 150 * k + 300 * std::sin(kPi * t / 0.28) + 60 * std::sin(kTwoPi * 28 * t); },
               [](double t) { return adsr(t, 0.2, 0.01, 0.05, 0.8, 0.07) * (0.6 + 0.4 * std::sin(kTwoPi * 28 * t)); },
               1300, 2600, 3600, 0.15);
     }
@@ -223,7 +175,7 @@ Buffer make_jujjanie() {
     Biquad body = Biquad::bandpass(700, 1.5), edge = Biquad::bandpass(2400, 3);
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = at_t(long(i));
+        const double t = seconds(i);
         const double f = 210 + 25 * std::sin(kTwoPi * 3 * t) + 40 * t;
         phase = std::fmod(phase + f / kRate, 1.0);
         const double saw = 2 * phase - 1;
@@ -239,7 +191,7 @@ Buffer make_med() {
     Buffer b(static_cast<size_t>(samples(1.1)));
     double phase = 0;
     for (long i = 0; i < samples(0.25); ++i) {
-        const double t = at_t(i);
+        const double t = seconds(i);
         phase += kTwoPi * (520 - 300 * t / 0.25) / kRate;
         add_at(b, i, 0.8 * strike(t, 0.01, 0.08) * std::sin(phase));
     }
@@ -253,9 +205,9 @@ Buffer make_med() {
 Buffer make_medved() {
     Rng rng(251);
     Buffer b(static_cast<size_t>(samples(1.5)));
-    voice(b, rng, 0.0, 0.6, [](double t) { return 120 + 30 * std::sin(kPi * t / 0.6); },
+    voice3(b, rng, 0.0, 0.6, [](double t) { return 120 + 30 * std::sin(kPi * t / 0.6); },
           [](double t) { return adsr(t, 0.5, 0.05, 0.1, 0.85, 0.1); }, 380, 800, 2200, 0.25);
-    voice(b, rng, 0.7, 0.7, [](double t) { return 150 - 40 * t; },
+    voice3(b, rng, 0.7, 0.7, [](double t) { return 150 - 40 * t; },
           [](double t) { return adsr(t, 0.55, 0.04, 0.1, 0.85, 0.15); }, 420, 900, 2300, 0.25);
     finish(b, 5000, 0.1, 0.15);
     return b;
@@ -265,9 +217,9 @@ Buffer make_medved() {
 Buffer make_medved_ura() {
     Rng rng(257);
     Buffer b(static_cast<size_t>(samples(1.7)));
-    voice(b, rng, 0.0, 0.45, [](double t) { return 140 + 40 * t; },
+    voice3(b, rng, 0.0, 0.45, [](double t) { return 140 + 40 * t; },
           [](double t) { return adsr(t, 0.35, 0.04, 0.1, 0.85, 0.1); }, 320, 750, 2300, 0.2);
-    voice(b, rng, 0.42, 1.1, [](double t) { return 170 + 90 * rise(t, 0.2) - 30 * rise(t - 0.5, 0.5); },
+    voice3(b, rng, 0.42, 1.1, [](double t) { return 170 + 90 * rise(t, 0.2) - 30 * rise(t - 0.5, 0.5); },
           [](double t) { return adsr(t, 0.85, 0.03, 0.1, 0.9, 0.25); }, 750, 1250, 2600, 0.2);
     finish(b, 6000, 0.12, 0.2);
     return b;
@@ -282,7 +234,7 @@ Buffer make_fanfara7() {
     const int tune[] = {84, 88, 91, 88, 96};
     for (int k = 0; k < 5; ++k) glock(b, 0.5 + 0.16 * k, tune[k], k == 4 ? 0.7 : 0.5);
     for (int m : {72, 76, 79}) marimba(b, 1.14, m, 0.4);
-    claps(b, rng, 0.9, 1.8, 0.5);
+    claps(b, rng, 0.9, 1.8, 0.5, kCrowd);
     finish(b, 11000, 0.22, 0.4);
     return b;
 }
@@ -296,7 +248,7 @@ Buffer make_fanfara8() {
     horn(b, 0.32, 1.0, 76, 0.85);
     for (int m : {60, 64, 67}) horn(b, 0.32, 1.0, m, 0.25);
     for (int m : {60, 67, 72, 76}) marimba(b, 0.32, m, 0.3);
-    claps(b, rng, 0.5, 2.0, 0.5);
+    claps(b, rng, 0.5, 2.0, 0.5, kCrowd);
     finish(b, 8000, 0.25, 0.4);
     return b;
 }
@@ -310,7 +262,7 @@ Buffer make_fanfara9() {
     for (int k = 0; k < 10; ++k) bubble(b, 0.1 + 0.12 * k, rng.range(500, 1100), 0.25);
     const int tune[] = {79, 84, 83, 84, 88};
     for (int k = 0; k < 5; ++k) glock(b, 0.55 + 0.15 * k, tune[k], k == 4 ? 0.6 : 0.45);
-    claps(b, rng, 0.9, 1.8, 0.5);
+    claps(b, rng, 0.9, 1.8, 0.5, kCrowd);
     finish(b, 10000, 0.22, 0.4);
     return b;
 }
@@ -324,7 +276,7 @@ Buffer make_fanfara10() {
     horn(b, 0.45, 1.3, 72, 0.85);
     for (int m : {64, 67, 76}) horn(b, 0.45, 1.3, m, 0.3);
     for (int k = 0; k < 6; ++k) glock(b, 0.5 + 0.1 * k, 84 + (k % 3) * 4, 0.3);
-    claps(b, rng, 0.5, 2.4, 0.55);
+    claps(b, rng, 0.5, 2.4, 0.55, kCrowd);
     finish(b, 9000, 0.25, 0.45);
     return b;
 }

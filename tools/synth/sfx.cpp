@@ -1,4 +1,5 @@
 // Sound effects, each built from oscillators, noise and filters.
+#include "instruments.h"
 #include "sounds.h"
 
 #include <cmath>
@@ -7,13 +8,7 @@ using namespace dsp;
 
 namespace {
 
-double t_of(size_t i) { return static_cast<double>(i) / kRate; }
-
 // Decaying inharmonic partials: the struck-metal sound used by several effects.
-struct Partial {
-    double ratio, amp, tau;
-};
-
 void add_bell(Buffer& b, double start, double freq, double vel, const std::vector<Partial>& partials,
               double attack = 0.002, bool wrap = false) {
     const long s0 = samples(start);
@@ -25,7 +20,7 @@ void add_bell(Buffer& b, double start, double freq, double vel, const std::vecto
     for (const auto& p : partials)
         if (freq * p.ratio < 16000) osc.emplace_back(freq * p.ratio, p.tau), amp.push_back(p.amp);
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         double v = 0;
         for (size_t k = 0; k < osc.size(); ++k) v += amp[k] * osc[k].next();
         // Fade the last 10% so the tail ends at exactly zero.
@@ -40,23 +35,19 @@ void add_bell(Buffer& b, double start, double freq, double vel, const std::vecto
 
 const std::vector<Partial> kGlocken = {{1.0, 1.0, 0.45}, {2.76, 0.35, 0.18}, {5.40, 0.12, 0.07}, {8.93, 0.05, 0.03}};
 
-double note_hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
-
 }  // namespace
 
 Buffer make_pop() {
     Buffer b(static_cast<size_t>(samples(0.16)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         const double f = 320.0 + 780.0 * (1.0 - std::exp(-t / 0.018));
         phase += kTwoPi * f / kRate;
         const double env = strike(t, 0.0015, 0.03);
         b[i] = env * (std::sin(phase) + 0.18 * std::sin(2 * phase));
     }
-    apply(b, Biquad::lowpass(5000));
-    fade_out(b, 0.03);
-    normalise(b, -3);
+    finish(b, 5000, 0, 0.03);
     return b;
 }
 
@@ -65,13 +56,11 @@ Buffer make_click() {
     Buffer b(static_cast<size_t>(samples(0.06)));
     Biquad bp = Biquad::bandpass(3200, 1.2);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         b[i] = strike(t, 0.0005, 0.006) * std::sin(kTwoPi * 1400 * t) +
                0.5 * strike(t, 0.0003, 0.0025) * bp(rng.noise());
     }
-    apply(b, Biquad::lowpass(7000));
-    fade_out(b, 0.02);
-    normalise(b, -3);
+    finish(b, 7000, 0, 0.02);
     return b;
 }
 
@@ -81,15 +70,13 @@ Buffer make_snap() {
     Buffer b(static_cast<size_t>(samples(0.5)));
     Biquad knock = Biquad::bandpass(900, 2.5);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         const double wood = strike(t, 0.0008, 0.012) * (knock(rng.noise()) * 1.6 + 0.6 * std::sin(kTwoPi * 520 * t));
         const double ring = strike(t - 0.015, 0.002, 0.16) * (t > 0.015 ? 1.0 : 0.0) *
                             (std::sin(kTwoPi * 1568 * t) + 0.35 * std::sin(kTwoPi * 2352 * t));
         b[i] = wood + 0.35 * ring;
     }
-    apply(b, Biquad::lowpass(8000));
-    fade_out(b, 0.08);
-    normalise(b, -3);
+    finish(b, 8000, 0, 0.08);
     return b;
 }
 
@@ -98,26 +85,23 @@ Buffer make_magic() {
     Buffer b(static_cast<size_t>(samples(2.2)));
     // Rising arpeggio over a major pentatonic.
     const int notes[] = {79, 84, 88, 91, 96, 100};  // G5 C6 E6 G6 C7 E7
-    for (int k = 0; k < 6; ++k) add_bell(b, 0.07 * k, note_hz(notes[k]), 0.9 - 0.08 * k, kGlocken);
+    for (int k = 0; k < 6; ++k) add_bell(b, 0.07 * k, hz(notes[k]), 0.9 - 0.08 * k, kGlocken);
     // Glitter: quiet, short high pings scattered after the arpeggio.
     for (int k = 0; k < 28; ++k) {
         const double at = rng.range(0.15, 1.3);
         const int pent[] = {0, 2, 4, 7, 9};
         const int m = 96 + pent[rng.next() % 5] + 12 * static_cast<int>(rng.next() % 2);
-        add_bell(b, at, note_hz(m), 0.12 * (1.3 - at), {{1.0, 1.0, 0.06}, {2.76, 0.3, 0.03}});
+        add_bell(b, at, hz(m), 0.12 * (1.3 - at), {{1.0, 1.0, 0.06}, {2.76, 0.3, 0.03}});
     }
     // Warm C major swell underneath.
     for (int m : {60, 64, 67, 72}) {
-        const double f = note_hz(m);
+        const double f = hz(m);
         for (size_t i = 0; i < b.size(); ++i) {
-            const double t = t_of(i);
+            const double t = seconds(i);
             b[i] += 0.06 * adsr(t, 0.6, 0.25, 0.3, 0.7, 1.0) * std::sin(kTwoPi * f * t);
         }
     }
-    apply(b, Biquad::lowpass(8000));
-    reverb(b, 0.35, 0.82, false);
-    fade_out(b, 0.4);
-    normalise(b, -3);
+    finish(b, 8000, 0.35, 0.4, 0.82);
     return b;
 }
 
@@ -138,15 +122,11 @@ Buffer make_applause() {
             Biquad bp = Biquad::bandpass(centre * rng.range(0.9, 1.1), 1.4);
             const long s0 = samples(at);
             const long n = samples(tau * 7);
-            for (long i = 0; i < n; ++i) add_at(b, s0 + i, vel * strike(static_cast<double>(i) / kRate, 0.0008, tau) * bp(rng.noise()));
+            for (long i = 0; i < n; ++i) add_at(b, s0 + i, vel * strike(seconds(i), 0.0008, tau) * bp(rng.noise()));
             at += period * rng.range(0.9, 1.1);
         }
     }
-    apply(b, Biquad::lowpass(7000));
-    apply(b, Biquad::highpass(300));
-    reverb(b, 0.2, 0.7, false);
-    fade_out(b, 0.3);
-    normalise(b, -3);
+    finish(b, 7000, 0.2, 0.3, 0.7, -3, 300);
     return b;
 }
 
@@ -157,7 +137,7 @@ Buffer make_burst() {
     OnePole tail = OnePole::lowpass(1200);
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         const double n = rng.noise();
         double v = strike(t, 0.0008, 0.022) * lp(hp(n));
         v += 0.6 * strike(t, 0.0015, 0.11) * tail(n);
@@ -165,9 +145,7 @@ Buffer make_burst() {
         v += 0.7 * strike(t, 0.002, 0.06) * std::sin(phase);
         b[i] = v;
     }
-    apply(b, Biquad::lowpass(8000));
-    fade_out(b, 0.1);
-    normalise(b, -3);
+    finish(b, 8000, 0, 0.1);
     return b;
 }
 
@@ -185,7 +163,7 @@ Buffer make_bus_engine() {
         const long s0 = n * k / firings;
         Biquad body = Biquad::lowpass(400, 1.2);
         for (long i = 0; i < pulse; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             double v = strike(t, 0.002, 0.018) * std::sin(kTwoPi * 72 * t);
             v += 0.5 * strike(t, 0.001, 0.008) * std::sin(kTwoPi * 170 * t);
             v += 0.6 * strike(t, 0.001, 0.006) * body(rng.noise());
@@ -197,7 +175,7 @@ Buffer make_bus_engine() {
     for (double& x : rumble) x = rng.noise();
     apply_loop(rumble, Biquad::lowpass(140, 0.9));
     for (long i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = seconds(i);
         b[static_cast<size_t>(i)] += 1.2 * rumble[static_cast<size_t>(i)] + 0.05 * std::sin(kTwoPi * 99 * t) +
                                      0.03 * std::sin(kTwoPi * 198 * t);
     }
@@ -220,7 +198,7 @@ Buffer make_thunder() {
     const Roll rolls[] = {{0.02, 1.0}, {0.55, 0.8}, {1.2, 0.65}, {2.1, 0.45}, {2.9, 0.3}};
     double brown = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         const double w = rng.noise();
         brown = 0.996 * brown + 0.06 * w;
         sweep.set(700.0 * std::exp(-t / 1.2) + 110.0);
@@ -254,7 +232,7 @@ Buffer make_rain() {
         const double amp = rng.range(0.04, 0.22);
         double phase = 0;
         for (long i = 0; i < drop_len; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             phase += kTwoPi * f * (1.0 + 2.5 * t) / kRate;  // small rising "plip"
             add_wrapped(b, s0 + i, amp * strike(t, 0.0004, tau) * std::sin(phase));
         }
@@ -273,7 +251,7 @@ Buffer make_door() {
     Biquad knock = Biquad::lowpass(1500);
     const double thud_at = 0.42;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         const double w = rng.noise();
         const double air = adsr(t, 0.28, 0.03, 0.1, 0.7, 0.25);
         double v = air * (0.5 * hiss(w) + 0.6 * low(w));
@@ -283,10 +261,7 @@ Buffer make_door() {
         v += 0.3 * strike(u, 0.0008, 0.012) * knock(w);
         b[i] = v;
     }
-    apply(b, Biquad::lowpass(7000));
-    reverb(b, 0.12, 0.6, false);
-    fade_out(b, 0.15);
-    normalise(b, -3);
+    finish(b, 7000, 0.12, 0.15, 0.6);
     return b;
 }
 
@@ -303,7 +278,7 @@ Buffer make_grunt() {
         double phase = 0;
         const long s0 = samples(o.at), n = samples(o.len + 0.05);
         for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = seconds(i);
             const double x = t / o.len;
             if (i % 32 == 0) {
                 const double glide = std::min(x, 1.0);
@@ -321,9 +296,7 @@ Buffer make_grunt() {
             add_at(b, s0 + i, env * (f1(src) + 0.7 * f2(src) + 0.2 * f3(src)));
         }
     }
-    apply(b, Biquad::lowpass(5000));
-    fade_out(b, 0.05);
-    normalise(b, -3);
+    finish(b, 5000, 0, 0.05);
     return b;
 }
 
@@ -331,32 +304,22 @@ Buffer make_grunt() {
 Buffer make_yee() {
     Rng rng(97);
     Buffer b(static_cast<size_t>(samples(2.6)));
-    auto brass = [&b](double start, double dur, int midi, double vel) {
-        const double f = note_hz(midi);
-        const long s0 = samples(start), n = samples(dur + 0.2);
-        double phase = 0;
-        for (long i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            const double env = adsr(t, dur, 0.025, 0.12, 0.8, 0.18);
-            const double vib = 1.0 + 0.005 * rise(t, 0.3) * std::sin(kTwoPi * 5.5 * t);
-            phase += kTwoPi * f * vib / kRate;
-            const double bright = 1.0 + 3.0 * env;  // brighter when louder
-            double v = 0;
-            for (int h = 1; h <= 12 && h * f < 9000; ++h) v += std::exp(-(h - 1) / bright) * std::sin(h * phase) / h;
-            add_at(b, s0 + i, vel * env * v);
-        }
-    };
-    brass(0.00, 0.11, 67, 0.7);  // G4
-    brass(0.13, 0.11, 72, 0.75);  // C5
-    brass(0.26, 0.11, 76, 0.8);  // E5
-    brass(0.39, 1.35, 79, 0.9);  // G5, held
-    for (int m : {60, 64, 67, 72}) brass(0.39, 1.35, m, 0.35);
+    BrassShape shape;
+    shape.ring = 0.2;
+    shape.attack = 0.025;
+    shape.decay = 0.12;
+    shape.release = 0.18;
+    shape.vibrato = 0.005;
+    shape.vibrato_rise = 0.3;
+    auto horn = [&](double start, double dur, int midi, double vel) { brass(b, start, dur, midi, vel, shape); };
+    horn(0.00, 0.11, 67, 0.7);  // G4
+    horn(0.13, 0.11, 72, 0.75);  // C5
+    horn(0.26, 0.11, 76, 0.8);  // E5
+    horn(0.39, 1.35, 79, 0.9);  // G5, held
+    for (int m : {60, 64, 67, 72}) horn(0.39, 1.35, m, 0.35);
     const int sparkle[] = {84, 88, 91, 96, 91, 96, 100};
-    for (int k = 0; k < 7; ++k) add_bell(b, 0.42 + 0.09 * k + rng.range(0, 0.02), note_hz(sparkle[k]), 0.25, kGlocken);
-    apply(b, Biquad::lowpass(7500));
-    reverb(b, 0.3, 0.8, false);
-    fade_out(b, 0.5);
-    normalise(b, -3);
+    for (int k = 0; k < 7; ++k) add_bell(b, 0.42 + 0.09 * k + rng.range(0, 0.02), hz(sparkle[k]), 0.25, kGlocken);
+    finish(b, 7500, 0.3, 0.5, 0.8);
     return b;
 }
 
@@ -368,7 +331,7 @@ Buffer make_paint() {
     Biquad swish = Biquad::bandpass(1800, 0.9);
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         // The swish sweeps up with the stroke.
         swish.retune(Biquad::bandpass(1400 + 2600 * std::min(1.0, t / 0.22), 0.9));
         const double brush = 0.35 * rise(t, 0.03) * (1.0 - rise(t - 0.12, 0.14)) * swish(rng.noise());
@@ -378,23 +341,17 @@ Buffer make_paint() {
         const double bloop = strike(t - 0.02, 0.006, 0.09) * (std::sin(phase) + 0.2 * std::sin(2 * phase));
         b[i] = brush + 0.8 * bloop;
     }
-    add_bell(b, 0.08, note_hz(88), 0.22, kGlocken);  // E6
-    apply(b, Biquad::lowpass(8000));
-    reverb(b, 0.15, 0.6, false);
-    fade_out(b, 0.12);
-    normalise(b, -3);
+    add_bell(b, 0.08, hz(88), 0.22, kGlocken);  // E6
+    finish(b, 8000, 0.15, 0.12, 0.6);
     return b;
 }
 
 // A stroke of the copybook traced: two bright bell notes going up.
 Buffer make_chime() {
     Buffer b(static_cast<size_t>(samples(0.9)));
-    add_bell(b, 0.0, note_hz(88), 0.8, kGlocken);   // E6
-    add_bell(b, 0.09, note_hz(95), 0.9, kGlocken);  // B6
-    apply(b, Biquad::lowpass(9000));
-    reverb(b, 0.2, 0.6, false);
-    fade_out(b, 0.2);
-    normalise(b, -4);
+    add_bell(b, 0.0, hz(88), 0.8, kGlocken);   // E6
+    add_bell(b, 0.09, hz(95), 0.9, kGlocken);  // B6
+    finish(b, 9000, 0.2, 0.2, 0.6, -4);
     return b;
 }
 
@@ -403,15 +360,13 @@ Buffer make_boop() {
     Buffer b(static_cast<size_t>(samples(0.32)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = t_of(i);
+        const double t = seconds(i);
         const double f = 330.0 - 120.0 * rise(t, 0.25);
         phase += kTwoPi * f / kRate;
         const double env = rise(t, 0.015) * std::exp(-t / 0.12);
         b[i] = env * (std::sin(phase) + 0.25 * std::sin(2 * phase + 0.3));
     }
-    apply(b, Biquad::lowpass(2200));
-    fade_out(b, 0.05);
-    normalise(b, -8);
+    finish(b, 2200, 0, 0.05, 0.75, -8);
     return b;
 }
 
@@ -420,22 +375,19 @@ Buffer make_fanfare() {
     Rng rng(41);
     Buffer b(static_cast<size_t>(samples(2.0)));
     const int notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
-    for (int k = 0; k < 5; ++k) add_bell(b, 0.1 * k, note_hz(notes[k]), 0.75, kGlocken);
-    add_bell(b, 0.55, note_hz(91), 0.9, kGlocken);  // G6, held a little longer by the reverb
+    for (int k = 0; k < 5; ++k) add_bell(b, 0.1 * k, hz(notes[k]), 0.75, kGlocken);
+    add_bell(b, 0.55, hz(91), 0.9, kGlocken);  // G6, held a little longer by the reverb
     for (int m : {60, 64, 67}) {
-        const double f = note_hz(m);
+        const double f = hz(m);
         for (size_t i = 0; i < b.size(); ++i) {
-            const double t = t_of(i);
+            const double t = seconds(i);
             b[i] += 0.07 * adsr(t - 0.5, 0.7, 0.08, 0.2, 0.6, 0.6) * (std::sin(kTwoPi * f * t) + 0.3 * std::sin(kTwoPi * 2 * f * t));
         }
     }
     for (int k = 0; k < 14; ++k) {
         const double at = rng.range(0.5, 1.3);
-        add_bell(b, at, note_hz(96 + 2 * static_cast<int>(rng.next() % 6)), 0.1, {{1.0, 1.0, 0.05}, {2.76, 0.3, 0.02}});
+        add_bell(b, at, hz(96 + 2 * static_cast<int>(rng.next() % 6)), 0.1, {{1.0, 1.0, 0.05}, {2.76, 0.3, 0.02}});
     }
-    apply(b, Biquad::lowpass(8500));
-    reverb(b, 0.3, 0.75, false);
-    fade_out(b, 0.35);
-    normalise(b, -3);
+    finish(b, 8500, 0.3, 0.35);
     return b;
 }
