@@ -3,9 +3,11 @@
 // A picture is a frame of regions drawn bottom first, as on paper: a later region lies over
 // the ones before it (an eye over a face), and each is a closed outline in picture units (y
 // up, the frame's middle at 0) with the brush number that colours it, where its digit is
-// written, and the region it follows when it is coloured by a link. Ink details (pupils,
-// whiskers, window bars) are drawn over all the regions and colour nothing. The pictures
-// themselves are in art/raskraska_pictures.cpp.
+// written, and the region it follows when it is coloured by a link. Every region a child
+// touches holds a finger (one world unit across, as shown) round its digit. Details in ink or
+// in a fixed colour (pupils, whiskers, window bars, a headlight) are drawn over all the regions
+// and colour nothing: a touch on one lands on the region beneath. The pictures themselves are
+// in art/raskraska_pictures.cpp.
 #pragma once
 
 #include <string>
