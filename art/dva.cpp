@@ -7,6 +7,7 @@
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/nomera.h"
+#include "art/orchard.h"
 #include "art/picture.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -17,9 +18,6 @@ using namespace eng;
 namespace art {
 namespace {
 
-const Color kBark = Color::hex(0x8b5a3c);
-const Color kBarkDark = Color::hex(0x6b4029);
-const Color kBarkLight = Color::hex(0xa8734f);
 const Vec2 kDuplo{0.05f, 2.7f};
 const Vec2 kDuploR{0.5f, 0.6f};
 
@@ -84,20 +82,12 @@ std::vector<SpritePtr> dvaFon(Vec2 size) {
 
 SpritePtr dvaKrona() {
     return engine().assets().drawn("dva:krona", {8.6f, 5.2f}, [](Canvas& c) {
-        struct Blob { float x, y, r; };
-        const Blob blobs[] = {{-2.9f, -0.9f, 1.3f}, {-1.2f, -1.2f, 1.4f}, {0.9f, -1.1f, 1.4f}, {2.8f, -0.8f, 1.3f},
-                              {-2.3f, 0.6f, 1.5f}, {0, 0.4f, 1.9f},     {2.2f, 0.7f, 1.5f},  {-0.9f, 1.6f, 1.3f},
-                              {1.1f, 1.7f, 1.2f}};
-        for (auto b : blobs) c.circle({b.x, b.y - 0.1f}, b.r + 0.08f, Color::hex(0x2f6f2d));
-        for (auto b : blobs) c.circle({b.x, b.y}, b.r, Color::hex(0x3f8f3a));
-        for (auto b : blobs) c.circle({b.x - 0.3f * b.r, b.y + 0.3f * b.r}, b.r * 0.55f, Color::hex(0x55a84a));
+        paintCrown(c,
+                   {{-2.9f, -0.9f, 1.3f}, {-1.2f, -1.2f, 1.4f}, {0.9f, -1.1f, 1.4f}, {2.8f, -0.8f, 1.3f}, {-2.3f, 0.6f, 1.5f},
+                    {0, 0.4f, 1.9f}, {2.2f, 0.7f, 1.5f}, {-0.9f, 1.6f, 1.3f}, {1.1f, 1.7f, 1.2f}},
+                   Color::hex(0x2f6f2d), Color::hex(0x3f8f3a), Color::hex(0x55a84a));
         // Oak leaves and small acorns for the look of it.
-        for (int i = 0; i < 16; ++i) {
-            float a = float(i) * 2.4f;
-            Vec2 p{3.2f * std::cos(a) * (0.35f + 0.6f * std::fmod(float(i) * 0.37f, 1.f)),
-                   1.6f * std::sin(a) * (0.35f + 0.6f * std::fmod(float(i) * 0.53f, 1.f))};
-            c.ellipse(p, {0.22f, 0.12f}, Color::hex(0x6cbf58), a * 57.f);
-        }
+        paintLeaves(c, 16, {3.2f, 1.6f}, 0.35f, 0.6f, {0.22f, 0.12f}, Color::hex(0x6cbf58));
     });
 }
 
@@ -107,10 +97,7 @@ SpritePtr dvaStvol() {
                                   {-0.9f, 4.75f}, {-0.35f, 4.1f}, {0.3f, 4.1f}, {0.95f, 4.8f}, {1.3f, 4.6f},
                                   {0.78f, 3.6f}, {0.8f, 1.2f}, {1.05f, 0.35f}, {1.6f, 0}};
         std::vector<Vec2> hole = ellipsePoints(kDuplo, kDuploR, 48, true);
-        c.polygons({outline, hole}, kBarkDark);
-        std::vector<Vec2> inner;
-        for (Vec2 p : outline) inner.push_back({p.x * 0.9f, p.y < 0.1f ? 0.06f : p.y - 0.04f});
-        c.polygons({inner, hole}, kBark);
+        paintTrunk(c, outline, 0.9f, 0.04f, hole);
         for (float x : {-0.45f, -0.1f, 0.3f, 0.55f}) {
             c.line({x, 0.3f}, {x + 0.05f, 1.9f}, 0.05f, kBarkDark);
             c.line({x + 0.02f, 3.45f}, {x - 0.04f, 4.0f}, 0.05f, kBarkDark);
@@ -120,11 +107,7 @@ SpritePtr dvaStvol() {
         c.ring(kDuplo, kDuploR.y + 0.04f, 0.1f, Color::hex(0x5a3520));
         c.ellipse({kDuplo.x, kDuplo.y - kDuploR.y - 0.08f}, {0.55f, 0.08f}, kBarkLight);
         // Grass over the roots.
-        for (int i = 0; i < 24; ++i) {
-            float x = -1.6f + 0.14f * float(i);
-            c.line({x, 0}, {x + 0.06f * std::sin(float(i)), 0.18f + 0.1f * std::fmod(float(i) * 0.7f, 1.f)}, 0.05f,
-                   Color::hex(0x4f9f36));
-        }
+        paintRootGrass(c, -1.6f, 0.14f, 24, 0.06f, 0.18f, 0.1f);
     }, {0.5f, 0.02f});
 }
 

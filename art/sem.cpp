@@ -6,6 +6,7 @@
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/nomera.h"
+#include "art/orchard.h"
 #include "art/picture.h"
 #include "platform/canvas.h"
 
@@ -13,12 +14,6 @@ using namespace eng;
 
 namespace art {
 namespace {
-
-const Color kBark = Color::hex(0x8b5a3c);
-const Color kBarkDark = Color::hex(0x6b4029);
-const Color kWicker = Color::hex(0xc68642);
-const Color kWickerDark = Color::hex(0x8d5a2b);
-const Color kWickerLight = Color::hex(0xe0a867);
 
 // A pear upright about (0, 0), hanging from its stalk's top at (0, 0): about 0.9 wide and
 // 1.25 high below it.
@@ -81,36 +76,21 @@ SpritePtr semStvol() {
         std::vector<Vec2> outline{{-1.1f, 0},    {-0.6f, 0.3f},  {-0.45f, 1.2f}, {-0.5f, 2.6f}, {-1.15f, 3.7f},
                                   {-0.85f, 3.85f}, {-0.25f, 3.1f}, {0.2f, 3.1f},  {0.85f, 3.9f}, {1.1f, 3.7f},
                                   {0.5f, 2.6f},  {0.48f, 1.2f},  {0.65f, 0.3f},  {1.15f, 0}};
-        c.polygon(outline, kBarkDark);
-        std::vector<Vec2> inner;
-        for (Vec2 p : outline) inner.push_back({p.x * 0.86f, p.y < 0.1f ? 0.06f : p.y - 0.05f});
-        c.polygon(inner, kBark);
-        for (float x : {-0.25f, 0.05f, 0.28f}) c.line({x, 0.3f}, {x + 0.04f, 2.2f}, 0.05f, kBarkDark);
-        c.line({-0.2f, 0.6f}, {-0.18f, 1.4f}, 0.07f, Color::hex(0xa8734f));
-        for (int i = 0; i < 18; ++i) {  // grass over the roots
-            float x = -1.1f + 0.13f * float(i);
-            c.line({x, 0}, {x + 0.05f * std::sin(float(i)), 0.16f + 0.1f * std::fmod(float(i) * 0.7f, 1.f)}, 0.05f,
-                   Color::hex(0x4f9f36));
-        }
+        paintTrunk(c, outline, 0.86f, 0.05f);
+        paintGrooves(c, {-0.25f, 0.05f, 0.28f}, 0.3f, 2.2f, 0.04f);
+        c.line({-0.2f, 0.6f}, {-0.18f, 1.4f}, 0.07f, kBarkLight);
+        paintRootGrass(c, -1.1f, 0.13f, 18, 0.05f, 0.16f, 0.1f);
     }, {0.5f, 0.02f});
 }
 
 SpritePtr semKrona() {
     return painted("sem:krona", {8.4f, 6.4f}, [](Canvas& c) {
-        struct Blob { float x, y, r; };
-        const Blob blobs[] = {{-2.8f, -0.9f, 1.25f}, {-1.1f, -1.25f, 1.3f}, {0.9f, -1.2f, 1.3f}, {2.7f, -0.8f, 1.25f},
-                              {-2.3f, 0.55f, 1.45f}, {0, 0.3f, 1.85f},     {2.2f, 0.6f, 1.45f}, {-0.9f, 1.5f, 1.3f},
-                              {1.0f, 1.6f, 1.2f}};
-        for (auto b : blobs) c.circle({b.x, b.y - 0.1f}, b.r + 0.08f, Color::hex(0x2f7a34));
-        for (auto b : blobs) c.circle({b.x, b.y}, b.r, Color::hex(0x45a040));
-        for (auto b : blobs) c.circle({b.x - 0.3f * b.r, b.y + 0.3f * b.r}, b.r * 0.55f, Color::hex(0x5cb84e));
+        paintCrown(c,
+                   {{-2.8f, -0.9f, 1.25f}, {-1.1f, -1.25f, 1.3f}, {0.9f, -1.2f, 1.3f}, {2.7f, -0.8f, 1.25f},
+                    {-2.3f, 0.55f, 1.45f}, {0, 0.3f, 1.85f}, {2.2f, 0.6f, 1.45f}, {-0.9f, 1.5f, 1.3f}, {1.0f, 1.6f, 1.2f}},
+                   Color::hex(0x2f7a34), Color::hex(0x45a040), Color::hex(0x5cb84e));
         // Pear leaves: small pointed ovals.
-        for (int i = 0; i < 22; ++i) {
-            float a = float(i) * 2.4f;
-            Vec2 p{3.1f * std::cos(a) * (0.3f + 0.65f * std::fmod(float(i) * 0.37f, 1.f)),
-                   1.7f * std::sin(a) * (0.3f + 0.65f * std::fmod(float(i) * 0.53f, 1.f))};
-            c.ellipse(p, {0.22f, 0.09f}, Color::hex(0x78cc62), a * 57.f);
-        }
+        paintLeaves(c, 22, {3.1f, 1.7f}, 0.3f, 0.65f, {0.22f, 0.09f}, Color::hex(0x78cc62));
         // White blossom here and there.
         for (int i = 0; i < 9; ++i) {
             float a = float(i) * 1.9f + 0.4f;
@@ -129,26 +109,11 @@ SpritePtr semGrusha() {
 }
 
 SpritePtr semKorzina(bool front) {
-    const Vec2 size{4.4f, 1.4f};
-    return painted(front ? "sem:korzina_pered" : "sem:korzina_zad", size, [front](Canvas& c) {
-        // The bottom's middle is (0, 0); the rim is 0.8 up, 2 each side.
-        if (!front) {
-            softShadow(c, {0, 0.02f}, {2.1f, 0.22f});
-            c.ellipse({0, 0.8f}, {2.0f, 0.3f}, kWickerDark);  // the inside, seen over the rim
-            c.ellipse({0, 0.78f}, {1.88f, 0.23f}, Color::hex(0x6b4020));
-            return;
-        }
-        std::vector<Vec2> side{{-2.0f, 0.8f}, {2.0f, 0.8f}, {1.65f, 0.05f}, {-1.65f, 0.05f}};
-        c.polygon(side, kWicker);
-        for (int i = 0; i < 3; ++i) {  // the weave
-            float y = 0.18f + 0.22f * float(i);
-            float half = 1.65f + 0.35f * (y / 0.8f);
-            c.line({-half + 0.05f, y}, {half - 0.05f, y}, 0.09f, kWickerLight);
-        }
-        for (float x = -1.5f; x <= 1.51f; x += 0.3f) c.line({x, 0.08f}, {x * 1.2f, 0.75f}, 0.05f, kWickerDark);
-        c.rect({-2.08f, 0.7f, 4.16f, 0.22f}, kWickerDark, 0.11f);  // the rim
-        c.rect({-2.02f, 0.75f, 4.04f, 0.1f}, kWickerLight, 0.05f);
-        c.ellipse({0, 0.05f}, {1.65f, 0.08f}, kWickerDark);
+    // The bottom's middle is (0, 0); the rim is 0.8 up, 2 each side.
+    const Basket b{0.8f, 2.0f, 1.65f, 0.35f, 3, 0.22f, 1.5f, 1.2f};
+    return painted(front ? "sem:korzina_pered" : "sem:korzina_zad", {4.4f, 1.4f}, [front, b](Canvas& c) {
+        if (front) paintBasketFront(c, b);
+        else paintBasketBack(c, b);
     }, {0.5f, 0.03f});
 }
 

@@ -6,6 +6,7 @@
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/nomera.h"
+#include "art/orchard.h"
 #include "art/picture.h"
 #include "platform/canvas.h"
 
@@ -14,21 +15,8 @@ using namespace eng;
 namespace art {
 namespace {
 
-const Color kBark = Color::hex(0x8b5a3c);
-const Color kBarkDark = Color::hex(0x6b4029);
-const Color kWicker = Color::hex(0xc68642);
-const Color kWickerDark = Color::hex(0x8d5a2b);
-const Color kWickerLight = Color::hex(0xe0a867);
 const Vec2 kPlate{0, 0.62f};
 const Vec2 kNozzle{-1.05f, 4.05f};
-
-// A crown of leafy blobs, with lighter tops.
-struct Blob { float x, y, r; };
-void paintCrown(Canvas& c, const std::vector<Blob>& blobs, Color dark, Color mid, Color light) {
-    for (auto b : blobs) c.circle({b.x, b.y - 0.1f}, b.r + 0.08f, dark);
-    for (auto b : blobs) c.circle({b.x, b.y}, b.r, mid);
-    for (auto b : blobs) c.circle({b.x - 0.3f * b.r, b.y + 0.3f * b.r}, b.r * 0.55f, light);
-}
 
 void paintHouse(Canvas& c, Vec2 foot, float w, float h) {
     // Walls of logs, a red roof, a window with shutters and a door.
@@ -98,16 +86,9 @@ SpritePtr vosemStvol() {
         std::vector<Vec2> outline{{-1.0f, 0},    {-0.55f, 0.3f}, {-0.42f, 1.3f}, {-0.48f, 2.9f}, {-1.2f, 3.9f},
                                   {-0.9f, 4.05f}, {-0.22f, 3.3f}, {0.2f, 3.3f},  {0.8f, 4.1f},  {1.05f, 3.9f},
                                   {0.48f, 2.9f},  {0.45f, 1.3f},  {0.6f, 0.3f},  {1.05f, 0}};
-        c.polygon(outline, kBarkDark);
-        std::vector<Vec2> inner;
-        for (Vec2 p : outline) inner.push_back({p.x * 0.86f, p.y < 0.1f ? 0.06f : p.y - 0.05f});
-        c.polygon(inner, kBark);
-        for (float x : {-0.22f, 0.06f, 0.26f}) c.line({x, 0.3f}, {x + 0.04f, 2.3f}, 0.05f, kBarkDark);
-        for (int i = 0; i < 16; ++i) {
-            float x = -1.0f + 0.13f * float(i);
-            c.line({x, 0}, {x + 0.05f * std::sin(float(i)), 0.16f + 0.1f * std::fmod(float(i) * 0.7f, 1.f)}, 0.05f,
-                   Color::hex(0x4f9f36));
-        }
+        paintTrunk(c, outline, 0.86f, 0.05f);
+        paintGrooves(c, {-0.22f, 0.06f, 0.26f}, 0.3f, 2.3f, 0.04f);
+        paintRootGrass(c, -1.0f, 0.13f, 16, 0.05f, 0.16f, 0.1f);
     }, {0.5f, 0.02f});
 }
 
@@ -117,12 +98,7 @@ SpritePtr vosemKrona() {
                    {{-2.7f, -0.9f, 1.2f}, {-1.0f, -1.25f, 1.3f}, {0.9f, -1.2f, 1.3f}, {2.6f, -0.8f, 1.2f}, {-2.2f, 0.5f, 1.4f},
                     {0, 0.3f, 1.8f}, {2.1f, 0.55f, 1.4f}, {-0.9f, 1.5f, 1.3f}, {1.0f, 1.55f, 1.2f}},
                    Color::hex(0x2f6f2d), Color::hex(0x3f8f3a), Color::hex(0x55a84a));
-        for (int i = 0; i < 20; ++i) {
-            float a = float(i) * 2.4f;
-            Vec2 p{3.0f * std::cos(a) * (0.3f + 0.65f * std::fmod(float(i) * 0.37f, 1.f)),
-                   1.7f * std::sin(a) * (0.3f + 0.65f * std::fmod(float(i) * 0.53f, 1.f))};
-            c.ellipse(p, {0.2f, 0.1f}, Color::hex(0x6cbf58), a * 57.f);
-        }
+        paintLeaves(c, 20, {3.0f, 1.7f}, 0.3f, 0.65f, {0.2f, 0.1f}, Color::hex(0x6cbf58));
     });
 }
 
@@ -143,24 +119,13 @@ SpritePtr vosemYabloko() {
 }
 
 SpritePtr vosemKorzina(bool front) {
-    return painted(front ? "vosem:korzina_pered" : "vosem:korzina_zad", {3.6f, 1.6f}, [front](Canvas& c) {
+    const Basket b{1.1f, 1.6f, 1.3f, 0.3f, 4, 0.24f, 1.2f, 1.22f};
+    return painted(front ? "vosem:korzina_pered" : "vosem:korzina_zad", {3.6f, 1.6f}, [front, b](Canvas& c) {
         if (!front) {
-            softShadow(c, {0, 0.02f}, {1.7f, 0.22f});
-            c.ellipse({0, 1.1f}, {1.6f, 0.3f}, kWickerDark);
-            c.ellipse({0, 1.08f}, {1.48f, 0.23f}, Color::hex(0x6b4020));
+            paintBasketBack(c, b);
             return;
         }
-        std::vector<Vec2> side{{-1.6f, 1.1f}, {1.6f, 1.1f}, {1.3f, 0.05f}, {-1.3f, 0.05f}};
-        c.polygon(side, kWicker);
-        for (int i = 0; i < 4; ++i) {
-            float y = 0.18f + 0.24f * float(i);
-            float half = 1.3f + 0.3f * (y / 1.1f);
-            c.line({-half + 0.05f, y}, {half - 0.05f, y}, 0.09f, kWickerLight);
-        }
-        for (float x = -1.2f; x <= 1.21f; x += 0.3f) c.line({x, 0.08f}, {x * 1.22f, 1.05f}, 0.05f, kWickerDark);
-        c.rect({-1.68f, 1.0f, 3.36f, 0.22f}, kWickerDark, 0.11f);
-        c.rect({-1.62f, 1.05f, 3.24f, 0.1f}, kWickerLight, 0.05f);
-        c.ellipse({0, 0.05f}, {1.3f, 0.08f}, kWickerDark);
+        paintBasketFront(c, b);
         // The round plate the count is written on.
         c.circle(kPlate, 0.5f, kWickerDark);
         c.circle(kPlate, 0.44f, Color::hex(0xfff8e7));
@@ -205,11 +170,7 @@ SpritePtr vosemVishnevoeDerevo() {
         c.line({0, 2.7f}, {-1.9f, 3.2f}, 0.2f, kBarkDark);
         c.line({0, 2.7f}, {-1.9f, 3.2f}, 0.12f, kBark);
         c.ellipse({-1.6f, 3.32f}, {0.2f, 0.08f}, Color::hex(0x4fa845), 20);
-        for (int i = 0; i < 14; ++i) {
-            float x = -0.5f + 0.08f * float(i);
-            c.line({x, 0}, {x + 0.04f * std::sin(float(i)), 0.14f + 0.08f * std::fmod(float(i) * 0.7f, 1.f)}, 0.05f,
-                   Color::hex(0x4f9f36));
-        }
+        paintRootGrass(c, -0.5f, 0.08f, 14, 0.04f, 0.14f, 0.08f);
         // The crown, darker and smaller than the apple tree's, over the trunk's top.
         std::vector<Blob> blobs{{-0.9f, 4.3f, 0.95f}, {0.7f, 4.25f, 1.0f}, {-0.1f, 5.2f, 1.1f}, {0, 4.0f, 0.9f},
                                 {1.3f, 5.0f, 0.8f},  {-1.3f, 5.1f, 0.7f}};
