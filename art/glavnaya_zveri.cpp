@@ -1,6 +1,8 @@
 #include "art/glavnaya_zveri.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "art/draw.h"
 
@@ -19,6 +21,18 @@ void eye(Canvas& c, Vec2 at, float r) {
     c.circle({at.x + r * 0.35f, at.y + r * 0.35f}, r * 0.38f, Color::white());
 }
 void shutEye(Canvas& c, Vec2 at, float r) { c.arc({at.x, at.y - r * 0.5f}, r, r * 0.45f, 20, 160, Color::hex(0x2b1d22)); }
+
+// A pair of eyes at (x, 0) for each x, open (radius `open`) or shut (arcs of radius `shutR`,
+// `lift` higher).
+SpritePtr eyePair(const std::string& name, Vec2 size, bool shut, std::vector<float> xs, float open, float shutR,
+                  float lift) {
+    return painted(shut ? name + "_shut" : name, size, [=](Canvas& c) {
+        for (float x : xs) {
+            if (shut) shutEye(c, {x, lift}, shutR);
+            else eye(c, {x, 0}, open);
+        }
+    });
+}
 
 }  // namespace
 
@@ -54,12 +68,7 @@ SpritePtr head() {
 }
 
 SpritePtr eyes(bool shut) {
-    return painted(shut ? "medved:eyes_shut" : "medved:eyes", {0.6f, 0.26f}, [shut](Canvas& c) {
-        for (float s : {-1.f, 1.f}) {
-            if (shut) shutEye(c, {0.17f * s, 0.02f}, 0.07f);
-            else eye(c, {0.17f * s, 0}, 0.06f);
-        }
-    });
+    return eyePair("medved:eyes", {0.6f, 0.26f}, shut, {-0.17f, 0.17f}, 0.06f, 0.07f, 0.02f);
 }
 
 SpritePtr arm(bool right) {
@@ -345,12 +354,7 @@ SpritePtr head() {
 }
 
 SpritePtr eyes(bool shut) {
-    return painted(shut ? "lisa:eyes_shut" : "lisa:eyes", {0.4f, 0.2f}, [shut](Canvas& c) {
-        for (float x : {-0.12f, 0.06f}) {
-            if (shut) shutEye(c, {x, 0.01f}, 0.05f);
-            else eye(c, {x, 0}, 0.04f);
-        }
-    });
+    return eyePair("lisa:eyes", {0.4f, 0.2f}, shut, {-0.12f, 0.06f}, 0.04f, 0.05f, 0.01f);
 }
 }  // namespace lisa
 
