@@ -35,6 +35,26 @@ void sizeAndHitBox(Object* root, float paintedHeight, float height) {
 // A state that holds the figure as it was built: the animals are still while nobody taps.
 AnimClip still() { return {"idle", 1, AnimWrap::Loop}; }
 
+// Still until "on" is triggered, then `clip` once and still again (a trigger meanwhile
+// starts it over).
+void addStillAndClip(Object* root, const AnimClip& clip) {
+    auto* anim = root->AddComponent<Animator>();
+    anim->addState("idle", still());
+    anim->addState("on", clip, "idle");
+    anim->addTransition("on", "on", "idle");
+}
+
+// The bear and the owl: a tap plays their one clip and pops their sound.
+template <class Reacting>
+void addPopOnTap(Scene& s, Object* root, const char* sound, const AnimClip& clip) {
+    auto* aus = root->AddComponent<AudioSource>();
+    aus->clip = s.engine().assets().sound(sound);
+    root->AddComponent<Animator>()->addState("on", clip);
+    auto* c = root->AddComponent<Reacting>();
+    c->popAus = aus;
+    c->trigger = "";
+}
+
 // ---- the bear ----
 
 AnimClip medvedClip() {
@@ -170,13 +190,7 @@ Object* addGlavnayaMedved(Scene& s, Vec3 at, float height) {
                                 {"eyes", "body/head", eyes(false), {0, 0.6f}, 6}},
                                at);
     sizeAndHitBox(bear, 2.5f, height);
-    auto* aus = bear->AddComponent<AudioSource>();
-    aus->clip = s.engine().assets().sound("growl");
-    auto* anim = bear->AddComponent<Animator>();
-    anim->addState("on", medvedClip());
-    auto* c = bear->AddComponent<Glavnaya_Medved>();
-    c->popAus = aus;
-    c->trigger = "";
+    addPopOnTap<Glavnaya_Medved>(s, bear, "growl", medvedClip());
     return bear;
 }
 
@@ -192,13 +206,7 @@ Object* addGlavnayaSova(Scene& s, Vec3 at, float height) {
                               at);
     FindChildPath(*owl, "body/head/lids")->GetComponent<SpriteRenderer>()->color.a = 0;
     sizeAndHitBox(owl, 2.55f, height);
-    auto* aus = owl->AddComponent<AudioSource>();
-    aus->clip = s.engine().assets().sound("hoot");
-    auto* anim = owl->AddComponent<Animator>();
-    anim->addState("on", sovaClip());
-    auto* c = owl->AddComponent<Glavnaya_Sova>();
-    c->popAus = aus;
-    c->trigger = "";
+    addPopOnTap<Glavnaya_Sova>(s, owl, "hoot", sovaClip());
     return owl;
 }
 
@@ -213,10 +221,7 @@ Object* addGlavnayaEj(Scene& s, Vec3 at, float height) {
     sizeAndHitBox(ej, 1.05f, height);
     ej->AddComponent<AudioSource>();
     ej->AddComponent<EventSounds>()->add("Fyr", s.engine().assets().sound("sniff"));
-    auto* anim = ej->AddComponent<Animator>();
-    anim->addState("idle", still());
-    anim->addState("on", ejClip(), "idle");
-    anim->addTransition("on", "on", "idle");
+    addStillAndClip(ej, ejClip());
     ej->AddComponent<glabnaya_ej>();
     return ej;
 }
@@ -236,10 +241,7 @@ Object* addGlavnayaKoza(Scene& s, Vec3 at, float height) {
     sizeAndHitBox(goat, 2.25f, height);
     goat->AddComponent<AudioSource>();
     goat->AddComponent<EventSounds>()->add("Meee", s.engine().assets().sound("meee"));
-    auto* anim = goat->AddComponent<Animator>();
-    anim->addState("idle", still());
-    anim->addState("on", kozaClip(), "idle");
-    anim->addTransition("on", "on", "idle");
+    addStillAndClip(goat, kozaClip());
     auto* c = goat->AddComponent<glabnaya_koza>();
     c->kapusta = FindChildPath(*goat, "body/lruka/kapusta")->GetComponent<SpriteRenderer>();
     c->lruka = FindChildPath(*goat, "body/lruka")->GetComponent<SpriteRenderer>();
@@ -296,10 +298,7 @@ Object* addGlavnayaGrusha(Scene& s, Vec3 foot, Glavnaya_Lisa* lisa, float x0, fl
     box->offset = {0.02f, 0.2f};
     auto* chirp = bird->AddComponent<AudioSource>();
     chirp->clip = s.engine().assets().sound("chirp");
-    auto* anim = bird->AddComponent<Animator>();
-    anim->addState("idle", still());
-    anim->addState("on", vorobeyClip(), "idle");
-    anim->addTransition("on", "on", "idle");
+    addStillAndClip(bird, vorobeyClip());
 
     // The pear hangs in a finger-sized tap area of its own, which stays on the branch when it
     // falls (a tap there then does nothing until the pear is back).
