@@ -98,26 +98,11 @@ public:
 };
 
 ParticleSystem* addSparks(Scene& s, const char* name, Vec2 at, Color colour, float every, Transform* parent) {
-    Object* o = s.CreateObject(name, parent);
-    o->transform().setLocalPosition({at.x, at.y, 0});
-    auto* ps = o->AddComponent<ParticleSystem>();
-    ps->sprite = spark(0.45f);
-    ps->startColor = colour;
-    ps->burstCount = 34;
-    ps->startSizeMin = 0.25f;
-    ps->startSizeMax = 0.5f;
-    ps->startSpeedMin = 2.5f;
-    ps->startSpeedMax = 5.5f;
-    ps->startLifetimeMin = 0.9f;
-    ps->startLifetimeMax = 1.4f;
-    ps->gravityModifier = 0.12f;
-    ps->drag = 1.6f;
-    ps->shapeRadius = 0.2f;
-    ps->duration = every;
-    ps->looping = true;
-    ps->playOnAwake = false;
-    ps->sortingOrder = 30;
-    return ps;
+    return addParticles(s, name, {at.x, at.y, 0},
+                        {.sprite = spark(0.45f), .colour = colour, .burst = 34, .duration = every, .looping = true,
+                         .playOnAwake = false, .size = {0.25f, 0.5f}, .speed = {2.5f, 5.5f}, .lifetime = {0.9f, 1.4f},
+                         .gravity = 0.12f, .drag = 1.6f, .radius = 0.2f, .order = 30},
+                        parent);
 }
 
 }  // namespace
@@ -164,22 +149,10 @@ void buildBorsh(Scene& s) {
     bc->yeeClip = e.assets().sound("yee");
 
     // Steam rising from the pot.
-    Object* par = s.CreateObject("Par", &pot->transform());
-    par->transform().setLocalPosition({0, 0.1f, 0});
-    auto* steamPs = par->AddComponent<ParticleSystem>();
-    steamPs->sprite = steam(1.f);
-    steamPs->rateOverTime = 2.5f;
-    steamPs->looping = true;
-    steamPs->duration = 5;
-    steamPs->startSizeMin = 0.7f;
-    steamPs->startSizeMax = 1.2f;
-    steamPs->startSpeedMin = 0.15f;
-    steamPs->startSpeedMax = 0.35f;
-    steamPs->startLifetimeMin = 1.8f;
-    steamPs->startLifetimeMax = 2.6f;
-    steamPs->gravityModifier = -0.04f;
-    steamPs->shapeRadius = 1.2f;
-    steamPs->sortingOrder = 9;
+    addParticles(s, "Par", {0, 0.1f, 0},
+                 {.sprite = steam(1.f), .rate = 2.5f, .duration = 5, .looping = true, .size = {0.7f, 1.2f},
+                  .speed = {0.15f, 0.35f}, .lifetime = {1.8f, 2.6f}, .gravity = -0.04f, .radius = 1.2f, .order = 9},
+                 &pot->transform());
 
     // The recipe card over the pot, where the outlines of each kind stand in a row; the
     // platter with the vegetables, each kind at its spot, one at a time.
@@ -212,22 +185,10 @@ void buildBorsh(Scene& s) {
     // The finale: a bowl of borscht on the platter, fireworks over the kitchen.
     Object* bowlObj = addSprite(s, "BorshVTarelke", bowl(3.2f), {kPlatterAt.x, kPlatterAt.y + 0.35f, 0}, 12, room);
     bowlObj->AddComponent<PopIn>();
-    Object* bowlSteam = s.CreateObject("Par", &bowlObj->transform());
-    bowlSteam->transform().setLocalPosition({0, 0.3f, 0});
-    auto* bs = bowlSteam->AddComponent<ParticleSystem>();
-    bs->sprite = steam(0.8f);
-    bs->rateOverTime = 3;
-    bs->looping = true;
-    bs->duration = 5;
-    bs->startSizeMin = 0.5f;
-    bs->startSizeMax = 0.9f;
-    bs->startSpeedMin = 0.2f;
-    bs->startSpeedMax = 0.4f;
-    bs->startLifetimeMin = 1.5f;
-    bs->startLifetimeMax = 2.2f;
-    bs->gravityModifier = -0.05f;
-    bs->shapeRadius = 0.8f;
-    bs->sortingOrder = 13;
+    addParticles(s, "Par", {0, 0.3f, 0},
+                 {.sprite = steam(0.8f), .rate = 3, .duration = 5, .looping = true, .size = {0.5f, 0.9f},
+                  .speed = {0.2f, 0.4f}, .lifetime = {1.5f, 2.2f}, .gravity = -0.05f, .radius = 0.8f, .order = 13},
+                 &bowlObj->transform());
     bowlObj->SetActive(false);
     bc->borshVTarelke = bowlObj;
 

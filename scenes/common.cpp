@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 
 using namespace eng;
@@ -63,6 +64,31 @@ Object* addSprite(Scene& s, const std::string& name, SpritePtr sprite, Vec3 posi
     sr->sprite = std::move(sprite);
     sr->sortingOrder = order;
     return o;
+}
+
+ParticleSystem* addParticles(Scene& s, const std::string& name, Vec3 position, const Emitter& e, Transform* parent) {
+    Object* o = s.CreateObject(name, parent);
+    o->transform().setLocalPosition(position);
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->sprite = e.sprite;
+    ps->startColor = e.colour;
+    ps->burstCount = e.burst;
+    ps->rateOverTime = e.rate;
+    ps->duration = e.duration;
+    ps->looping = e.looping;
+    ps->playOnAwake = e.playOnAwake;
+    ps->startSizeMin = e.size.x;
+    ps->startSizeMax = e.size.y;
+    ps->startSpeedMin = e.speed.x;
+    ps->startSpeedMax = e.speed.y;
+    ps->startLifetimeMin = e.lifetime.x;
+    ps->startLifetimeMax = e.lifetime.y;
+    ps->gravityModifier = e.gravity;
+    ps->drag = e.drag;
+    ps->shapeRadius = e.radius;
+    ps->fadeOut = e.fadeOut;
+    ps->sortingOrder = e.order;
+    return ps;
 }
 
 Object* addLabel(Scene& s, const std::string& name, const std::string& text, Vec3 position, float size, Color color,

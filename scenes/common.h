@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "platform/render.h"
 
 namespace scenes {
@@ -27,6 +28,25 @@ eng::Object* addLabel(eng::Scene& s, const std::string& name, const std::string&
 eng::Object* addButton(eng::Scene& s, const std::string& name, eng::SpritePtr sprite, eng::Vec3 position,
                        eng::Vec2 hit, std::function<void()> onClick, int order = 10,
                        eng::Transform* parent = nullptr);
+
+// A particle emitter as data (the same defaults as eng::ParticleSystem's): what it sends out,
+// a burst and so many a second, each particle's size, speed and life as (least, most), the
+// pull down (negative: up), the slowing, the circle they start in.
+struct Emitter {
+    eng::SpritePtr sprite;
+    eng::Color colour = eng::Color::white();
+    int burst = 0;
+    float rate = 0;
+    float duration = 1;
+    bool looping = false;
+    bool playOnAwake = true;
+    eng::Vec2 size{0.2f, 0.2f}, speed{1, 2}, lifetime{1, 1};
+    float gravity = 0, drag = 0, radius = 0;
+    bool fadeOut = true;
+    int order = 0;
+};
+eng::ParticleSystem* addParticles(eng::Scene& s, const std::string& name, eng::Vec3 position, const Emitter& e,
+                                  eng::Transform* parent = nullptr);
 
 // A picture in pieces (art::tiled, art::landscape) as one object with a child per piece;
 // every piece has its origin at the picture's middle.

@@ -71,23 +71,10 @@ AnimClip hvost(float phase) {
 }
 
 ParticleSystem* addBubbles(Scene& s, Vec3 at) {
-    Object* o = s.CreateObject("Puzyri");
-    o->transform().setPosition(at);
-    auto* ps = o->AddComponent<ParticleSystem>();
-    ps->looping = true;
-    ps->duration = 1;
-    ps->rateOverTime = 1.6f;
-    ps->shapeRadius = 0.2f;
-    ps->startSpeedMin = 0.1f;
-    ps->startSpeedMax = 0.2f;
-    ps->gravityModifier = -0.06f;
-    ps->startLifetimeMin = 3.5f;
-    ps->startLifetimeMax = 4.5f;
-    ps->startSizeMin = 0.14f;
-    ps->startSizeMax = 0.26f;
-    ps->sortingOrder = -50;
-    ps->sprite = art::devyatPuzyr();
-    return ps;
+    return addParticles(s, "Puzyri", at,
+                        {.sprite = art::devyatPuzyr(), .rate = 1.6f, .duration = 1, .looping = true,
+                         .size = {0.14f, 0.26f}, .speed = {0.1f, 0.2f}, .lifetime = {3.5f, 4.5f}, .gravity = -0.06f,
+                         .radius = 0.2f, .order = -50});
 }
 
 }  // namespace

@@ -16,9 +16,8 @@ using namespace eng;
 namespace scenes {
 
 namespace {
+
 const Vec2 kFon{26, 10};
-}  // namespace
-namespace {
 
 const Vec3 kStvol{-3.6f, -3.45f, 0};  // the trunk's foot
 

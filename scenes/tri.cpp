@@ -17,9 +17,8 @@ using namespace eng;
 namespace scenes {
 
 namespace {
+
 const Vec2 kFon{26, 10};
-}  // namespace
-namespace {
 
 // The crow's collider comes on when it has landed on the fence: until then a tap on it is the
 // scarecrow's.
@@ -42,24 +41,12 @@ Object* addOblako(Scene& s, Vec3 at) {
     rain->clip = e.assets().sound("rain");
     rain->loop = true;
 
-    Object* drops = s.CreateObject("Dojd", &cloud->transform());
-    drops->transform().setLocalPosition({0, -0.5f, 0});
-    auto* ps = drops->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = true;
-    ps->duration = 1;
-    ps->rateOverTime = 45;
-    ps->shapeRadius = 1.4f;
-    ps->startSpeedMin = 0.1f;
-    ps->startSpeedMax = 0.3f;
-    ps->gravityModifier = 0.55f;
-    ps->startLifetimeMin = 1.1f;
-    ps->startLifetimeMax = 1.3f;
-    ps->startSizeMin = 0.16f;
-    ps->startSizeMax = 0.22f;
-    ps->fadeOut = false;
-    ps->sortingOrder = -22;  // behind the cloud: the drops come out of its underside
-    ps->sprite = art::triKaplya();
+    // Behind the cloud: the drops come out of its underside.
+    auto* ps = addParticles(s, "Dojd", {0, -0.5f, 0},
+                            {.sprite = art::triKaplya(), .rate = 45, .duration = 1, .looping = true, .playOnAwake = false,
+                             .size = {0.16f, 0.22f}, .speed = {0.1f, 0.3f}, .lifetime = {1.1f, 1.3f}, .gravity = 0.55f,
+                             .radius = 1.4f, .fadeOut = false, .order = -22},
+                            &cloud->transform());
 
     // A tap: it darkens, lightning flashes twice, and it pales again as the rain ends.
     auto* anim = cloud->AddComponent<Animator>();

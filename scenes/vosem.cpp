@@ -42,25 +42,10 @@ private:
 };
 
 ParticleSystem* addShowerDrops(Scene& s, Vec3 at) {
-    Object* o = s.CreateObject("DushKapli");
-    o->transform().setPosition(at);
-    auto* ps = o->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = true;
-    ps->duration = 1;
-    ps->rateOverTime = 60;
-    ps->shapeRadius = 0.3f;
-    ps->startSpeedMin = 0.3f;
-    ps->startSpeedMax = 0.8f;
-    ps->gravityModifier = 0.5f;
-    ps->startLifetimeMin = 1.1f;
-    ps->startLifetimeMax = 1.3f;
-    ps->startSizeMin = 0.14f;
-    ps->startSizeMax = 0.2f;
-    ps->fadeOut = false;
-    ps->sortingOrder = 12;
-    ps->sprite = art::vosemKaplya();
-    return ps;
+    return addParticles(s, "DushKapli", at,
+                        {.sprite = art::vosemKaplya(), .rate = 60, .duration = 1, .looping = true, .playOnAwake = false,
+                         .size = {0.14f, 0.2f}, .speed = {0.3f, 0.8f}, .lifetime = {1.1f, 1.3f}, .gravity = 0.5f,
+                         .radius = 0.3f, .fadeOut = false, .order = 12});
 }
 
 }  // namespace
