@@ -35,7 +35,7 @@ export SCHITALKA_MONKEY_SECONDS=$seconds
 out=build-asan/soak
 rm -rf "$out"
 mkdir -p "$out"
-scenes=$(build-asan/schitalka_tests --gtest_list_tests --gtest_filter='EveryScene/*' | awk '/^  /{n = split($1, p, "/"); print p[n]}')
+scenes=$(build-asan/schitalka_tests --gtest_list_tests --gtest_filter='EveryScene/MonkeyPlays.*' | awk '/^  /{n = split($1, p, "/"); print p[n]}')
 echo "soak: $(echo "$scenes" | wc -w) scenes x seeds $seeds, ${seconds} s of game time each, $jobs at a time"
 
 started=$(date +%s)
