@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/camera.h"
+#include "platform/dialogs.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
@@ -99,7 +100,9 @@ void Monkey::feed(Engine& e) {
                 away_ = true;
                 awaySince_ = now;
             }
-            if (now - awaySince_ >= options_.homeAfter && now - lastBack_ >= options_.backGap) goHome(e);
+            // Not while a device dialog is up: a child cannot leave the scene under one either.
+            if (now - awaySince_ >= options_.homeAfter && now - lastBack_ >= options_.backGap && !e.dialogs().modal())
+                goHome(e);
         }
     }
 
