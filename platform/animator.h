@@ -66,6 +66,7 @@ public:
     // Passes completed plus the fraction of the current one.
     float normalizedTime() const;
     bool hasState(const std::string& name) const { return find(name) >= 0; }
+    const std::vector<AnimState>& states() const { return states_; }
 
     void Update() override;
     // Advances by `dt` seconds of state time (Update calls it with deltaTime * speed).

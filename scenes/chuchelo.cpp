@@ -208,7 +208,7 @@ Object* addVorona(Scene& s, Vec3 from, Vec3 to, float height) {
                             {MoveTrack("", {{0, a}, {0.3f, {a.x + 0.2f, a.y + 0.5f}, Ease::OutQuad},
                                             {1.2f, mid, Ease::InOutSine}, {2.1f, {b.x + 0.3f, b.y + 0.4f}, Ease::InOutSine},
                                             {2.4f, b, Ease::OutQuad}}),
-                             RotateTrack("wing", flap(0.05f, 2.1f)),
+                             RotateTrack("body/wing", flap(0.05f, 2.1f)),
                              RotateTrack("body", {{0, 0}, {0.3f, -15, Ease::OutQuad}, {2.1f, -10}, {2.4f, 0, Ease::OutQuad}}),
                              ScaleTrack("legs", {{0, 1}, {0.3f, {1, 0.4f}}, {2.1f, {1, 0.4f}}, {2.3f, 1}})},
                             {{2.4f, "Sela"}}},
@@ -223,7 +223,7 @@ Object* addVorona(Scene& s, Vec3 from, Vec3 to, float height) {
                                    OffsetTrack("body", {{0, {0, 0}}, {0.15f, {0, 0.25f}, Ease::OutQuad},
                                                         {0.35f, {0, 0}, Ease::InQuad}, {0.5f, {0, 0.18f}, Ease::OutQuad},
                                                         {0.7f, {0, 0}, Ease::InQuad}}),
-                                   RotateTrack("wing", flap(0, 0.72f)),
+                                   RotateTrack("body/wing", flap(0, 0.72f)),
                                    RotateTrack("body/head", {{0, 0}, {0.2f, -25, Ease::OutQuad}, {0.9f, -25}, {1.1f, 0}})},
                                   {{1.2f, "MojnoNajat"}}},
                    "sidit");
