@@ -179,8 +179,11 @@ struct MonkeyRun : GameRun {
             }
 
             if (countOpening) {
-                opened.push_back(e->activeScene().allObjects().size());
-                persistent.push_back(e->persistentScene().allObjects().size());
+                // Unless it was left again at once (a Back in its first frame).
+                if (e->activeSceneName() == scene) {
+                    opened.push_back(e->activeScene().allObjects().size());
+                    persistent.push_back(e->persistentScene().allObjects().size());
+                }
                 countOpening = false;
             }
             if (!loaded.empty()) {
