@@ -66,7 +66,6 @@ void DragPiece::Start() {
 
 void DragPiece::OnBeginDrag(const PointerEvent& e) {
     if (droped) return;
-    dragging_ = true;
     landNow();
     raiseOrder();
     follow(transform(), e, grabPoint());
@@ -78,20 +77,10 @@ void DragPiece::OnDrag(const PointerEvent& e) {
 }
 
 void DragPiece::OnEndDrag(const PointerEvent&) {
-    dragging_ = false;
     if (droped) return;
     if (aus) aus->Play();
-    vozvrat_ = flyHome(transform(), startPos, home_ == DragHome::LocalWhenCreated, [this] { VernutSortOrder(); });
-}
-
-void DragPiece::homeMoved() {
-    if (droped || dragging_) return;
-    if (vozvrat_.active()) {
-        vozvrat_.Kill(false);
-        vozvrat_ = flyHome(transform(), startPos, home_ == DragHome::LocalWhenCreated, [this] { VernutSortOrder(); });
-    } else {
-        putHome();
-    }
+    const bool local = homeOnParent_ || home_ == DragHome::LocalWhenCreated;
+    vozvrat_ = flyHome(transform(), homeOnParent_ ? onParent_ : startPos, local, [this] { VernutSortOrder(); });
 }
 
 void DragPiece::landNow() {
@@ -110,16 +99,12 @@ void DragHomeOnParent::Start() {
     // The piece rests at its home when the scene starts: its place on the parent.
     piece_ = GetComponent<DragPiece>();
     onParent_ = transform().localPosition().xy();
+    if (piece_) piece_->homeOnParent(onParent_);
 }
 
 void DragHomeOnParent::LateUpdate() {
     Transform* parent = transform().parent();
-    if (!piece_ || !parent) return;
-    Vec2 home = parent->worldMatrix().apply(onParent_);
-    bool moved = started_ && (home - piece_->startPos).length() > 1e-4f;
-    piece_->startPos = home;
-    started_ = true;
-    if (moved) piece_->homeMoved();
+    if (piece_ && parent) piece_->startPos = parent->worldMatrix().apply(onParent_);
 }
 
 // ---- the absolute scheme ----

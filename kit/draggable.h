@@ -62,9 +62,12 @@ public:
     void OnEndDrag(const eng::PointerEvent& e) override;
     // Restores the resting drawing order; called when the return flight has arrived.
     virtual void VernutSortOrder() = 0;
-    // `startPos` was moved (the screen changed): a return flight on its way heads for the
-    // new place, a piece at rest is put there.
-    void homeMoved();
+    // Its home is `local` on its parent: the return flight runs in the parent's space, so a
+    // screen change while it flies moves the flight's end with the place.
+    void homeOnParent(eng::Vec2 local) {
+        onParent_ = local;
+        homeOnParent_ = true;
+    }
 
 protected:
     explicit DragPiece(DragHome home) : home_(home) { answerPointer(eng::kAllDrag); }
@@ -79,12 +82,13 @@ protected:
 private:
     DragHome home_;
     eng::Tween vozvrat_;
-    bool dragging_ = false;
+    eng::Vec2 onParent_;
+    bool homeOnParent_ = false;
 };
 
 // For a piece whose home is a world position, under a parent that the screen's shape scales
 // or moves: keeps `startPos` at the same place on the parent, so that after the screen
-// changes the piece still flies back, and is put back, to where its place now is. On the
+// changes (or while it flies back) it lands, and is put back, where its place now is. On the
 // piece's object, after the piece; the piece rests at home when the scene starts.
 class DragHomeOnParent : public eng::Component {
 public:
@@ -94,7 +98,6 @@ public:
 private:
     DragPiece* piece_ = nullptr;
     eng::Vec2 onParent_;  // the home in the parent's space
-    bool started_ = false;
 };
 
 // The absolute scheme (the two animals, the vegetable): order 50 while dragged, 5 at rest.
