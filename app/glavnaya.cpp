@@ -12,11 +12,13 @@ using namespace eng;
 bool Glavnaya::izZadaniya = false;
 
 void Glavnaya::Awake() {
+    opened_ = engine().time();
     if (izZadaniya && camTransform) camTransform->setPosition(kUpperStop);
 }
 
 void Glavnaya::Update() {
     if (!engine().input().GetKeyDown(Key::Back)) return;
+    if (engine().time() - opened_ < kExitGrace) return;
     if (ujeNajaliVixod) {
         engine().Quit();
         return;

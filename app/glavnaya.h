@@ -18,6 +18,9 @@ public:
     eng::Ease ease = eng::Ease::InOutSine;
     eng::Ref<eng::Object> fade;
     bool ujeNajaliVixod = false;
+    // The back key opens the exit window only once the menu has been up this long: Back
+    // mashed in a game lands in the menu and stays there.
+    static constexpr float kExitGrace = 0.5f;
     // Back from the tasks: the menu opens on its upper stop. Lives for the process.
     static bool izZadaniya;
 
@@ -48,4 +51,5 @@ private:
     eng::Routine ProveritVixod();
     std::string webLink() const;
     eng::Tween scroll_;
+    double opened_ = 0;
 };

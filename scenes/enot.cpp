@@ -68,7 +68,7 @@ AnimClip ura() {
              ScaleTrack("shadow", {{0, 1}, {0.4f, 0.7f, Ease::OutQuad}, {0.7f, 1, Ease::InQuad}, {1.2f, 0.7f, Ease::OutQuad},
                                    {1.5f, 1, Ease::InQuad}}),
              SpriteTrack("body/head/eyes", {{0, eyesShut()}, {1.6f, eyesOpen()}})},
-            {{0.1f, "Ura"}}};
+            {{0, "OtklyuchitDush"}, {0.1f, "Ura"}, {1.8f, "MojnoNajat"}}};
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ Object* addEnot(Scene& s, Vec3 position, float height) {
     anim->addState("dush", dush(), "idle");
     anim->addState("ura", ura(), "idle");
     anim->addTransition("dush", "dush", "idle");
-    anim->addTransition("ura", "ura", "idle");
+    anim->addTransition("ura", "ura");
     return enot;
 }
 

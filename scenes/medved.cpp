@@ -56,7 +56,7 @@ AnimClip ura() {
              ScaleTrack("shadow", {{0, 1}, {0.45f, 0.75f, Ease::OutQuad}, {0.8f, 1, Ease::InQuad}, {1.35f, 0.75f, Ease::OutQuad},
                                    {1.7f, 1, Ease::InQuad}}),
              SpriteTrack("body/head/eyes", {{0, eyesShut()}, {1.8f, eyesOpen()}})},
-            {{0.1f, "Ura"}}};
+            {{0.1f, "Ura"}, {2.0f, "MojnoNajat"}}};
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ Object* addMedved(Scene& s, Vec3 position, float height) {
     anim->addState("on", on(), "idle");
     anim->addState("ura", ura(), "idle");
     anim->addTransition("on", "on", "idle");
-    anim->addTransition("ura", "ura", "idle");
+    anim->addTransition("ura", "ura");
     return bear;
 }
 

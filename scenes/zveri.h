@@ -27,9 +27,10 @@ eng::Object* addEj(eng::Scene& s, eng::Vec3 position, float height = 1.6f);
 // "shadow", "tail", "body" and on it "leg_l", "leg_r", "arm_l", "arm_r" (the far ones behind),
 // "head", and on the head "eyes". Animator states: "idle" (looping), "dush" (it looks up, the
 // water comes, "VklyuchitDush"; it scrubs its head; "OtklyuchitDush"; it shakes the water off;
-// "MojnoNajat" at its end) and "ura" (two leaps with its paws up, "Ura" as it starts), each
-// once, then idle, entered from "idle" by the trigger of its name. It carries an audio source
-// and a box collider.
+// "MojnoNajat" at its end), each once, then idle, entered from "idle" by the trigger of its
+// name, and "ura" (two leaps with its paws up: "OtklyuchitDush" and "Ura" as it starts,
+// "MojnoNajat" at its end), entered from any state, cutting a shower short. It carries an
+// audio source and a box collider.
 eng::Object* addEnot(eng::Scene& s, eng::Vec3 position, float height = 2.8f);
 
 // Three small birds in a row on a branch, facing left, the first on `position` and each next
@@ -46,9 +47,9 @@ eng::Object* addPchela(eng::Scene& s, eng::Vec3 position, float width = 1.3f);
 // The bear, standing up and facing left, on `position`, `height` units tall. Parts: "shadow",
 // "body" and on it "leg_l", "leg_r", "arm_l", "arm_r" (the far ones behind), "head", and on
 // the head "eyes". Animator states: "idle" (looping), "on" (it rubs its tummy, eyes shut,
-// "MojnoNajat" at its end) and "ura" (two leaps with its paws up, "Ura" as it starts), each
-// once, then idle, entered from "idle" by the trigger of its name. It carries an audio source
-// and a box collider.
+// "MojnoNajat" at its end; from "idle") and "ura" (two leaps with its paws up, "Ura" as it
+// starts, "MojnoNajat" at its end; from any state), each once, then idle. It carries an audio
+// source and a box collider.
 eng::Object* addMedved(eng::Scene& s, eng::Vec3 position, float height = 3.6f);
 
 }  // namespace scenes
