@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kit/grown_up_gate.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/tween.h"
@@ -26,6 +27,8 @@ public:
 
     // This game's store page by its web link; empty: the build's (app/store_links.h).
     std::string storeWebLink;
+    // The grown-ups' gate "Rate now" goes through; none: the link is never followed.
+    eng::Ref<GrownUpGate> vorota;
 
     void Awake() override;
     void Update() override;
@@ -38,13 +41,14 @@ public:
     // (ocenitTexts, app/okoshko_ocenit.h).
     // Its buttons' actions start on the device's UI thread and are handed to the main thread.
     void NajaliOcenit();
-    // "Rate now": opens the store page by its web link and stores "ujeOcenili" = 1.
+    // "Rate now": the grown-ups' gate; answered, it opens the store page by its web link and
+    // stores "ujeOcenili" = 1. Nothing when the menu is gone by the time the button's action
+    // reaches the main thread.
     void NajaliOcenitAndroid();
     // "Later": nothing.
     void NajaliPozje() {}
 
-    // Rating as "Rate now" does it, with the link given; also when the menu is gone by the
-    // time the button's action reaches the main thread.
+    // Rating as "Rate now" does it past the gate, with the link given.
     static void OcenitIgru(const std::string& webLink);
 
 private:

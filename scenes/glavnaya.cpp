@@ -91,6 +91,7 @@ void buildGlavnaya(Scene& s) {
     fadeSr->color = {0.05f, 0.05f, 0.1f, 0};
     DOFade(*fadeSr, 1, 0.35f).SetEase(Ease::Linear).Pause();
     menu->fade = fade;
+    menu->vorota = addGrownUpGate(s, cam);
 
     // Games in the upper half: rows of up to six, only scenes that exist, fewer to a row and
     // smaller where the screen is narrow.

@@ -124,8 +124,10 @@ SchetnayaVesch* makeCountable(Object* thing, std::function<bool(Object*)> onTap)
     return v;
 }
 
-RateWindow* addRateWindow(Scene& s, Object* /*camera*/) {
-    return s.CreateObject("OkoshkoOcenit")->AddComponent<DialogRateWindow>();
+RateWindow* addRateWindow(Scene& s, Object* camera) {
+    auto* window = s.CreateObject("OkoshkoOcenit")->AddComponent<DialogRateWindow>();
+    window->vorota = addGrownUpGate(s, camera);
+    return window;
 }
 
 }  // namespace scenes

@@ -57,8 +57,8 @@ eng::Object* addNumberSign(eng::Scene& s, int n, eng::Vec3 at, float height = 1.
 // colliders off for good. A thing without a collider gets a box fitted to its pictures.
 SchetnayaVesch* makeCountable(eng::Object* thing, std::function<bool(eng::Object*)> onTap);
 
-// The rate window: the device's dialog with the menu's rate prompt (`camera` is not needed
-// by it, and kept for the scenes that pass it).
+// The rate window: the device's dialog with the menu's rate prompt, its rate button behind the
+// grown-ups' gate over the view of `camera`.
 RateWindow* addRateWindow(eng::Scene& s, eng::Object* camera = nullptr);
 
 }  // namespace scenes
