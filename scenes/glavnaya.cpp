@@ -188,10 +188,14 @@ void buildGlavnaya(Scene& s) {
     langBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";
-    // The rate prompt, among the grown-ups' buttons.
-    Object* rateBtn = addButton(s, "Ocenit", art::roundPlate(1.4f, Color::hex(0xffe8a3), Color::hex(0xe9a400)), {3.95f, -0.75f, 0},
-                                {1.4f, 1.4f}, [menu] { menu->NajaliOcenit(); }, 60, &panel->transform());
-    addSprite(s, "Zvezda", art::picture("star", 0.9f), {0, 0, 0}, 61, &rateBtn->transform());
+    // The rate prompt: a grown-ups' button, small and grey, alone at the top between the arrow
+    // and the pear tree, away from the child's own buttons.
+    Object* rateBtn = addButton(s, "Ocenit", art::roundPlate(1.0f, Color::hex(0xf1f3f5), Color::hex(0x868e96)), {0, 0, 0},
+                                {1.2f, 1.2f}, [menu] { menu->NajaliOcenit(); }, 60, &safe->transform());
+    rateBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
+    rateBtn->AddComponent<PanelRect>()->Pin({0.5f, 1}, {3.0f, -0.8f});
+    Object* star = addSprite(s, "Zvezda", art::picture("star", 0.6f), {0, 0, 0}, 61, &rateBtn->transform());
+    star->GetComponent<SpriteRenderer>()->color = {0.7f, 0.7f, 0.7f, 1};
 
 }
 
