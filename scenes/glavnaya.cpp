@@ -12,6 +12,7 @@
 #include "platform/camera.h"
 #include "platform/localized_text.h"
 #include "platform/tween.h"
+#include "kit/number_colours.h"
 #include "art/art.h"
 #include "art/glavnaya.h"
 #include "art/picture.h"
@@ -116,21 +117,21 @@ void buildGlavnaya(Scene& s) {
     gamesGrid->maxColumns = 6;
     gamesGrid->bandHeight = 5.8f;
 
-    // Number scenes on the lower half: up to two rows of five plates with their digit, one per
-    // number scene the game has, each opening its scene by name.
+    // Number scenes on the lower half: rows of five plates with their number, one per number
+    // scene of the table the game has, in the table's order, each opening its scene by name.
     Object* cifry = s.CreateObject("Cifry");
     cifry->transform().setPosition({0, -1.6f, 0});
     int shown = 0;
-    for (int n = 1; n <= 10; ++n) {
-        std::string scene = std::to_string(n);
-        const app::SceneInfo* info = app::FindScene(scene);
-        if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
+    for (const app::SceneInfo* info : app::NumberScenes()) {
+        std::string scene = info->name;
+        if (!e.hasScene(scene)) continue;
+        const Color colour = Color::hex(info->colour);
         Object* place = s.CreateObject("Mesto", &cifry->transform());
-        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(info->colour), Color::white()),
-                              {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
-                              &place->transform());
-        auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, Color::white(), 11, &b->transform())->GetComponent<TextLabel>();
-        t->outlineColor = {0, 0, 0, 0.35f};
+        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, colour, Color::white()), {0, 0, 0},
+                              {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10, &place->transform());
+        auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, InkOn(colour), 11, &b->transform())
+                      ->GetComponent<TextLabel>();
+        t->outlineColor = InkOutlineOn(colour);
         t->outlineWidth = 0.06f;
         b->AddComponent<Bob>()->phase = float(shown++) * 0.7f;
     }

@@ -9,6 +9,7 @@
 #include "art/draw.h"
 #include "art/raskraska.h"
 #include "colouring/kisti_controller.h"
+#include "kit/number_colours.h"
 #include "colouring/kontur_collider.h"
 #include "colouring/raskras_menya.h"
 #include "platform/assets.h"
@@ -186,6 +187,8 @@ void buildRaskraska(Scene& s) {
                               &kist->transform());
         znak.disc->color = pic::paint(n);
         znak.digits->text = std::to_string(n);
+        znak.digits->color = InkOn(pic::paint(n));
+        znak.digits->outlineColor = InkOutlineOn(pic::paint(n));
         kc->massivKistey[size_t(n)] = &kist->transform();
     }
 
