@@ -90,9 +90,6 @@ void squirrel(Canvas& c, Vec2 o, Vec2 s) {
     p.smile({0, 0.565f}, 0.022f);
     p.eyes({0, 0.68f}, 0.1f, 0.04f);
     p.cheeks({0, 0.6f}, 0.17f, 0.04f);
-    // An acorn held in both paws.
-    p.ball({0, 0.34f}, 0.06f, hex(0xc58a45));
-    p.blob({0, 0.395f}, {0.065f, 0.028f}, hex(0x8a5a2b));
 }
 
 void hedgehog(Canvas& c, Vec2 o, Vec2 s) {
@@ -457,6 +454,136 @@ void fishLike(Canvas& c, Vec2 o, Vec2 s, Color body, Color fin, bool stripes) {
 void fish(Canvas& c, Vec2 o, Vec2 s) { fishLike(c, o, s, hex(0xff9a3c), hex(0xf26b3a), false); }
 void tropicalFish(Canvas& c, Vec2 o, Vec2 s) { fishLike(c, o, s, hex(0x4cc3f0), hex(0xffc23d), true); }
 
+// ---- small ones to count: the meadow and the sea ----
+
+void butterfly(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color wing = hex(0xff8fc8), low = hex(0xffb347), spot = hex(0xfff3a8), body = hex(0x4a3550);
+    for (float x : {-1.f, 1.f}) {
+        p.blob({0.24f * x, 0.64f}, {0.22f, 0.2f}, wing, 25 * x);
+        p.blob({0.18f * x, 0.3f}, {0.15f, 0.14f}, low, -20 * x);
+        p.patch({0.27f * x, 0.67f}, {0.07f, 0.06f}, spot);
+        p.patch({0.19f * x, 0.28f}, {0.045f, 0.04f}, spot);
+        p.stroke({{0.02f * x, 0.78f}, {0.1f * x, 0.92f}}, 0.018f, body);
+        p.canvas().circle(p.at({0.1f * x, 0.92f}), p.len(0.028f), body);
+    }
+    p.blob({0, 0.45f}, {0.05f, 0.28f}, body);
+    p.ball({0, 0.73f}, 0.08f, body);
+    p.eyes({0, 0.745f}, 0.035f, 0.02f);
+}
+
+void ladybug(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color red = hex(0xe63946), black = hex(0x2b2b33);
+    for (float x : {-1.f, 1.f})
+        for (float y : {0.18f, 0.36f}) p.limb({0.3f * x, y}, {0.42f * x, y - 0.06f}, 0.03f, black);
+    p.ball({-0.3f, 0.47f}, 0.17f, black);
+    p.blob({0.06f, 0.42f}, {0.36f, 0.34f}, red);
+    p.stroke({{-0.1f, 0.75f}, {0.02f, 0.42f}, {-0.06f, 0.09f}}, 0.02f, outlineOf(red));
+    for (Vec2 d : {Vec2{0.15f, 0.6f}, Vec2{0.24f, 0.35f}, Vec2{-0.08f, 0.28f}, Vec2{0.05f, 0.18f}, Vec2{0.3f, 0.55f}})
+        p.patch(d, {0.055f, 0.055f}, black);
+    p.sheen({0.06f, 0.42f}, {0.36f, 0.34f});
+    p.ball({-0.36f, 0.53f}, 0.045f, kWhite);
+    p.ball({-0.24f, 0.55f}, 0.045f, kWhite);
+    p.eye({-0.36f, 0.53f}, 0.028f);
+    p.eye({-0.24f, 0.55f}, 0.028f);
+    p.grin({-0.32f, 0.42f}, 0.04f, Color::white());
+}
+
+void snail(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color skin = hex(0xc8e08a), shell = hex(0xf4a261);
+    p.groundShadow(1.0f);
+    p.smooth({{-0.5f, 0.08f}, {0.46f, 0.05f}, {0.5f, 0.12f}, {0, 0.16f}, {-0.3f, 0.22f}, {-0.38f, 0.52f}, {-0.5f, 0.5f}}, skin);
+    for (float dx : {-0.06f, 0.04f}) {
+        p.stroke({{-0.44f + dx * 0.5f, 0.5f}, {-0.5f + dx, 0.7f}}, 0.022f, outlineOf(skin));
+        p.canvas().circle(p.at({-0.5f + dx, 0.7f}), p.len(0.03f), outlineOf(skin));
+    }
+    p.ball({0.1f, 0.42f}, 0.3f, shell);
+    p.arc({0.12f, 0.42f}, 0.2f, 0.03f, 90, 360, outlineOf(shell));
+    p.arc({0.15f, 0.42f}, 0.1f, 0.03f, 0, 300, outlineOf(shell));
+    p.sheen({0.1f, 0.42f}, {0.3f, 0.3f});
+    p.eye({-0.42f, 0.4f}, 0.04f);
+    p.grin({-0.42f, 0.3f}, 0.04f);
+    p.patch({-0.35f, 0.33f}, {0.03f, 0.02f}, kBlush);
+}
+
+void crab(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color red = hex(0xf25c3c);
+    p.groundShadow(0.9f);
+    for (float x : {-1.f, 1.f}) {
+        for (float k : {0.f, 1.f, 2.f})
+            p.tube({{0.22f * x, 0.3f - 0.05f * k}, {(0.38f + 0.02f * k) * x, 0.26f - 0.04f * k}, {(0.44f + 0.02f * k) * x, 0.08f}},
+                   0.035f, red);
+        p.limb({0.26f * x, 0.45f}, {0.38f * x, 0.62f}, 0.06f, red);
+        p.shape({{0.3f * x, 0.64f}, {0.46f * x, 0.62f}, {0.48f * x, 0.84f}, {0.42f * x, 0.76f}, {0.36f * x, 0.86f}, {0.28f * x, 0.78f}}, red);
+        p.limb({0.08f * x, 0.5f}, {0.1f * x, 0.62f}, 0.03f, red);
+        p.ball({0.1f * x, 0.64f}, 0.06f, kWhite);
+        p.eye({0.1f * x, 0.64f}, 0.038f);
+    }
+    p.blob({0, 0.35f}, {0.3f, 0.2f}, red);
+    p.sheen({0, 0.35f}, {0.3f, 0.2f});
+    p.grin({0, 0.33f}, 0.07f, outlineOf(red));
+    p.cheeks({0, 0.36f}, 0.15f, 0.035f);
+}
+
+void octopus(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color purple = hex(0xb57edc);
+    for (int i = 0; i < 6; ++i) {
+        float x = -0.3f + 0.12f * float(i), bend = (i % 2 ? 1.f : -1.f) * 0.06f;
+        p.tube({{x * 0.8f, 0.35f}, {x * 1.05f, 0.2f}, {x * 1.2f + bend, 0.08f}, {x * 1.2f + bend * 2, 0.1f}}, 0.07f, purple);
+    }
+    p.blob({0, 0.55f}, {0.3f, 0.33f}, purple);
+    p.sheen({0, 0.55f}, {0.3f, 0.33f});
+    for (Vec2 d : {Vec2{-0.12f, 0.78f}, Vec2{0.15f, 0.72f}, Vec2{0.02f, 0.83f}})
+        p.patch(d, {0.035f, 0.03f}, lighter(purple, 0.35f));
+    for (float x : {-1.f, 1.f}) p.ball({0.11f * x, 0.55f}, 0.07f, kWhite);
+    p.eyes({0, 0.55f}, 0.11f, 0.045f);
+    p.grin({0, 0.43f}, 0.06f, outlineOf(purple));
+    p.cheeks({0, 0.45f}, 0.19f, 0.04f);
+}
+
+void turtle(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color skin = hex(0x9ad06a), shell = hex(0x4f9d5a), plate = hex(0x6fbf6a);
+    p.groundShadow(1.1f);
+    for (float x : {-0.22f, 0.2f}) p.limb({x, 0.2f}, {x, 0.08f}, 0.1f, skin);
+    p.shape({{0.38f, 0.22f}, {0.5f, 0.18f}, {0.4f, 0.3f}}, skin);
+    std::vector<Vec2> dome;
+    for (int i = 0; i <= 16; ++i) {
+        float a = kPi * float(i) / 16;
+        dome.push_back({0.4f * std::cos(a), 0.18f + 0.36f * std::sin(a)});
+    }
+    p.shape(dome, shell);
+    for (Vec2 d : {Vec2{0, 0.36f}, Vec2{-0.22f, 0.28f}, Vec2{0.22f, 0.28f}}) p.patch(d, {0.1f, 0.08f}, plate);
+    p.limb({-0.42f, 0.19f}, {0.42f, 0.19f}, 0.035f, hex(0xd9c27a));
+    p.sheen({0, 0.36f}, {0.4f, 0.36f});
+    p.limb({-0.3f, 0.24f}, {-0.44f, 0.34f}, 0.1f, skin);
+    p.blob({-0.48f, 0.4f}, {0.16f, 0.14f}, skin);
+    p.ball({-0.5f, 0.44f}, 0.055f, kWhite);
+    p.eye({-0.5f, 0.44f}, 0.036f);
+    p.grin({-0.52f, 0.33f}, 0.06f, outlineOf(skin));
+    p.patch({-0.4f, 0.37f}, {0.035f, 0.022f}, kBlush);
+}
+
+void bird(Canvas& c, Vec2 o, Vec2 s) {
+    Pen p(c, o, s);
+    const Color blue = hex(0x4ea8de), belly = hex(0xfde8c8);
+    p.groundShadow(0.6f);
+    for (float x : {-1.f, 1.f}) p.limb({0.08f * x, 0.14f}, {0.08f * x, 0.05f}, 0.03f, kOrange);
+    p.shape({{0.24f, 0.32f}, {0.46f, 0.42f}, {0.44f, 0.3f}}, blue);
+    p.blob({0, 0.42f}, {0.3f, 0.3f}, blue);
+    p.sheen({0, 0.42f}, {0.3f, 0.3f});
+    p.patch({0, 0.33f}, {0.19f, 0.18f}, belly);
+    for (float x : {-1.f, 1.f}) p.blob({0.27f * x, 0.38f}, {0.07f, 0.14f}, darker(blue, 0.12f), -20 * x);
+    p.tube({{-0.02f, 0.7f}, {0.02f, 0.8f}, {0.08f, 0.82f}}, 0.035f, blue);
+    p.shape({{-0.06f, 0.48f}, {0.06f, 0.48f}, {0, 0.4f}}, kOrange);
+    p.eyes({0, 0.55f}, 0.11f, 0.042f);
+    p.cheeks({0, 0.46f}, 0.17f, 0.035f);
+}
+
 }  // namespace
 
 const std::vector<Figure>& figures() {
@@ -469,6 +596,9 @@ const std::vector<Figure>& figures() {
         {"mouse", 0.9f, mouse},      {"chick", 0.9f, chick},       {"hen", 1.0f, hen},
         {"duck", 0.9f, duck},        {"frog", 1.0f, frog},          {"monkey", 0.92f, monkey},
         {"bee", 1.1f, bee},          {"fish", 1.45f, fish},         {"tropical_fish", 1.45f, tropicalFish},
+        {"butterfly", 1.2f, butterfly}, {"ladybug", 1.1f, ladybug}, {"snail", 1.3f, snail},
+        {"crab", 1.3f, crab},        {"octopus", 1.1f, octopus},    {"turtle", 1.5f, turtle},
+        {"bird", 1.0f, bird},
         // The feeding game's names for the same animals.
         {"dog_body", 0.88f, dog},    {"cat_body", 0.84f, cat},      {"cow_body", 0.9f, cow},
         {"mouse_body", 0.9f, mouse}, {"monkey_body", 0.92f, monkey},
