@@ -52,6 +52,10 @@ Pen::Pen(Canvas& c, Vec2 o, Vec2 size) : c_(c), o_{o.x, o.y - size.y / 2}, k_(si
     rim_ = std::max(0.02f, 1.5f * c.pixelSize() / k_);
 }
 
+Pen Pen::part(Canvas& c, float figureHeight) {
+    return Pen(c, {0, 0}, 1, std::max(0.02f * kAir * figureHeight, 1.5f * c.pixelSize()));
+}
+
 Vec2 Pen::at(Vec2 p) const { return {o_.x + p.x * k_, o_.y + p.y * k_}; }
 
 void Pen::blob(Vec2 p, Vec2 r, Color fill, float deg) {

@@ -29,6 +29,9 @@ class Pen {
 public:
     // Paints in a picture `size` across and high whose middle is `o`.
     Pen(eng::Canvas& c, eng::Vec2 o, eng::Vec2 size);
+    // Paints a cut-out character's part in the part's own units (about its pivot), with the
+    // outline a whole figure `figureHeight` high gets.
+    static Pen part(eng::Canvas& c, float figureHeight);
 
     eng::Canvas& canvas() { return c_; }
     eng::Vec2 at(eng::Vec2 p) const;  // a figure point on the canvas
@@ -75,6 +78,7 @@ public:
     void groundShadow(float width);
 
 private:
+    Pen(eng::Canvas& c, eng::Vec2 o, float k, float rim) : c_(c), o_(o), k_(k), rim_(rim) {}
     eng::Canvas& c_;
     eng::Vec2 o_;
     float k_;
