@@ -17,11 +17,9 @@ Color line(Color c) { return darker(c, 0.45f); }
 void blob(Canvas& c, Vec2 at, Vec2 r, Color fill, float rim = 0.035f, float deg = 0) {
     outlinedEllipse(c, at, r, fill, line(fill), rim, deg);
 }
-void eye(Canvas& c, Vec2 at, float r) {
-    c.circle(at, r, Color::hex(0x2b1d22));
-    c.circle({at.x + r * 0.35f, at.y + r * 0.35f}, r * 0.38f, Color::white());
-}
-void shutEye(Canvas& c, Vec2 at, float r) { c.arc({at.x, at.y - r * 0.5f}, r, r * 0.45f, 20, 160, Color::hex(0x2b1d22)); }
+// The cast's eyes, a little larger than a plain dot.
+void eye(Canvas& c, Vec2 at, float r) { cast::eye(c, at, r * 1.15f); }
+void shutEye(Canvas& c, Vec2 at, float r) { cast::shutEye(c, at, r); }
 
 // A pair of eyes at (x, 0) for each x, open (radius `open`) or shut (arcs of radius `shutR`,
 // `lift` higher).

@@ -199,4 +199,7 @@ void Pen::groundShadow(float width) {
     softShadow(c_, at({0, 0.02f}), {len(width / 2), len(0.035f)}, 0.22f);
 }
 
+void eye(Canvas& c, Vec2 at, float r) { Pen::part(c, 1).eye(at, r); }
+void shutEye(Canvas& c, Vec2 at, float r) { Pen::part(c, 1).shutEyes(at, 0, r); }
+
 }  // namespace art::cast

@@ -85,4 +85,8 @@ private:
     float rim_;
 };
 
+// The cast's eye, open or shut, on a cut-out part's canvas in its own units.
+void eye(eng::Canvas& c, eng::Vec2 at, float r);
+void shutEye(eng::Canvas& c, eng::Vec2 at, float r);
+
 }  // namespace art::cast
