@@ -548,24 +548,25 @@ void octopus(Canvas& c, Vec2 o, Vec2 s) {
 void turtle(Canvas& c, Vec2 o, Vec2 s) {
     Pen p(c, o, s);
     const Color skin = hex(0x9ad06a), shell = hex(0x4f9d5a), plate = hex(0x6fbf6a);
-    p.groundShadow(1.1f);
-    for (float x : {-0.22f, 0.2f}) p.limb({x, 0.2f}, {x, 0.08f}, 0.1f, skin);
-    p.shape({{0.38f, 0.22f}, {0.5f, 0.18f}, {0.4f, 0.3f}}, skin);
+    p.groundShadow(0.95f);
+    for (float x : {-0.2f, 0.2f}) p.limb({x, 0.2f}, {x, 0.08f}, 0.11f, skin);
+    p.shape({{0.34f, 0.22f}, {0.48f, 0.2f}, {0.38f, 0.32f}}, skin);
     std::vector<Vec2> dome;
     for (int i = 0; i <= 16; ++i) {
         float a = kPi * float(i) / 16;
-        dome.push_back({0.4f * std::cos(a), 0.18f + 0.36f * std::sin(a)});
+        dome.push_back({0.37f * std::cos(a), 0.2f + 0.5f * std::sin(a)});
     }
     p.shape(dome, shell);
-    for (Vec2 d : {Vec2{0, 0.36f}, Vec2{-0.22f, 0.28f}, Vec2{0.22f, 0.28f}}) p.patch(d, {0.1f, 0.08f}, plate);
-    p.limb({-0.42f, 0.19f}, {0.42f, 0.19f}, 0.035f, hex(0xd9c27a));
-    p.sheen({0, 0.36f}, {0.4f, 0.36f});
-    p.limb({-0.3f, 0.24f}, {-0.44f, 0.34f}, 0.1f, skin);
-    p.blob({-0.48f, 0.4f}, {0.16f, 0.14f}, skin);
-    p.ball({-0.5f, 0.44f}, 0.055f, kWhite);
-    p.eye({-0.5f, 0.44f}, 0.036f);
-    p.grin({-0.52f, 0.33f}, 0.06f, outlineOf(skin));
-    p.patch({-0.4f, 0.37f}, {0.035f, 0.022f}, kBlush);
+    for (Vec2 d : {Vec2{0.02f, 0.5f}, Vec2{-0.2f, 0.34f}, Vec2{0.22f, 0.34f}, Vec2{0.02f, 0.3f}})
+        p.patch(d, {0.09f, 0.085f}, plate);
+    p.limb({-0.38f, 0.2f}, {0.38f, 0.2f}, 0.04f, hex(0xd9c27a));
+    p.sheen({0, 0.45f}, {0.37f, 0.5f});
+    p.limb({-0.28f, 0.26f}, {-0.38f, 0.44f}, 0.11f, skin);
+    p.blob({-0.4f, 0.56f}, {0.17f, 0.15f}, skin);
+    p.ball({-0.44f, 0.6f}, 0.06f, kWhite);
+    p.eye({-0.45f, 0.6f}, 0.04f);
+    p.grin({-0.45f, 0.48f}, 0.065f, outlineOf(skin));
+    p.patch({-0.32f, 0.52f}, {0.04f, 0.025f}, kBlush);
 }
 
 void bird(Canvas& c, Vec2 o, Vec2 s) {
@@ -597,7 +598,7 @@ const std::vector<Figure>& figures() {
         {"duck", 0.9f, duck},        {"frog", 1.0f, frog},          {"monkey", 0.92f, monkey},
         {"bee", 1.1f, bee},          {"fish", 1.45f, fish},         {"tropical_fish", 1.45f, tropicalFish},
         {"butterfly", 1.2f, butterfly}, {"ladybug", 1.1f, ladybug}, {"snail", 1.3f, snail},
-        {"crab", 1.3f, crab},        {"octopus", 1.1f, octopus},    {"turtle", 1.5f, turtle},
+        {"crab", 1.3f, crab},        {"octopus", 1.1f, octopus},    {"turtle", 1.25f, turtle},
         {"bird", 1.0f, bird},
         // The feeding game's names for the same animals.
         {"dog_body", 0.88f, dog},    {"cat_body", 0.84f, cat},      {"cow_body", 0.9f, cow},
