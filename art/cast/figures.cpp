@@ -51,7 +51,7 @@ void hareLike(Canvas& c, Vec2 o, Vec2 s, Color fur, Color light, bool darkTips) 
     p.cheeks({0, 0.53f}, 0.17f, 0.04f);
 }
 void hare(Canvas& c, Vec2 o, Vec2 s) { hareLike(c, o, s, hex(0xc49a74), hex(0xf3e3cf), true); }
-void rabbit(Canvas& c, Vec2 o, Vec2 s) { hareLike(c, o, s, hex(0xeeeae6), hex(0xffffff), false); }
+void rabbit(Canvas& c, Vec2 o, Vec2 s) { hareLike(c, o, s, hex(0xe6ddd4), hex(0xffffff), false); }
 
 void fox(Canvas& c, Vec2 o, Vec2 s) {
     Pen p(c, o, s);
