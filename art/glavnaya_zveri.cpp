@@ -13,7 +13,7 @@ namespace art::glavnaya {
 namespace {
 
 // Outlines a shade darker than the fill, as the other animals have.
-Color line(Color c) { return darker(c, 0.45f); }
+Color line(Color c) { return cast::outlineOf(c); }
 void blob(Canvas& c, Vec2 at, Vec2 r, Color fill, float rim = 0.035f, float deg = 0) {
     outlinedEllipse(c, at, r, fill, line(fill), rim, deg);
 }
