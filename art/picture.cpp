@@ -23,11 +23,16 @@ struct Painted {
     void (*paint)(Canvas& c, Vec2 o, Vec2 size);
 };
 
-// The pictures we paint, by name. Where a name is also the emoji set's (the cast's animals),
-// ours hides it; a scene's own pictures may come here too, one line each.
+// The table below and the cast's animals, which go by the names the games ask for ("bear").
+std::map<std::string, Painted> withCast(std::map<std::string, Painted> t) {
+    for (const cast::Figure& f : cast::figures()) t[f.name] = {f.aspect, f.paint};
+    return t;
+}
+
+// The pictures we paint, by name. The names differ from the emoji set's, so neither hides
+// the other; a scene's own pictures may come here too, one line each.
 const std::map<std::string, Painted>& table() {
-    static const std::map<std::string, Painted> t = [] {
-    std::map<std::string, Painted> t = {
+    static const std::map<std::string, Painted> t = withCast({
         {"home", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintHome(c, o, s.x); }}},
         {"progress_star", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintStar(c, o, s.x); }}},
         {"star_slot", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintStarSlot(c, o, s.x); }}},
@@ -52,12 +57,7 @@ const std::map<std::string, Painted>& table() {
         {"moon", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintMoon(c, {o, s.x / 2 / 2.4f}); }}},
         {"grass", {1.2f, [](Canvas& c, Vec2 o, Vec2 s) { kormit::paintGrass(c, o, s.y); }}},
         {"acorn", {1, [](Canvas& c, Vec2 o, Vec2 s) { kormit::paintAcorn(c, o, s.x); }}},
-    };
-    // The cast's animals take the emoji set's names for them: every game that asks for a
-    // "bear" gets ours.
-    for (const cast::Figure& f : cast::figures()) t[f.name] = {f.aspect, f.paint};
-    return t;
-    }();
+    });
     return t;
 }
 
