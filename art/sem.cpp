@@ -230,13 +230,13 @@ SpritePtr head() {
 }
 
 SpritePtr eyeOpen() {
-    return painted("ej:eye", {0.22f, 0.22f}, [](Canvas& c) { cast::Pen::part(c, kHeight).eye({0, 0}, 0.07f); });
+    return painted("ej:eye", {0.22f, 0.22f}, [](Canvas& c) { cast::Pen::part(c, kHeight).eye({0, 0}, 0.085f); });
 }
 
 SpritePtr eyeShut() {
     return painted("ej:eye_shut", {0.22f, 0.22f}, [](Canvas& c) {
-        c.circle({0, 0}, 0.08f, kFace);
-        cast::Pen::part(c, kHeight).shutEyes({0, 0.02f}, 0, 0.06f);
+        c.circle({0, 0}, 0.095f, kFace);
+        cast::Pen::part(c, kHeight).shutEyes({0, 0.02f}, 0, 0.07f);
     });
 }
 
