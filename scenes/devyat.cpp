@@ -14,7 +14,7 @@
 #include "platform/physics.h"
 #include "platform/tween.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 

@@ -7,7 +7,7 @@
 #include "platform/assets.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -95,7 +95,7 @@ void buildDva(Scene& s) {
     c->ten1 = addSprite(s, "ten1", art::dvaTenJeludya(), {0.85f, -2.42f, 0}, 4);
     c->ten2 = addSprite(s, "ten2", art::dvaTenJeludya(), {1.9f, -2.42f, 0}, 4);
     c->magicClip = e.assets().sound("magic");
-    Object* pig = addSvinya(s, {4.6f, -4.3f, 0}, 2.9f);
+    Object* pig = cast::spawn(s, cast::svinya(), {4.6f, -4.3f, 0}, 2.9f);
     Vec3 k = pig->transform().localScale();
     pig->transform().setLocalScale({-k.x, k.y, 1});
     pig->GetComponent<AudioSource>()->clip = e.assets().sound("tanec");
