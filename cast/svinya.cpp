@@ -63,7 +63,7 @@ AnimClip danceClip() {
     }
     for (auto* keys : {&sway, &kickL, &kickR, &head}) keys->insert(keys->begin(), {0, 0});
     bounce.insert(bounce.begin(), {0, {0, 0}});
-    return {"dance", 3.2f, AnimWrap::Once,
+    AnimClip dance{"dance", 3.2f, AnimWrap::Once,
             {RotateTrack("body", sway),
              OffsetTrack("body", bounce),
              RotateTrack("body/leg_fl", kickL),
@@ -73,6 +73,9 @@ AnimClip danceClip() {
              OrderTrack("body/leg_fl", {{0, 3}, {0.8f, 1}, {2.4f, 3}}),
              SpriteTrack("body/head/eye", {{0, eyeShut()}, {3.1f, eyeOpen()}})},
             {{0, "NachatTanec"}, {0.8f, "ChangeSortOrder"}, {3.2f, "MojnoNajat"}}};
+    // The order track already puts the leg behind; the event is for a scene that wants to know.
+    dance.silent = {"ChangeSortOrder"};
+    return dance;
 }
 
 }  // namespace

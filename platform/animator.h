@@ -53,6 +53,11 @@ public:
     // Takes effect in the next Update: the first transition from the current state with this
     // trigger fires and consumes it. A trigger nothing matches stays set.
     void SetTrigger(const std::string& name);
+    // Whether some transition (from any state) answers the trigger.
+    bool takes(const std::string& trigger) const;
+    // Every trigger name ever set on this animator, each once: what a check of the wiring
+    // compares with takes().
+    const std::vector<std::string>& triggersSet() const { return everSet_; }
     void ResetTrigger(const std::string& name);
     bool isTriggerSet(const std::string& name) const;
     // Enters a state now, at time 0, and applies its first pose. An unknown name is ignored.
@@ -84,6 +89,7 @@ private:
     std::vector<AnimState> states_;
     std::vector<Transition> transitions_;
     std::vector<std::string> triggers_;
+    std::vector<std::string> everSet_;
     int current_ = -1;
     float time_ = 0;
     int passes_ = 0;

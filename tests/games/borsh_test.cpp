@@ -381,6 +381,9 @@ TEST_P(BorshPlaythrough, ToTheBowlAndYummyThenHome) {
     ASSERT_TRUE(child.until([&] { return !child.sounds("vkusno").empty(); }, 5));
     EXPECT_GE(put, 7);
     EXPECT_TRUE(bc->borshVTarelke->activeInHierarchy());
+    // The hare hopped at every vegetable and dances at the bowl, with its sounds.
+    EXPECT_GE(child.sounds("boing").size(), size_t(put));
+    ASSERT_TRUE(child.until([&] { return !child.sounds("pop").empty(); }, 3)) << "the dance's steps";
     e->input().keyDown(Key::Back);
     ASSERT_TRUE(child.until([&] { return e->activeSceneName() == "glavnaya"; }, 2));
 }
