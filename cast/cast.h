@@ -107,6 +107,17 @@ CharacterDef lisa();
 // collider. Spawned at height 0.
 CharacterDef mysh(bool facingLeft = false);
 
+// ---- scene nine ----
+
+// A fish `n` (0..8) of the sea, facing left, at `size` times the size it lies at on its
+// shadow, drawn at `order` and over. Parts: "pic" (turned round to face the way it swims) and
+// on it "ryba" (its size) and on that "tail", "body". No animator, collider or audio source:
+// the figure that lies on its shadow. Spawned at height 0.
+CharacterDef ryba(int n, int order, float size = 1);
+// The same fish swimming: animator state "plyvet" (its tail wags, it bobs, `phase` telling
+// fish apart; looping) and a box collider.
+CharacterDef plyvushchayaRyba(int n, int order, float size, float phase);
+
 // ---- scenes seven to ten ----
 
 // The butterfly, wings open, 1.5 units across as painted (`height` is its width). Parts:

@@ -127,8 +127,10 @@ Object* spawn(Scene& scene, const CharacterDef& def, Vec3 at, float height, Tran
     float k = height > 0 && def.height > 0 ? height / def.height : 1.f;
     if (k != 1.f) root->transform().setLocalScale({k, k, 1});
     addHit(*root, def.hit, k);
-    auto* voice = root->AddComponent<AudioSource>();
-    if (!def.voice.empty()) voice->clip = scene.engine().assets().sound(def.voice);
+    if (def.audio) {
+        auto* voice = root->AddComponent<AudioSource>();
+        if (!def.voice.empty()) voice->clip = scene.engine().assets().sound(def.voice);
+    }
     if (!def.sounds.empty()) {
         auto* sounds = root->AddComponent<EventSounds>();
         for (const SoundDef& sd : def.sounds) sounds->add(sd.event, scene.engine().assets().sound(sd.sound));

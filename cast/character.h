@@ -13,7 +13,7 @@
 // spawn builds the cut-out figure (platform/cutout.h), scales it from its painted height to
 // the height asked for, gives it the collider its def names (by default the figure's own
 // outline, so a tap beside the ears is not a tap on the hare), an audio source, the event
-// sounds and the animator with its states and transitions.
+// sounds and the animator with its states and transitions. A def's name is the object's.
 #pragma once
 
 #include <string>
@@ -66,6 +66,7 @@ struct CharacterDef {
     std::vector<StateDef> states;  // the first is the default; none: no animator
     std::vector<TriggerDef> triggers;
     std::vector<SoundDef> sounds;
+    bool audio = true;     // false: no audio source (a figure that never sounds)
     std::string voice{};   // the audio source's own clip (a sound of the content); "" : none
     HitDef hit{};
     bool animatorOn = true;  // false: the animator starts switched off
