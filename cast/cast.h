@@ -48,6 +48,16 @@ CharacterDef chuchelo();
 // a unit each way) starts switched off.
 CharacterDef vorona(eng::Vec3 from, eng::Vec3 to);
 
+// ---- scene two ----
+
+// The squirrel in its hole in the oak, the hole's middle where it is spawned (height 0: as
+// painted). Parts: "Fon" (the hole's dark inside), "belka" and on it "ruka" (its paw), "dver_l",
+// "dver_r" (the doors). Animator states: "zakryto" (doors shut, the squirrel inside), "on"
+// (from "zakryto": the doors swing open and it climbs up, "PokazivaemBelku" as it shows, then
+// "vidno": it leans out waving, looping) and "off" (from any state: back in, "SkrivaemBelku",
+// the doors shut, then "zakryto"). Its audio source holds the door's creak; a box collider.
+CharacterDef belkaVDuple();
+
 // ---- scene four ----
 
 // The frog, facing left, sitting on its seat, 2.2 units tall. Parts: "body" and on it
