@@ -54,7 +54,7 @@ void Animator::SetTrigger(const std::string& name) {
 
 bool Animator::takes(const std::string& trigger) const {
     for (const Transition& t : transitions_)
-        if (t.trigger == trigger) return true;
+        if (t.trigger == trigger && find(t.to) >= 0 && (t.from.empty() || find(t.from) >= 0)) return true;
     return false;
 }
 

@@ -53,7 +53,8 @@ public:
     // Takes effect in the next Update: the first transition from the current state with this
     // trigger fires and consumes it. A trigger nothing matches stays set.
     void SetTrigger(const std::string& name);
-    // Whether some transition (from any state) answers the trigger.
+    // Whether some transition answers the trigger: one from a state it has (or any) to a state
+    // it has.
     bool takes(const std::string& trigger) const;
     // Every trigger name ever set on this animator, each once: what a check of the wiring
     // compares with takes().
@@ -72,15 +73,16 @@ public:
     float normalizedTime() const;
     bool hasState(const std::string& name) const { return find(name) >= 0; }
     const std::vector<AnimState>& states() const { return states_; }
+    struct Transition {
+        std::string trigger, to, from;
+    };
+    const std::vector<Transition>& transitions() const { return transitions_; }
 
     void Update() override;
     // Advances by `dt` seconds of state time (Update calls it with deltaTime * speed).
     void advance(float dt);
 
 private:
-    struct Transition {
-        std::string trigger, to, from;
-    };
     int find(const std::string& name) const;
     void enter(int index);
     void applyPose();

@@ -2,7 +2,8 @@
 // clip track finds its part (else a wing never flaps), every clip event reaches a component
 // of its object (else the hare hops with no sound) unless the clip marks it silent, and every
 // trigger the scene sets while its characters are tapped is taken by some state (else the tap
-// does nothing). A broken fixture shows the check fails on each.
+// does nothing), through transitions between states the animator has. A broken fixture
+// shows the check fails on each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,12 +40,19 @@ std::vector<std::string> wiringFaults(Scene& scene) {
                 if (state.clip)
                     for (const AnimTrack& t : state.clip->tracks)
                         if (!t.path.empty() && !FindChildPath(*o, t.path)) faults.push_back(clip + "no part \"" + t.path + "\"");
+                if (!state.next.empty() && !a->hasState(state.next))
+                    faults.push_back(clip + "it goes on to \"" + state.next + "\", which it does not have");
                 for (const auto& [time, event] : state.events) {
                     bool silent = state.clip && std::count(state.clip->silent.begin(), state.clip->silent.end(), event);
                     std::string f = clip + "no one answers the event \"" + event + "\"";
                     if (!silent && !answered(*o, event) && !std::count(faults.begin(), faults.end(), f)) faults.push_back(f);
                 }
             }
+            for (const Animator::Transition& t : a->transitions())
+                for (const std::string& state : {t.to, t.from})
+                    if (!state.empty() && !a->hasState(state))
+                        faults.push_back("\"" + o->name + "\": the trigger \"" + t.trigger + "\" names the state \"" + state +
+                                         "\", which it does not have");
             for (const std::string& t : a->triggersSet())
                 if (!a->takes(t)) faults.push_back("\"" + o->name + "\": no state takes the trigger \"" + t + "\"");
         }
@@ -102,8 +110,9 @@ TEST(SceneWiring, EveryCharacterOfEverySceneIsWired) {
     EXPECT_GE(scenes, 20);
 }
 
-// A character with a track on a part it lacks, an event no one answers, a silent one, and a
-// trigger no state takes: the check names the three faults and passes the silent event over.
+// A character with a track on a part it lacks, an event no one answers, a silent one, a
+// trigger no state takes and a transition to a state it lacks: the check names the four
+// faults and passes the silent event over.
 TEST(SceneWiring, ABrokenCharacterFails) {
     testing_support::TestEngine e;
     e->registerScene("broken", [](Scene& s) {
@@ -114,7 +123,7 @@ TEST(SceneWiring, ABrokenCharacterFails) {
         AnimClip wave{"mahat", 1, AnimWrap::Once, {RotateTrack("body/arm", {{0, 0}, {1, 30}})}, {{0.5f, "Bum"}, {0.7f, "Tik"}}};
         wave.silent = {"Tik"};
         d.states = {{"idle", AnimClip{"idle", 1, AnimWrap::Loop}}, {"mahat", wave, "idle"}};
-        d.triggers = {{"mahat", "mahat"}};
+        d.triggers = {{"mahat", "mahat"}, {"sest", "sidit"}};
         d.hit.kind = cast::HitDef::None;
         Object* o = cast::spawn(s, d, {0, 0, 0}, 0);
         o->GetComponent<Animator>()->SetTrigger("mahat");
@@ -125,8 +134,9 @@ TEST(SceneWiring, ABrokenCharacterFails) {
     std::vector<std::string> faults = wiringFaults(e->activeScene());
     std::string all;
     for (const std::string& f : faults) all += f + "\n";
-    ASSERT_EQ(faults.size(), 3u) << all;
+    ASSERT_EQ(faults.size(), 4u) << all;
     EXPECT_NE(all.find("no part \"body/arm\""), std::string::npos) << all;
     EXPECT_NE(all.find("the event \"Bum\""), std::string::npos) << all;
     EXPECT_NE(all.find("the trigger \"prygat\""), std::string::npos) << all;
+    EXPECT_NE(all.find("the state \"sidit\""), std::string::npos) << all;
 }
