@@ -382,8 +382,13 @@ TEST_P(BorshPlaythrough, ToTheBowlAndYummyThenHome) {
     EXPECT_GE(put, 7);
     EXPECT_TRUE(bc->borshVTarelke->activeInHierarchy());
     // The hare hopped at every vegetable and dances at the bowl, with its sounds.
-    EXPECT_GE(child.sounds("boing").size(), size_t(put));
-    ASSERT_TRUE(child.until([&] { return !child.sounds("pop").empty(); }, 3)) << "the dance's steps";
+    auto hare = [&](const char* clip) {
+        int n = 0;
+        for (const SoundEvent& ev : child.sounds(clip)) n += ev.source == "Zayac";
+        return n;
+    };
+    EXPECT_GE(hare("boing"), put);
+    EXPECT_TRUE(child.until([&] { return hare("pop") > 0; }, 3)) << "the dance's steps";
     e->input().keyDown(Key::Back);
     ASSERT_TRUE(child.until([&] { return e->activeSceneName() == "glavnaya"; }, 2));
 }
