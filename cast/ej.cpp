@@ -71,7 +71,7 @@ CharacterDef ej() {
                {"foot_l", "body", foot(), {-0.5f, 0.02f}, 3},
                {"head", "body", head(), {-0.72f, 0.42f}, 4},
                {"eye", "body/head", eyeOpen(), {-0.3f, 0.14f}, 5},
-               {"paw", "body", paw(), {-0.3f, 0.62f}, 5}};
+               {"paw", "body", paw(), {-0.3f, 0.42f}, 5}};
     d.states = {{"idle", idle()}, {"govorit", govorit(), "idle"}, {"schitaet", schitaet(), "idle"}};
     d.triggers = {{"govorit", "govorit"}, {"schitaet", "schitaet", "idle"}};
     d.sounds = {{"Privet", "ej_privet"}};
