@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -306,6 +307,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         bool first = true;
         DrawList list, shown;  // this frame's picture and the one on screen
         bool redraw = true;    // nothing shown yet, or the window was uncovered or changed
+        bool presented = false;
         double maxStep = kMaxFrame;
         auto mouse = [&](int x, int y) {
             return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
@@ -394,6 +396,13 @@ int runWindow(Engine& e, const RunConfig& c) {
             if (drew) {
                 renderer.draw(list);
                 SDL_RenderPresent(sdlRenderer);
+                if (!presented && e.verbose) {  // for start-up measurements: compare with the launch
+                    timespec now{};
+                    clock_gettime(CLOCK_REALTIME, &now);
+                    std::fprintf(stderr, "schitalka: first frame presented at %.3f\n",
+                                 double(now.tv_sec) + double(now.tv_nsec) / 1e9);
+                }
+                presented = true;
                 std::swap(list, shown);
                 redraw = false;
             }
