@@ -73,27 +73,28 @@ cpu() {
 }
 
 echo "CPU left alone: ${settle} s to settle, ${measure} s counted, $jobs at a time"
-running=0
-wait_slot() {
-    while ((running >= jobs)); do
-        wait -n || true
-        running=$((running - 1))
+pids=()
+# later COMMAND...: runs COMMAND in the background once fewer than $jobs runs are under way.
+later() {
+    while :; do
+        local left=()
+        for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && left+=("$p"); done
+        pids=("${left[@]}")
+        ((${#pids[@]} < jobs)) && break
+        sleep 1
     done
+    "$@" &
+    pids+=($!)
 }
-cpu "floor:present" "$floor" present 1280x720 &
-running=$((running + 1))
-wait_slot
-cpu "floor:sprite" "$floor" sprite 1280x720 &
-running=$((running + 1))
+later cpu "floor:present" "$floor" present 1280x720
+later cpu "floor:sprite" "$floor" sprite 1280x720
 for s in $scenes; do
     for m in on off; do
-        wait_slot
         settings "$scratch/s-$s-$m" "$m"
-        cpu "$s:$m" "$game" --scene "$s" --settings "$scratch/s-$s-$m" &
-        running=$((running + 1))
+        later cpu "$s:$m" "$game" --scene "$s" --settings "$scratch/s-$s-$m"
     done
 done
-wait || true
+for p in "${pids[@]}"; do wait "$p" || true; done
 
 value() { awk -v k="$1" '$1 == k { print $2 }' "$scratch/cpu"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 <= 0) print "-"; else printf "%.1fx", a / b }'; }

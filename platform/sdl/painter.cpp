@@ -103,13 +103,25 @@ Painter::Picture Painter::take(const SpritePtr& sprite, int width, int height) {
     return std::move(job->picture);
 }
 
-void Painter::forgetUntaken() {
+bool Painter::ready(const SpritePtr& sprite, int width, int height) {
     std::lock_guard<std::mutex> lock(mutex_);
+    auto found = jobs_.find(Key{sprite.get(), width, height});
+    return found != jobs_.end() && found->second->done;
+}
+
+void Painter::forgetUntaken(const std::vector<std::tuple<SpritePtr, int, int>>& keep) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::map<Key, std::shared_ptr<Job>> kept;
+    for (const auto& [sprite, w, h] : keep) {
+        auto found = jobs_.find(Key{sprite.get(), w, h});
+        if (found != jobs_.end()) kept.insert(*found);
+    }
     for (auto& [key, job] : jobs_) {
+        if (kept.count(key)) continue;
         auto queued = std::find(queue_.begin(), queue_.end(), job);
         if (queued != queue_.end()) queue_.erase(queued);
     }
-    jobs_.clear();
+    jobs_.swap(kept);
 }
 
 void Painter::workLoop() {
@@ -143,7 +155,7 @@ void Painter::run(Job& job) {
     canvas.bleedEdges();
     job.picture.width = canvas.width();
     job.picture.height = canvas.height();
-    job.picture.rgba = canvas.rgba();
+    job.picture.rgba = canvas.takeRgba();
 }
 
 }  // namespace eng::sdl

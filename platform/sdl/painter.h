@@ -47,8 +47,10 @@ public:
     void start(const SpritePtr& sprite, int width, int height);
     // The picture of start() (started here when it was not).
     Picture take(const SpritePtr& sprite, int width, int height);
-    // Drops the work started and never taken.
-    void forgetUntaken();
+    // Whether the picture of start() is made and waits to be taken.
+    bool ready(const SpritePtr& sprite, int width, int height);
+    // Drops the work started and never taken, but for `keep` (sprite, width, height).
+    void forgetUntaken(const std::vector<std::tuple<SpritePtr, int, int>>& keep = {});
 
     int workers() const { return int(threads_.size()); }
 
