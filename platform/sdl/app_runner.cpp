@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/mixer.h"
 #include "platform/monkey.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -244,6 +245,7 @@ int runWindow(Engine& e, const RunConfig& c) {
     // The first scene's pictures are made while the window and its renderer are set up.
     initLibraries();
     auto painter = std::make_shared<Painter>();
+    painter->setCache(PictureCache::forUser());  // a second start reads what the first painted
     {
         DrawList first;
         e.collectDraw(first);

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/canvas.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -44,6 +48,12 @@ struct Painter::Job {
 };
 
 Painter::Painter(int workers) {
+#if defined(__GLIBC__)
+    // Pictures are large and live only until they are textures: blocks from a megabyte up
+    // go back to the system when freed, rather than staying with the process.
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)once;
+#endif
     if (workers < 0) {
         int cores = int(std::thread::hardware_concurrency());
         workers = std::clamp(cores - 1, 0, kMaxWorkers);
@@ -146,6 +156,8 @@ void Painter::run(Job& job) {
         job.picture = readFile(sp, job.width, job.height);
         return;
     }
+    const bool kept = cache_ && sp.keyedByName;
+    if (kept && cache_->load(sp, job.width, job.height, job.picture)) return;
     Canvas canvas(job.width, job.height, sp.bounds());
     try {
         sp.paint(canvas);
@@ -156,6 +168,7 @@ void Painter::run(Job& job) {
     job.picture.width = canvas.width();
     job.picture.height = canvas.height();
     job.picture.rgba = canvas.takeRgba();
+    if (kept) cache_->store(sp, job.width, job.height, job.picture);
 }
 
 }  // namespace eng::sdl

@@ -24,6 +24,8 @@
 
 namespace eng::sdl {
 
+class PictureCache;
+
 class Painter {
 public:
     // RGBA bytes, straight alpha, row 0 at the top; empty when the picture could not be made
@@ -53,6 +55,9 @@ public:
     void forgetUntaken(const std::vector<std::tuple<SpritePtr, int, int>>& keep = {});
 
     int workers() const { return int(threads_.size()); }
+    // Pictures of sprites keyed by name are read from `cache` when it holds them and kept
+    // in it when painted. Set before the first start().
+    void setCache(std::shared_ptr<PictureCache> cache) { cache_ = std::move(cache); }
 
 private:
     struct Job;
@@ -60,7 +65,7 @@ private:
 
     std::shared_ptr<Job> startLocked(const SpritePtr& sprite, int width, int height);
     void workLoop();
-    static void run(Job& job);
+    void run(Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_;  // work queued, or stopping
@@ -69,6 +74,7 @@ private:
     std::map<Key, std::shared_ptr<Job>> jobs_;
     std::vector<std::thread> threads_;
     bool stop_ = false;
+    std::shared_ptr<PictureCache> cache_;
 };
 
 }  // namespace eng::sdl
