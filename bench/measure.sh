@@ -5,7 +5,7 @@
 #     settle, then MEASURE seconds counted; 100 = one core, all threads);
 #   - the first frame in a window at 1280x720, 2560x1440 and 3840x2160: wall-clock time from
 #     the launch to the first presented frame, median of STARTS starts after one start to
-#     warm the caches;
+#     warm the caches (the system's, and the game's pictures kept in a scratch folder);
 #   - peak memory (resident) of those starts, median;
 # each printed with its ratio to the floor's figure.
 #
@@ -39,6 +39,7 @@ Xvfb ":$d" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
 export DISPLAY=":$d" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export XDG_CACHE_HOME="$scratch/cache"  # the pictures the warm-up start keeps, and nobody else's
 sleep 1
 
 # settings DIR on|off: a settings folder with the music on or off.

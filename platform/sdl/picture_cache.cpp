@@ -79,7 +79,8 @@ std::string PictureCache::programVersion() {
     if (ec) return "";
     auto time = fs::last_write_time(exe, ec);
     if (ec) return "";
-    return std::to_string(size) + ":" + std::to_string(time.time_since_epoch().count());
+    return std::to_string(static_cast<unsigned long long>(size)) + ":" +
+           std::to_string(static_cast<long long>(time.time_since_epoch().count()));
 }
 
 std::string PictureCache::keyOf(const Sprite& sp, int width, int height) const {
