@@ -109,3 +109,20 @@ void SafeAreaGrid::Apply() {
         t.setLocalScale({scale_, scale_, t.localScale().z});
     }
 }
+
+void FollowViewWidth::Apply() {
+    Camera* cam = engine().mainCamera();
+    if (!cam) return;
+    Rect view = app::viewInWorld(*cam);
+    scale_ = width > 0 ? std::clamp(view.width / width, std::min(minScale, 1.f), 1.f) : 1.f;
+    // The camera's x and the view's bottom stay where they are at any scale.
+    const float cx = cam->transform().position().x, bottom = view.y;
+    transform().setLocalPosition({cx * (1 - scale_), bottom * (1 - scale_), transform().localPosition().z});
+    transform().setLocalScale({scale_, scale_, 1});
+}
+
+Transform* contentGroupOf(const Object& o) {
+    for (Object* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<FollowViewWidth>()) return &p->transform();
+    return nullptr;
+}

@@ -61,3 +61,26 @@ private:
     int columns_ = 1;
     float scale_ = 1;
 };
+
+// Keeps a scene laid out for a wide screen whole on a narrower one. Its object (the group of
+// the scene's content, laid out about the origin) is scaled uniformly so that `width` world
+// units span the view, never above 1 and never below minScale, about the point of the view's
+// bottom edge below the camera: what stands on the ground stays on it, and the space it leaves
+// at the top is the sky's. On a screen as wide as `width` or wider nothing changes.
+class FollowViewWidth : public eng::Component {
+public:
+    float width = 160.f / 9.f;  // the view's width at 16:9
+    float minScale = 0.3f;
+
+    float scale() const { return scale_; }
+    void Awake() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+    void Apply();
+
+private:
+    float scale_ = 1;
+};
+
+// The group `o` stands in (the nearest ancestor with a FollowViewWidth), or null: where a
+// thing that leaves its parent goes to keep the group's scale.
+eng::Transform* contentGroupOf(const eng::Object& o);
