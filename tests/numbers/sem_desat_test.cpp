@@ -178,7 +178,8 @@ TEST_P(Sceny, VosemACherryKnockedFallsAndSetsTheBirdsSingingNothingElseDoes) {
     e->step();
     double sang = e->time();
     EXPECT_EQ(cherries[0]->GetComponent<Rigidbody2D>()->bodyType, BodyType::Dynamic);
-    EXPECT_EQ(cherries[0]->parent(), nullptr);
+    ASSERT_NE(cherries[0]->parent(), nullptr);
+    EXPECT_EQ(cherries[0]->parent()->name, "Soderjimoe") << "off the tree, into the scene's content";
     EXPECT_LT((cherries[0]->transform().position().xy() - was).length(), 0.1f) << "it keeps its place on screen";
     EXPECT_EQ(count("Ptichki", "play:ptichki"), 1);
     EXPECT_EQ(state("Ptichki"), "on");
