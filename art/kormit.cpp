@@ -201,8 +201,9 @@ std::vector<SpritePtr> background(Fon fon, Vec2 size) {
             Landscape l = jungle(size);
             return tiled("kormit_djungli", size, [l, w, h](Canvas& c) {
                 paintLandscape(c, l);
-                paintPalm(c, {-w + 1.4f, -2.4f}, 1.0f, 0.9f);
-                paintPalm(c, {w - 1.6f, -2.3f}, 1.1f, -1.0f);
+                // Crowns and trunks whole on a 5:4 screen (6.25 units either side).
+                paintPalm(c, {-5.2f, -2.4f}, 1.0f, 0.9f);
+                paintPalm(c, {5.3f, -2.3f}, 1.1f, -1.0f);
                 paintBigLeaf(c, {-w, -h + 0.4f}, 2.4f, 35);
                 paintBigLeaf(c, {-w + 0.6f, -h}, 2.0f, 70);
                 paintBigLeaf(c, {w, -h + 0.5f}, 2.3f, 145);
