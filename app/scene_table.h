@@ -38,7 +38,8 @@ void SetSceneTable(std::vector<SceneInfo> table);
 const std::vector<SceneInfo>& SceneTable();
 // The row of a scene, or null for a name the game does not know.
 const SceneInfo* FindScene(const std::string& name);
-// Puts every scene of the table into the engine's catalogue.
-void RegisterScenes(eng::Engine& engine);
+// Puts every scene of the table into the engine's catalogue; `everyScene`, when given, adds
+// what every scene has (the "turn me" picture) once a scene's own builder has run.
+void RegisterScenes(eng::Engine& engine, eng::SceneBuilder everyScene = {});
 
 }  // namespace app
