@@ -11,7 +11,8 @@ const Vec3 kDaleko{0, -1000, 0};  // where the finger waits, far from every pict
 }  // namespace
 
 void VosemController::Awake() {
-    tochki = {movePos1, movePos2};
+    tochki = {movePos1};
+    SetObjects(mesta, massivMest);
     geroyAnim = enotAnim;
     schetText = cifratext;
 }
