@@ -243,10 +243,15 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
             EXPECT_TRUE(within(r, g.safe())) << "letter " << o->name << " at " << describe(r);
         }
     }
-    for (const char* scene : {"podarok", "test_character"}) {
-        Game g(scene, shape);
+    {
+        Game g("test_character", shape);
         g.e->advance(0.3);
-        EXPECT_EQ(checkControls(g, scene), 1) << "the home button";
+        EXPECT_EQ(checkControls(g, "test_character"), 1) << "the home button";
+    }
+    {
+        Game g("podarok", shape);
+        g.e->advance(0.3);
+        EXPECT_EQ(checkControls(g, "podarok"), 2) << "the gift and the home button";
     }
     for (auto [scene, buttons] : {std::pair{"4", 2}, std::pair{"5", 2}, std::pair{"6", 2}, std::pair{"7", 2},
                                   std::pair{"8", 2}, std::pair{"9", 2}, std::pair{"10", 1}}) {
