@@ -249,6 +249,7 @@ void Engine::advanceTo(double t, float dt) {
 }
 
 double Engine::idleFor() const {
+    if (paused_) return 0;  // what is shown over a pause (the turning phone) moves every frame
     if (unstarted_ || !pendingLoad_.empty() || !asyncLoads_.empty() || !toDestroy_.empty()) return 0;
     double due = tweens_->idleFor();
     for (const auto& r : routines_) {
