@@ -2,6 +2,7 @@
 // may be in it, each waiting inside for its turn (PodarokController).
 #include "art/podarok.h"
 #include "games/podarok/podarok.h"
+#include "kit/reacting.h"
 #include "numbers/uroven.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
@@ -9,9 +10,8 @@
 #include "platform/physics.h"
 #include "scenes/balloon.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
-#include "scenes/zveri.h"
 
 using namespace eng;
 namespace pics = art::podarok;
@@ -86,16 +86,30 @@ void buildPodarok(Scene& s) {
     // Who may be in the box: each stands where it will dance, switched off, in front of the box.
     const Vec3 at = c->snaruji;
     struct Kto {
-        Object* geroy;
+        cast::CharacterDef def;
+        float height;
         const char* tanec;
         const char* zvuk;
     };
-    for (Kto k : {Kto{addZayac(s, at, 3.4f), "tanec", "tanec"}, Kto{addSvinya(s, at, 2.4f), "yee", "yee"},
-                  Kto{addKoza(s, at, 2.5f), "ura", "meee"}, Kto{addLyagushka(s, at, 2.0f), "ura", "kva"},
-                  Kto{addMedved(s, at, 3.2f), "ura", "medved_ura"}, Kto{addEnot(s, at, 2.6f), "ura", "enot_ura"}}) {
-        SetSortingOrder(*k.geroy, 20);
-        k.geroy->SetActive(false);
-        c->syurprizy.push_back({k.geroy, k.tanec, e.assets().sound(k.zvuk)});
+    for (const Kto& k : {Kto{cast::zayac(), 3.4f, "tanec", "tanec"}, Kto{cast::svinya(), 2.4f, "yee", "yee"},
+                         Kto{cast::koza(), 2.5f, "ura", "meee"}, Kto{cast::lyagushka(), 2.0f, "ura", "kva"},
+                         Kto{cast::medved(), 3.2f, "ura", "medved_ura"}, Kto{cast::enot(), 2.6f, "ura", "enot_ura"}}) {
+        Object* geroy = cast::spawn(s, k.def, at, k.height);
+        SetSortingOrder(*geroy, 20);
+        // Out of the box, a tap makes it dance again.
+        auto* reacts = geroy->AddComponent<ReactingCharacter>();
+        reacts->trigger = k.tanec;
+        reacts->sound = TapSound::OneShot;
+        reacts->oneShot = e.assets().sound(k.zvuk);
+        reacts->rearmAfterClip = true;
+        // What its clips tell the scenes of its own story (a kick at a mosquito, say) has no
+        // one to hear it here.
+        auto* calls = geroy->AddComponent<cast::EventCalls>();
+        for (const AnimState& st : geroy->GetComponent<Animator>()->states())
+            for (const auto& ev : st.events)
+                if (ev.second != "MojnoNajat") calls->OnMessage(ev.second, [] {});
+        geroy->SetActive(false);
+        c->syurprizy.push_back({geroy, k.tanec, e.assets().sound(k.zvuk)});
     }
 }
 

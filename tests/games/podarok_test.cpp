@@ -63,7 +63,19 @@ TEST(Podarok, ATapOpensTheBoxOnACharacterWhoDancesAndGoesBack) {
     EXPECT_EQ(fanfares, 1);
     EXPECT_EQ(g.c->sleduyushiy(), (first + 1) % int(g.c->syurprizy.size())) << "the double tap used up no surprise";
 
-    // Out, it dances; then back in, and the box takes a tap again.
+    // Out, it dances, and a tap on it makes it dance again; then back in, and the box takes
+    // a tap again.
+    Object* geroy = g.c->syurprizy[size_t(first)].geroy.get();
+    const std::string tanec = g.c->syurprizy[size_t(first)].zvuk ? g.c->syurprizy[size_t(first)].zvuk->name : "";
+    auto danced = [&] {
+        int n = 0;
+        for (auto& ev : g.e->audio().log()) n += ev.kind == "oneshot" && ev.clip == tanec;
+        return n;
+    };
+    g.e->advance(0.5);
+    const int before = danced();
+    g.child.tap(geroy->transform().position() + Vec3{0, 1, 0});
+    EXPECT_EQ(danced(), before + 1) << "a tap on it is answered";
     EXPECT_TRUE(g.child.until([&] { return !g.c->otkryto(); }, 10));
     EXPECT_EQ(g.out(), 0);
     g.child.tap(g.boxMiddle());
