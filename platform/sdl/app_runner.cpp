@@ -40,7 +40,7 @@ public:
     }
     void takeDue(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
-            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.time(), shots_[i].t)) take(e, i);
+            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.clock(), shots_[i].t)) take(e, i);
     }
     void takeRest(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
@@ -93,7 +93,7 @@ public:
         std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
     }
     template <class Fn> void applyDue(const Engine& e, Fn apply) {
-        while (next_ < due_.size() && timeReached(e.time(), due_[next_].t)) apply(due_[next_++]);
+        while (next_ < due_.size() && timeReached(e.clock(), due_[next_].t)) apply(due_[next_++]);
     }
 
 private:
@@ -169,7 +169,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
             std::fflush(stdout);
             break;
         }
-    } while (!timeReached(e.time(), end));
+    } while (!timeReached(e.clock(), end));
     monkeyReport(e, monkey);
     return finish(e, shots, c);
 }
@@ -410,7 +410,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             }
 
             if (e.quitRequested() && !kInBrowser) running = false;
-            if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
+            if (c.seconds >= 0 && timeReached(e.clock(), c.seconds)) running = false;
             double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
             maxStep = kMaxFrame;
             if (!drew && !kInBrowser) {
@@ -465,7 +465,7 @@ InputScript::InputScript(std::vector<ScriptedInput> inputs) {
 bool InputScript::finished() const { return next_ == items_.size() && pressed_.empty(); }
 
 void InputScript::feed(Engine& e) {
-    const double now = e.time();
+    const double now = e.clock();
     // Items held since an earlier frame move on or let go.
     std::size_t kept = 0;
     for (std::size_t k = 0; k < pressed_.size(); ++k) {
