@@ -290,7 +290,7 @@ void AudioSystem::post(AudioSource& s, Mixer::Command::Kind kind, ClipPtr clip, 
 void AudioSystem::sendSettings(AudioSource& s) {
     AudioSource::Sent now;
     now.clip = s.clip.get();
-    now.paused = s.paused_ || !s.isActiveAndEnabled();
+    now.paused = held_ || s.paused_ || !s.isActiveAndEnabled();
     now.gain = now.paused ? s.sent_.gain : s.volume * s.spatialGain() * masterVolume;
     now.pitch = s.pitch;
     now.loop = s.loop;
@@ -333,6 +333,13 @@ float AudioSystem::softClip(float x) {
     if (a <= knee) return x;
     float y = knee + (1.f - knee) * std::tanh((a - knee) / (1.f - knee));
     return std::copysign(std::min(y, 1.f), x);
+}
+
+void AudioSystem::hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    for (AudioSource* s : sources_) sendSettings(*s);
+    publish();
 }
 
 void AudioSystem::advance(float dt) {

@@ -148,6 +148,10 @@ public:
     bool writeLog(const std::string& path) const;  // false when the file cannot be written
     int sourceCount() const { return int(sources_.size()); }
     bool anyPlaying() const;  // some source plays its clip or a one-shot
+    // While held (the game paused) every source stands still and is silent, also on the
+    // sound device's thread; released, each goes on where it stood.
+    void hold(bool held);
+    bool held() const { return held_; }
 
     // From now on the sound device pulls samples at `rate` from the returned mixer on its own
     // thread (Mixer::render); keep the pointer until the device is closed, then call
@@ -176,6 +180,7 @@ private:
     Engine& engine_;
     std::shared_ptr<Mixer> mixer_;
     bool device_ = false;
+    bool held_ = false;
     std::uint64_t lastChannel_ = 0;
     std::deque<Mixer::Command> overflow_;  // in order, while the mixer's ring is full
     std::vector<AudioSource*> sources_;

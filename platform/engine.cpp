@@ -118,6 +118,7 @@ void Engine::step(float dt) {
     g_current = this;
     ++frame_;
     clock_ += dt;
+    audio_->hold(paused_);
     if (paused_) {
         stepPaused(dt);
         return;
