@@ -4,6 +4,7 @@
 // press: a second finger neither steals nor cancels it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ Object* findButton(Engine& e, const std::string& prefix) {
             !o->activeInHierarchy())
             continue;
         Vec3 p = o->transform().position();
-        if (p.x > view.x + 1 && p.x < view.x + view.width - 1 && p.y > view.y + 1 && p.y < view.y + view.height - 1)
+        if (p.x > view.x && p.x < view.x + view.width && p.y > view.y && p.y < view.y + view.height)
             return o;
     }
     return nullptr;
@@ -62,23 +63,29 @@ int clicksSounded(Engine& e, const std::string& source) {
 }
 
 struct Opened {
-    testing_support::TestEngine e{true};
+    std::unique_ptr<testing_support::TestEngine> engine;
     std::string name;
     bool upper;
-    explicit Opened(const std::string& n, bool up = false) : name(n), upper(up) {
-        e->setScreenSize(1280, 720);
+    explicit Opened(const std::string& n, bool up = false) : name(n), upper(up) { open(); }
+    Engine* operator->() { return engine->engine.get(); }
+    Engine& operator*() { return **engine; }
+    void open() {
+        engine.reset();  // one engine at a time
+        engine = std::make_unique<testing_support::TestEngine>(true);
+        (*engine)->setScreenSize(1280, 720);
         Glavnaya::izZadaniya = upper;
-        game::registerScenes(*e);
-        EXPECT_TRUE(game::start(*e, name));
-        settle();
+        game::registerScenes(**engine);
+        EXPECT_TRUE(game::start(**engine, name));
+        (*engine)->advance(1.0);  // past the grace a new scene's buttons wait out
     }
-    void settle() { e->advance(1.0); }  // past the grace a new scene's buttons wait out
+    // The scene as it opened: loaded again, or in a new run when a tap opened a dialog.
     void reset() {
-        if (testing_support::dialogUp(*e)) testing_support::tapDialog(*e, false);
+        (*engine)->step();
+        if (testing_support::dialogUp(**engine)) return open();
         Glavnaya::izZadaniya = upper;
-        e->LoadScene(name);
-        e->step();
-        settle();
+        (*engine)->LoadScene(name);
+        (*engine)->step();
+        (*engine)->advance(1.0);
     }
 };
 
@@ -88,39 +95,39 @@ TEST(ButtonEdge, ATapAcrossTheEdgeOfEveryKindOfButtonActsOnlyOnTheButton) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(std::string(k.scene) + " " + k.button);
         Opened s(k.scene, k.upper);
-        Object* b = findButton(*s.e, k.button);
+        Object* b = findButton(*s, k.button);
         ASSERT_NE(b, nullptr);
         const std::string name = b->name;
         int tried = 0;
         // Across the right edge and across the top, from just inside to just outside.
         for (Vec2 dir : {Vec2{1, 0}, Vec2{0, 1}}) {
             for (float at : {0.9f, 0.97f, 0.995f, 1.5f}) {
-                b = s.e->activeScene().Find(name);
+                b = s->activeScene().Find(name);
                 ASSERT_NE(b, nullptr);
                 Rect box = testing_support::boxOf(*b->GetComponent<BoxCollider2D>());
                 Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
                 Vec2 p = centre + Vec2{dir.x * box.width / 2 * at, dir.y * box.height / 2 * at};
-                Camera* cam = s.e->mainCamera();
+                Camera* cam = s->mainCamera();
                 Vec2 screen = cam->WorldToScreenPoint(Vec3(p));
                 const bool inside = at < 1;
                 if (screen.x < 0 || screen.y < 0 || screen.x > 1280 || screen.y > 720) continue;
-                if (inside && tapHandler(*s.e, screen) != b) continue;  // something else stands there
+                if (inside && tapHandler(*s, screen) != b) continue;  // something else stands there
                 int acted = 0;
                 b->GetComponent<Button>()->onClick.connect([&acted] { ++acted; });
-                s.e->audio().log().clear();
-                s.e->input().pointerDown(screen);
-                s.e->step();
-                s.e->step();
-                s.e->input().pointerUp(screen);
-                s.e->step();
+                s->audio().log().clear();
+                s->input().pointerDown(screen);
+                s->step();
+                s->step();
+                s->input().pointerUp(screen);
+                s->step();
                 SCOPED_TRACE("at " + std::to_string(at) + (dir.x > 0 ? " of the half width" : " of the half height"));
                 if (inside) {
                     ++tried;
                     EXPECT_EQ(acted, 1) << "a tap on the button acts";
-                    EXPECT_EQ(clicksSounded(*s.e, name), b->GetComponent<Button>()->clickSound ? 1 : 0);
+                    EXPECT_EQ(clicksSounded(*s, name), b->GetComponent<Button>()->clickSound ? 1 : 0);
                 } else {
                     EXPECT_EQ(acted, 0) << "a tap beside the button does nothing to it";
-                    EXPECT_EQ(clicksSounded(*s.e, name), 0) << "and makes no click";
+                    EXPECT_EQ(clicksSounded(*s, name), 0) << "and makes no click";
                 }
                 s.reset();
             }
@@ -133,21 +140,21 @@ TEST(ButtonEdge, ATapAcrossTheEdgeOfEveryKindOfButtonActsOnlyOnTheButton) {
 // slop) still acts, one that left the button does not.
 TEST(ButtonEdge, AReleaseWithinAFingersSlopOfTheButtonActs) {
     Opened s("morkovka");
-    Object* home = s.e->activeScene().Find("Home");
+    Object* home = s->activeScene().Find("Home");
     ASSERT_NE(home, nullptr);
     Rect box = testing_support::boxOf(*home->GetComponent<BoxCollider2D>());
-    Camera* cam = s.e->mainCamera();
+    Camera* cam = s->mainCamera();
     Vec2 edge = cam->WorldToScreenPoint(Vec3(Vec2{box.x + box.width * 0.99f, box.y + box.height / 2}));
     for (float beyond : {4.f, 40.f}) {
         SCOPED_TRACE(std::to_string(beyond) + " px beyond the edge");
-        s.e->input().pointerDown(edge);
-        s.e->step();
-        s.e->input().pointerMove(edge + Vec2{beyond, 0});
-        s.e->step();
-        s.e->input().pointerUp(edge + Vec2{beyond, 0});
-        for (int i = 0; i < 30 && s.e->activeSceneName() == "morkovka"; ++i) s.e->step();
-        EXPECT_EQ(s.e->activeSceneName(), beyond < 10 ? "glavnaya" : "morkovka");
-        if (s.e->activeSceneName() != "morkovka") s.reset();
+        s->input().pointerDown(edge);
+        s->step();
+        s->input().pointerMove(edge + Vec2{beyond, 0});
+        s->step();
+        s->input().pointerUp(edge + Vec2{beyond, 0});
+        for (int i = 0; i < 30 && s->activeSceneName() == "morkovka"; ++i) s->step();
+        EXPECT_EQ(s->activeSceneName(), beyond < 10 ? "glavnaya" : "morkovka");
+        if (s->activeSceneName() != "morkovka") s.reset();
     }
 }
 
@@ -159,25 +166,25 @@ TEST(ButtonEdge, TheFirstFingerDownOwnsTheButton) {
             SCOPED_TRACE(std::string(secondOnHome ? "second finger on home" : "second finger elsewhere") +
                          (firstLiftsFirst ? ", first lifts first" : ", second lifts first"));
             Opened s("morkovka");
-            Object* home = s.e->activeScene().Find("Home");
+            Object* home = s->activeScene().Find("Home");
             ASSERT_NE(home, nullptr);
-            Camera* cam = s.e->mainCamera();
+            Camera* cam = s->mainCamera();
             Vec2 a = cam->WorldToScreenPoint(home->transform().position());
             Vec2 b = secondOnHome ? a + Vec2{6, -6} : Vec2{640, 200};
-            s.e->input().pointerDown(a, 0);
-            s.e->step();
-            s.e->input().pointerDown(b, 1);
-            s.e->step();
+            s->input().pointerDown(a, 0);
+            s->step();
+            s->input().pointerDown(b, 1);
+            s->step();
             if (firstLiftsFirst) {
-                s.e->input().pointerUp(a, 0);
-                s.e->step();
-                s.e->input().pointerUp(b, 1);
+                s->input().pointerUp(a, 0);
+                s->step();
+                s->input().pointerUp(b, 1);
             } else {
-                s.e->input().pointerUp(b, 1);
-                s.e->step();
-                s.e->input().pointerUp(a, 0);
+                s->input().pointerUp(b, 1);
+                s->step();
+                s->input().pointerUp(a, 0);
             }
-            for (int i = 0; i < 30 && s.e->activeSceneName() == "morkovka"; ++i) s.e->step();
-            EXPECT_EQ(s.e->activeSceneName(), "glavnaya");
+            for (int i = 0; i < 30 && s->activeSceneName() == "morkovka"; ++i) s->step();
+            EXPECT_EQ(s->activeSceneName(), "glavnaya");
         }
 }
