@@ -187,6 +187,12 @@ std::string writeFile(const std::string& path, const std::string& text) {
 }
 
 void reportBadContent(const std::string& path, const std::string& why) {
+    // A file missing with its whole folder was named by the start-up check of the content.
+    if (why == "missing") {
+        struct stat st {};
+        std::string::size_type slash = path.rfind('/');
+        if (slash != std::string::npos && ::stat(path.substr(0, slash).c_str(), &st) != 0) return;
+    }
     static std::mutex m;
     static std::set<std::string> told;
     std::lock_guard<std::mutex> lock(m);

@@ -33,7 +33,8 @@ std::string fileProblem(const std::string& path);
 // device or a pipe (/dev/stdout) is written to directly. Returns "" or the reason.
 std::string writeFile(const std::string& path, const std::string& text);
 
-// Says on stderr that a file of the game's content cannot be used, once per file.
+// Says on stderr that a file of the game's content cannot be used, once per file (a file
+// missing with its whole folder is left to the start-up check of the content).
 void reportBadContent(const std::string& path, const std::string& why);
 
 }  // namespace eng

@@ -51,8 +51,9 @@ public:
 private:
     void take(Engine& e, std::size_t i) {
         taken_[i] = true;
-        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file)) {
-            std::fprintf(stderr, "schitalka: cannot write the picture %s\n", shots_[i].file.c_str());
+        std::string why;
+        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file, &why)) {
+            std::fprintf(stderr, "schitalka: cannot write the picture %s (%s)\n", shots_[i].file.c_str(), why.c_str());
             ++failures_;
         }
     }
@@ -122,8 +123,9 @@ constexpr bool kInBrowser = false;
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
-    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog)) {
-        std::fprintf(stderr, "schitalka: cannot write the sound log %s\n", c.soundLog.c_str());
+    std::string why;
+    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog, &why)) {
+        std::fprintf(stderr, "schitalka: cannot write the sound log %s (%s)\n", c.soundLog.c_str(), why.c_str());
         ++failures;
     }
     return failures > 0 ? 1 : 0;
