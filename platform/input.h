@@ -60,10 +60,11 @@ public:
         std::vector<Ev> out;
         out.reserve(in.size());
         for (auto& e : in) {
-            if (e.kind != Ev::Cancel && held_ && e.finger != owner_) continue;
-            if (e.kind == Ev::Up && !held_) continue;
+            if (e.kind != Ev::Cancel && pressing_ && e.finger != owner_) continue;  // another finger
+            if (e.kind == Ev::Down) { pressing_ = true; owner_ = e.finger; }
+            if (e.kind == Ev::Up || e.kind == Ev::Cancel) pressing_ = false;
             if (e.kind != Ev::Cancel) position_ = e.pos;
-            if (e.kind == Ev::Down) { held_ = true; wentDown_ = true; owner_ = e.finger; }
+            if (e.kind == Ev::Down) { held_ = true; wentDown_ = true; }
             if ((e.kind == Ev::Up || e.kind == Ev::Cancel) && held_) { held_ = false; wentUp_ = true; }
             out.push_back(e);
         }
@@ -86,7 +87,8 @@ private:
     std::vector<Key> keysPending_;
     std::vector<Key> keysThisFrame_;
     bool held_ = false;
-    int owner_ = 0;  // the finger of the press held
+    bool pressing_ = false;  // a finger is down (whoever sees it: the game or a dialog)
+    int owner_ = 0;          // and which
     bool wentDown_ = false;
     bool wentUp_ = false;
     Vec2 position_;
