@@ -21,8 +21,8 @@ play() {
     fi
     echo "tsan-play: $scene: $(grep '^monkey:' "$settings/$scene.out" || true)"
 }
-# The rate button stands in the menu's top left at 1280x720.
-play glavnaya 11 --tap -4.69,4@1 --tap -4.69,4@30 &
+# The rate button stands at the top of the menu, right of the middle, at 1280x720.
+play glavnaya 11 --tap 3,4.2@1 --tap 3,4.2@30 &
 menu=$!
 play morkovka 12 &
 carrot=$!
