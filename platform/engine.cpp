@@ -660,7 +660,10 @@ void sendTo(Object* o, unsigned event, F&& call) {
 Object* Engine::pickObject(Vec2 screenPoint, const Object* skip, unsigned layerMask) {
     Camera* cam = mainCamera();
     if (!cam) return nullptr;
-    Vec2 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
+    return pickWorld(cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy(), skip, layerMask);
+}
+
+Object* Engine::pickWorld(Vec2 world, const Object* skip, unsigned layerMask) {
     auto hits = physics_->OverlapPointAll(world, layerMask);
     if (hits.empty()) return nullptr;
     std::unordered_map<const Object*, int> order;
@@ -699,9 +702,29 @@ void Engine::releasePointer(Vec2 at, bool mayClick) {
         sendTo(target, kDrop, [&](Component& c) { c.OnDrop(pe); });
         if (alive(drag, was.dragId)) sendTo(drag, kEndDrag, [&](Component& c) { c.OnEndDrag(pe); });
     } else if (mayClick && was.eligibleForClick && press) {
-        Object* over = handlerFor(pickObject(at), kPointerClick);
-        if (over == press) sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
+        if (releasedOn(press, was.pressWorld, at))
+            sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
     }
+}
+
+// A release clicks what was pressed when it lands on the object's hit area as it stood when
+// the press began, or within a finger's slop of it: a pressed button squashes (and may move)
+// under the finger, and that must not turn a tap on its edge into nothing.
+bool Engine::releasedOn(Object* press, const Affine& pressWorld, Vec2 at) {
+    Camera* cam = mainCamera();
+    if (!cam) return false;
+    const Affine now = press->transform().worldMatrix();
+    const Affine then = pressWorld.inverse();
+    const bool flat = then.a == 0 && then.b == 0 && then.c == 0 && then.d == 0;
+    // The release point carried from the object's frame at the press to its frame now.
+    const Affine back = flat ? Affine{} : now * then;
+    const Vec2 world = cam->ScreenToWorldPoint({at.x, at.y, 0}).xy();
+    const float slop = kDragThresholdPx * 2 * cam->orthographicSize / float(std::max(1, screen_.height));
+    const Vec2 around[] = {{0, 0},        {1, 0},          {-1, 0},          {0, 1},          {0, -1},
+                           {0.71f, 0.71f}, {-0.71f, 0.71f}, {0.71f, -0.71f}, {-0.71f, -0.71f}};
+    for (Vec2 d : around)
+        if (handlerFor(pickWorld(back.apply(world + d * slop)), kPointerClick) == press) return true;
+    return false;
 }
 
 void Engine::dispatchPointer() {
@@ -743,7 +766,11 @@ void Engine::dispatchPointer() {
                     pe.pointerPress = h;
                     sendTo(h, kPointerDown, [&](Component& c) { c.OnPointerDown(pe); });
                 }
-                if (Object* h = handlerFor(hit, kPointerClick)) { p.press = h; p.pressId = h->id(); }
+                if (Object* h = handlerFor(hit, kPointerClick)) {
+                    p.press = h;
+                    p.pressId = h->id();
+                    p.pressWorld = h->transform().worldMatrix();
+                }
                 if (Object* h = handlerFor(hit, kAllDrag)) { p.drag = h; p.dragId = h->id(); }
                 break;
             }

@@ -225,6 +225,8 @@ private:
     // Ends the press as a release at `at`: the drop and the end of a drag, or the click
     // when `mayClick` and the press is still over what it pressed.
     void releasePointer(Vec2 at, bool mayClick);
+    Object* pickWorld(Vec2 world, const Object* skip = nullptr, unsigned layerMask = ~0u);
+    bool releasedOn(Object* press, const Affine& pressWorld, Vec2 at);
     void forEachComponent(const std::function<void(Component&)>& fn);
     void stepPaused(float dt);
     // A frame's end, paused or not: what was destroyed goes, a scene load completes.
@@ -279,6 +281,7 @@ private:
         Vec2 lastPos;  // where the pointer was last seen during this press
         Object* press = nullptr;
         std::uint64_t pressId = 0;
+        Affine pressWorld;  // the pressed object's world frame when the press began
         Object* drag = nullptr;
         std::uint64_t dragId = 0;
         bool dragging = false;

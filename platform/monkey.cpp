@@ -115,7 +115,7 @@ void Monkey::feed(Engine& e) {
 }
 
 void Monkey::goHome(Engine& e) {
-    if (e.input().pointerHeld()) e.input().pointerUp(e.input().pointerPosition());
+    if (e.input().pointerHeld()) e.input().pointerUp(e.input().pointerPosition(), e.input().pointerFinger());
     queue_.clear();
     e.LoadScene(options_.home);
     away_ = false;
@@ -124,18 +124,19 @@ void Monkey::goHome(Engine& e) {
     nextGesture_ = e.clock() + uniform(0.2, 1.0);
 }
 
-void Monkey::push(Raw::Kind kind, double t, Vec2 pos) {
+void Monkey::push(Raw::Kind kind, double t, Vec2 pos, int finger) {
     Raw r;
     r.kind = kind;
     r.t = t;
     r.pos = pos;
+    r.finger = finger;
     queue_.push_back(r);
 }
 
 void Monkey::send(Engine& e, const Raw& r) {
     switch (r.kind) {
-        case Raw::Down: e.input().pointerDown(r.pos); break;
-        case Raw::Move: e.input().pointerMove(r.pos); break;
+        case Raw::Down: e.input().pointerDown(r.pos, r.finger); break;
+        case Raw::Move: e.input().pointerMove(r.pos, r.finger); break;
         case Raw::Up:
             if (r.probe) {
                 Object* o = e.findObject(r.probe);
@@ -148,7 +149,7 @@ void Monkey::send(Engine& e, const Raw& r) {
                     bored_.erase(it);
                 }
             }
-            e.input().pointerUp(r.pos);
+            e.input().pointerUp(r.pos, r.finger);
             break;
         case Raw::Back: e.input().keyDown(Key::Back); break;
         case Raw::Resize: {
@@ -390,8 +391,8 @@ void Monkey::drag(Engine& e, double t, bool secondFinger) {
         double at = t + uniform(0.05, std::max(0.06, 0.8 * (start + length - t)));
         Target tg;
         Vec2 p = chance(0.5) && pick(e, kTapEvents, false, tg) ? tg.screen : anywhere(e);
-        push(Raw::Down, at, p);
-        push(Raw::Up, at + uniform(0.05, 0.3), p);
+        push(Raw::Down, at, p, 1);
+        push(Raw::Up, at + uniform(0.05, 0.3), p, 1);
         ++counts_.twoFingers;
     }
     ++counts_.drags;
@@ -422,9 +423,9 @@ void Monkey::twoFingers(Engine& e, double t) {
     double second = t + uniform(0.01, 0.3);
     double firstUp = second + uniform(0.05, 0.4), secondUp = second + uniform(0.05, 0.4);
     push(Raw::Down, t, a);
-    push(Raw::Down, second, b);
+    push(Raw::Down, second, b, 1);
     push(Raw::Up, firstUp, a);
-    push(Raw::Up, secondUp, b);
+    push(Raw::Up, secondUp, b, 1);
     ++counts_.twoFingers;
     begun_.push_back({Act::TwoFingers, t, e.activeSceneName(), answers(e, a, kTapEvents)});
 }

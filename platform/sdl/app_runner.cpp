@@ -51,8 +51,9 @@ public:
 private:
     void take(Engine& e, std::size_t i) {
         taken_[i] = true;
-        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file)) {
-            std::fprintf(stderr, "schitalka: cannot write the picture %s\n", shots_[i].file.c_str());
+        std::string why;
+        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file, &why)) {
+            std::fprintf(stderr, "schitalka: cannot write the picture %s (%s)\n", shots_[i].file.c_str(), why.c_str());
             ++failures_;
         }
     }
@@ -122,8 +123,9 @@ constexpr bool kInBrowser = false;
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
-    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog)) {
-        std::fprintf(stderr, "schitalka: cannot write the sound log %s\n", c.soundLog.c_str());
+    std::string why;
+    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog, &why)) {
+        std::fprintf(stderr, "schitalka: cannot write the sound log %s (%s)\n", c.soundLog.c_str(), why.c_str());
         ++failures;
     }
     return failures > 0 ? 1 : 0;
@@ -436,18 +438,46 @@ int runWindow(Engine& e, const RunConfig& c) {
 
 }  // namespace
 
-Rect safeAreaWithin(int width, int height, const SafeInsets& cut) {
+namespace {
+
+// Two cuts from one side of `size` pixels, made smaller alike when together they would take
+// more than half of it. True when they were.
+bool fitCuts(int size, int& a, int& b) {
+    a = std::max(0, a);
+    b = std::max(0, b);
+    const int most = size / 2;
+    const long long both = (long long)a + b;
+    if (both <= most) return false;
+    a = int((long long)a * most / both);
+    b = int((long long)b * most / both);
+    return true;
+}
+
+}  // namespace
+
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut, bool* clamped) {
     width = std::max(1, width);
     height = std::max(1, height);
-    int left = std::clamp(cut.left, 0, width - 1), bottom = std::clamp(cut.bottom, 0, height - 1);
-    int w = std::max(1, width - left - std::max(0, cut.right));
-    int h = std::max(1, height - bottom - std::max(0, cut.top));
-    return {float(left), float(bottom), float(w), float(h)};
+    int left = cut.left, right = cut.right, bottom = cut.bottom, top = cut.top;
+    bool cutDown = fitCuts(width, left, right);
+    cutDown = fitCuts(height, bottom, top) || cutDown;
+    if (clamped) *clamped = cutDown;
+    return {float(left), float(bottom), float(std::max(1, width - left - right)), float(std::max(1, height - bottom - top))};
 }
 
 void applyScreen(Engine& e, int width, int height, const SafeInsets& cut) {
     e.setScreenSize(width, height);
-    e.screen().safeArea = safeAreaWithin(e.screen().width, e.screen().height, cut);
+    bool clamped = false;
+    Rect r = safeAreaWithin(e.screen().width, e.screen().height, cut, &clamped);
+    e.screen().safeArea = r;
+    if (clamped) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "the safe area %d,%d,%d,%d leaves less than half of the %dx%d screen; it is cut to %.0f,%.0f %.0fx%.0f",
+                      cut.left, cut.top, cut.right, cut.bottom, e.screen().width, e.screen().height, double(r.x),
+                      double(r.y), double(r.width), double(r.height));
+        e.warn(line);
+    }
 }
 
 Vec2 worldToScreen(Engine& e, Vec2 world) {
