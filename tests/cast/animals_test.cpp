@@ -79,7 +79,9 @@ TEST(CastAnimals, EveryAnimalPictureAGameShowsLives) {
             }
         }
         // How-many and more-or-less show fruit too; some questions show no animal.
-        if (std::string(scene) != "skolko" && std::string(scene) != "bolshe") EXPECT_GT(animals, 0);
+        if (std::string(scene) != "skolko" && std::string(scene) != "bolshe") {
+            EXPECT_GT(animals, 0);
+        }
     }
 }
 
