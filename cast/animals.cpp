@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "kit/draggable.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -108,7 +109,7 @@ std::vector<StateDef> animalStates(float h) {
 
 // ---- AnimalLife ----
 
-AnimalLife::AnimalLife(float height, bool answersTap) : height_(height) {
+AnimalLife::AnimalLife(float height, bool answersTap) : height_(height), answersTap_(answersTap) {
     if (answersTap) answerPointer(kPointerClick);
 }
 
@@ -118,6 +119,7 @@ void AnimalLife::Awake() {
     if (!aus_) aus_ = object().AddComponent<AudioSource>();
     figure_ = object().scene().CreateObject(kPart, &transform());
     shown_ = figure_->AddComponent<SpriteRenderer>();
+    if (auto* piece = GetComponent<DragPiece>(); piece && answersTap_) piece->tapAnsweredElsewhere = true;
     anim_ = object().AddComponent<Animator>();
     for (const StateDef& s : animalStates(height_)) anim_->addState(s.name, s.clip, s.next);
     follow();

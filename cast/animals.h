@@ -73,6 +73,7 @@ private:
     const AnimalDef* current_ = nullptr;
     const eng::Sprite* sprite_ = nullptr;
     float height_;
+    bool answersTap_;
 };
 
 // Gives `o` (a game's animal picture, `height` units tall) its AnimalLife.

@@ -54,6 +54,9 @@ public:
     eng::SpriteRenderer* sr = nullptr;
     eng::Vec2 startPos;  // see DragHome
     eng::AudioSource* aus = nullptr;
+    // Another component of the object answers a plain tap (an animal's own hop and voice):
+    // the piece adds no tap answer of its own.
+    bool tapAnsweredElsewhere = false;
 
     void Awake() override;
     void Start() override;

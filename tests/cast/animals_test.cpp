@@ -105,6 +105,7 @@ TEST(CastAnimals, ATapOnAnAnimalInThePensPlaysItsVoiceAndItsHop) {
     auto* life = a->GetComponent<cast::AnimalLife>();
     ASSERT_NE(life, nullptr);
     ASSERT_NE(life->current(), nullptr);
+    EXPECT_TRUE(a->tapAnsweredElsewhere) << "the drag piece leaves the tap to the animal";
     auto* anim = a->GetComponent<Animator>();
     EXPECT_EQ(anim->currentState(), "sits_idle");
     const float restY = life->figure()->transform().localPosition().y;
