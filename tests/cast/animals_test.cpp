@@ -112,15 +112,18 @@ TEST(CastAnimals, ATapOnAnAnimalInThePensPlaysItsVoiceAndItsHop) {
 
     const size_t before = e->audio().log().size();
     child.tap(play::Child::grip(*a));
-    int voices = 0;
+    int voices = 0, others = 0;
     for (size_t i = before; i < e->audio().log().size(); ++i) {
         const SoundEvent& ev = e->audio().log()[i];
-        if (ev.clip == life->current()->voice && ev.source == a->object().name) ++voices;
+        if (ev.source != a->object().name) continue;
+        (ev.clip == life->current()->voice ? voices : others) += 1;
     }
     EXPECT_EQ(voices, 1) << life->current()->voice;
+    EXPECT_EQ(others, 0) << "its voice alone, no pop over it";
     EXPECT_EQ(anim->currentState(), "sits_tap");
     e->advance(0.22);
     EXPECT_GT(life->figure()->transform().localPosition().y, restY + 0.15f) << "mid-hop";
+    EXPECT_EQ(a->transform().localEulerAngles().z, 0.f) << "a hop, not the drag piece's wiggle too";
     EXPECT_FALSE(a->droped);
     e->advance(0.8);
     EXPECT_EQ(anim->currentState(), "sits_idle");
