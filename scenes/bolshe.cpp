@@ -58,6 +58,7 @@ void buildBolshe(Scene& s) {
     ctrl->moreSprite = pictures(kMore);
     ctrl->derevoSprite = pictures(kDerevo);
     ctrl->poleSprite = pictures(kPole);
+    ctrl->mesto = pics::slot;
 
     // Each play field over its background; the first shows until the first question. A narrow
     // screen makes the field smaller about the groups' middle.
@@ -87,7 +88,7 @@ void buildBolshe(Scene& s) {
             // hop, silently, so no voice talks over the number.
             std::vector<cast::AnimalLife*> zveri;
             for (int i = 0; i < BolsheController::kSlots; ++i) {
-                Vec2 at = pics::slot(i);
+                Vec2 at = pics::slot(i, BolsheController::kSlots);
                 Object* k = addSprite(s, "Kartinka" + std::to_string(i), nullptr, {at.x, at.y, 0}, 5, t);
                 zveri.push_back(cast::animate(k, pics::kPicture, false));
                 k->SetActive(false);
