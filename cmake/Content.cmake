@@ -39,6 +39,7 @@ content_require_program(CONTENT_OPUSDEC opusdec opus-tools)
 content_require_program(CONTENT_OPUSINFO opusinfo opus-tools)
 content_require_program(CONTENT_NODE node nodejs)
 content_require_program(CONTENT_NPM npm npm)
+content_require_program(CONTENT_PERL perl perl)
 
 find_file(CONTENT_FONT NAMES Andika-Bold.ttf
     PATHS /usr/share/fonts/truetype/andika /usr/share/fonts/truetype/sil-andika
@@ -222,3 +223,7 @@ add_custom_target(content ALL DEPENDS ${_content_outputs})
 enable_testing()
 add_test(NAME content_assets
     COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_assets.sh" "${CONTENT_ASSETS_DIR}" "${_content_src}")
+# The committed stress listings are what the voice's phonemizer makes of the tables.
+add_test(NAME voice_stress
+    COMMAND "${CMAKE_COMMAND}" -E env "ESPEAK=${CONTENT_ESPEAK}"
+            "${CONTENT_BASH}" "${_content_src}/tests/content/check_stress.sh" "${_content_src}")
