@@ -20,7 +20,8 @@ use File::Basename qw(basename);
 use IPC::Open2 qw(open2);
 
 my $espeak = $ENV{ESPEAK} // 'espeak-ng';
-my %voice = (ru => 'ru', en => 'en-us');
+# The Piper English voice phonemizes with espeak-ng's "en".
+my %voice = (ru => 'ru', en => 'en');
 
 sub usage { print STDERR "usage: $0 [--check] TABLE [LISTING]\n"; exit 2 }
 
