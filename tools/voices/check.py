@@ -6,7 +6,7 @@
 VOICE_DIR holds <lang>/<key with / as __>.opus. Both texts are normalised
 (case, punctuation, numbers as words, ё as е, phoneme fixes [[...]] replaced
 by the shown word where the table has one). Prints the character error rate
-of every clip, the worst ten and the mean per language; exits 1 when a number
+of every clip (at most 1), the worst ten and the mean per language; exits 1 when a number
 clip (cifra*, odnu, dve) is not heard as its number.
 """
 import argparse
@@ -99,7 +99,10 @@ def load(path):
         data, rate = soundfile.read(tmp.name, dtype="float32")
     if data.ndim > 1:
         data = data.mean(axis=1)
-    return data
+    # Half a second of silence either side: the recogniser mishears words that start or end
+    # right at the edge of its input.
+    pad = np.zeros(8000, dtype=np.float32)
+    return np.concatenate([pad, data, pad])
 
 
 def main():
@@ -139,7 +142,8 @@ def main():
             heard = processor.batch_decode(ids, skip_special_tokens=True)[0].strip()
             ref = normalise(shown(speech), lang)
             hyp = normalise(heard, lang)
-            score = cer(ref, hyp)
+            # At most 1: a recogniser that runs on repeating a sound would swamp the mean.
+            score = min(1.0, cer(ref, hyp))
             results.setdefault(lang, []).append((score, key, ref, hyp))
             print(f"{lang}\t{key}\t{score:.3f}\t{heard}", flush=True)
             if NUMBER_KEYS.match(key):

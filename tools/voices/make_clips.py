@@ -153,19 +153,20 @@ class Piper:
                 chunks.append(piece)
             for i, chunk in enumerate(chunks):
                 audio = self.voice.phoneme_ids_to_audio(self.voice.phonemes_to_ids(chunk), cfg)
-                pieces.append(trim(np.asarray(audio, dtype=np.float32)))
+                pieces.append(trim(np.asarray(audio, dtype=np.float32), float(s["trim"])))
                 gap = s["sentence"] if i + 1 == len(chunks) or chunk[-1] in ".!?" else s["comma"]
                 pieces.append(np.zeros(int(rate * float(gap)), dtype=np.float32))
         audio = np.concatenate(pieces[:-1]) if pieces else np.zeros(rate // 10, dtype=np.float32)
         write_wav(out, audio, rate)
 
 
-def trim(audio, threshold=0.01):
+def trim(audio, threshold=0.004):
+    """The model's silence at both ends, keeping soft first and last consonants (f, s, h)."""
     import numpy as np
     loud = np.flatnonzero(np.abs(audio) > threshold)
     if loud.size == 0:
         return audio[:0]
-    margin = 200
+    margin = 1500
     return audio[max(0, loud[0] - margin): loud[-1] + margin]
 
 
@@ -194,7 +195,7 @@ def finish(raw, out, s, work):
     trimmed = os.path.join(work, "trimmed.wav")
     run(["sox", "-q", raw, "-b", "16", "-c", "1", "-e", "signed-integer", trimmed,
          "silence", "1", "0.005", "0.1%", "reverse", "silence", "1", "0.005", "0.1%", "reverse",
-         "rate", "-v", "48000"])
+         "gain", "-3", "rate", "-v", "48000"])  # headroom: resampling a full-scale wave clips
     rms = sox_stat(trimmed, "RMS lev dB")
     peak_room = float(s["peak"])
     gain = float(s["rms"]) - rms - peak_room  # made up again by the final gain below
