@@ -1,13 +1,15 @@
 """Makes the voice clips of the phrase tables whose manifest entry changed.
 
-    python3 make_clips.py [--all] [--no-piper] PHRASES_DIR VOICE_DIR [VOICES_TSV]
+    python3 make_clips.py [--all] [--retake KEY,...] [--no-piper] PHRASES_DIR VOICE_DIR [VOICES_TSV]
 
 For every phrase with speech in PHRASES_DIR/<lang>.tsv the clip is
 VOICE_DIR/<lang>/<key with / as __>.opus and its entry in
 VOICE_DIR/<lang>/manifest.tsv says what it was made from: engine, voice,
 model revision, settings (VOICES_TSV, by default voices.tsv beside this
 script) and the speech. A clip is made again only when that entry would
-change (--all: every clip); clips of phrases that are gone are removed.
+change (--all: every clip; --retake: these clips too, a new take of a neural
+voice, which differs a little each time); clips of phrases that are gone are
+removed.
 
 A Piper language whose model cannot be had (no piper package, no network:
 --no-piper says so up front) gets espeak-ng clips marked "espeak-ng-fallback"
@@ -209,6 +211,7 @@ def finish(raw, out, s, work):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--all", action="store_true")
+    ap.add_argument("--retake", default="", help="keys of clips to make again")
     ap.add_argument("--no-piper", action="store_true")
     ap.add_argument("phrases")
     ap.add_argument("voice_dir")
@@ -216,6 +219,7 @@ def main():
     args = ap.parse_args()
 
     voices = read_voices(args.voices)
+    retake = {k.replace("/", "__") for k in args.retake.split(",") if k}
     have_espeak = espeak_version()
     made = kept = 0
     fallbacks = []
@@ -241,7 +245,7 @@ def main():
             clip = os.path.join(out_dir, name + ".opus")
             entry = old.get(name)
             # A fallback clip stays until the real voice can remake it.
-            if not args.all and os.path.exists(clip) and entry and (
+            if not args.all and name not in retake and os.path.exists(clip) and entry and (
                     entry == want or (entry[0] == "espeak-ng-fallback" and entry[4] == speech and piper_failed)):
                 new[name] = entry
                 kept += 1
