@@ -15,8 +15,8 @@ A Piper language whose model cannot be had (no piper package, no network:
 --no-piper says so up front) gets espeak-ng clips marked "espeak-ng-fallback"
 in the manifest; a later run with the model replaces them.
 
-Every clip: trimmed, 48 kHz, its loudness brought to one RMS level with the
-peaks limited, 5 ms fades at both ends, a short pad, Ogg Opus mono.
+Every clip: trimmed, 48 kHz, its loudness brought to one RMS level (less where
+a peak would pass the limit), 5 ms fades at both ends, a short pad, Ogg Opus mono.
 """
 import argparse
 import os
@@ -29,7 +29,7 @@ import wave
 HERE = os.path.dirname(os.path.abspath(__file__))
 PIPER_REPO = "rhasspy/piper-voices"
 FALLBACK = {"en": "en-us+f3", "ru": "ru+f3"}
-FALLBACK_SETTINGS = "rate=118 pitch=58 range=60 comma=0.22 sentence=0.45 rms=-18 peak=-1 fade=0.005 opus=24"
+FALLBACK_SETTINGS = "rate=118 pitch=58 range=60 comma=0.22 sentence=0.45 rms=-18 peak=-1 fade=0.005 opus=24 level=2"
 MANIFEST_HEAD = ("# clip<TAB>engine<TAB>voice<TAB>revision<TAB>settings<TAB>speech\n"
                  "# Made by tools/voices/regenerate; a clip whose entry no longer matches its phrase is stale.\n")
 
@@ -199,11 +199,13 @@ def finish(raw, out, s, work):
          "silence", "1", "0.005", "0.1%", "reverse", "silence", "1", "0.005", "0.1%", "reverse",
          "gain", "-3", "rate", "-v", "48000"])  # headroom: resampling a full-scale wave clips
     rms = sox_stat(trimmed, "RMS lev dB")
-    peak_room = float(s["peak"])
-    gain = float(s["rms"]) - rms - peak_room  # made up again by the final gain below
+    peak = sox_stat(trimmed, "Pk lev dB")
+    # One RMS level for every clip, unless that would lift a peak over the limit: then the
+    # clip stays just under it (quieter by the difference, never clipped or compressed).
+    gain = min(float(s["rms"]) - rms, float(s["peak"]) - peak)
     levelled = os.path.join(work, "levelled.wav")
     fade = s["fade"]
-    run(["sox", "-q", trimmed, levelled, "gain", "-l", f"{gain:.2f}", "gain", f"{peak_room:.2f}",
+    run(["sox", "-q", trimmed, levelled, "gain", f"{gain:.2f}",
          "fade", "t", fade, "-0", fade, "pad", "0.02", "0.04"])
     run(["opusenc", "--quiet", "--bitrate", s["opus"], levelled, out])
 
