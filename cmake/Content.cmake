@@ -243,5 +243,4 @@ add_test(NAME voice_stress
             "${CONTENT_BASH}" "${_content_src}/tests/content/check_stress.sh" "${_content_src}")
 # Every phrase with speech has its committed clip, made from that speech with its language's voice.
 add_test(NAME voice_clips
-    COMMAND "${CONTENT_PERL}" "${_content_src}/tests/content/check_voices.pl"
-            "${_content_src}/assets/phrases" "${_content_src}/assets/voice" "${_content_src}/tools/voices/voices.tsv")
+    COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_voices.sh" "${_content_src}")
