@@ -1,5 +1,5 @@
-// The menu's animals: cut-out figures of art/glavnaya_zveri with their clips, sounds and
-// components (app/glavnaya_zveri.h), each standing with its feet (or its post's foot) on
+// The menu's animals: the cast's figures (cast/glavnaya_zveri.cpp) with their components
+// (app/glavnaya_zveri.h), each standing with its feet (or its post's foot) on
 // `feet`, `height` units tall. Their animators rest on a still pose, so a menu nobody touches
 // stops changing.
 #pragma once
@@ -17,9 +17,9 @@ eng::Object* addGlavnayaMedved(eng::Scene& s, eng::Vec3 feet, float height = 1.9
 eng::Object* addGlavnayaSova(eng::Scene& s, eng::Vec3 feet, float height = 2.0f);
 // The hedgehog, facing right. A tap: it sniffs, curls up and rolls over, then looks out again.
 eng::Object* addGlavnayaEj(eng::Scene& s, eng::Vec3 feet, float height = 0.9f);
-// The goat sitting with a cabbage. A tap: it lifts the cabbage to its mouth (the cabbage and
-// the hand go behind its head, "AnimaciaKoza1"), chews, brings it down ("AnimaciaKoza2"),
-// bleats, and may be tapped again ("AnimaciaKoza3").
+// The goat sitting with a cabbage. A tap: it bleats at once, lifts the cabbage to its mouth
+// (the cabbage and the hand go behind its head, "AnimaciaKoza1"), chews, brings it down
+// ("AnimaciaKoza2"), and may be tapped again ("AnimaciaKoza3").
 eng::Object* addGlavnayaKoza(eng::Scene& s, eng::Vec3 feet, float height = 1.85f);
 // The fox sitting, facing left; the trigger "grusha" (the pear on its head): a bonk, a yelp,
 // it ducks with its eyes shut, then looks up wagging its tail. A circle over its head catches
