@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,9 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/mixer.h"
 #include "platform/monkey.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -23,10 +26,7 @@ namespace {
 
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
 constexpr double kMaxIdle = 0.25;   // a still window looks again at least this often
-constexpr double kAudioWake = 0.03; // and feeds the sound device this often while it plays
 constexpr int kAudioRate = 44100;
-constexpr double kAudioPrefill = 0.04;
-constexpr double kAudioMaxQueue = 0.08;
 
 // Pictures due at given times, and those of the last frame.
 class Shots {
@@ -40,7 +40,7 @@ public:
     }
     void takeDue(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
-            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.time(), shots_[i].t)) take(e, i);
+            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.clock(), shots_[i].t)) take(e, i);
     }
     void takeRest(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
@@ -51,8 +51,9 @@ public:
 private:
     void take(Engine& e, std::size_t i) {
         taken_[i] = true;
-        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file)) {
-            std::fprintf(stderr, "schitalka: cannot write the picture %s\n", shots_[i].file.c_str());
+        std::string why;
+        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file, &why)) {
+            std::fprintf(stderr, "schitalka: cannot write the picture %s (%s)\n", shots_[i].file.c_str(), why.c_str());
             ++failures_;
         }
     }
@@ -93,7 +94,7 @@ public:
         std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
     }
     template <class Fn> void applyDue(const Engine& e, Fn apply) {
-        while (next_ < due_.size() && timeReached(e.time(), due_[next_].t)) apply(due_[next_++]);
+        while (next_ < due_.size() && timeReached(e.clock(), due_[next_].t)) apply(due_[next_++]);
     }
 
 private:
@@ -122,8 +123,9 @@ constexpr bool kInBrowser = false;
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
-    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog)) {
-        std::fprintf(stderr, "schitalka: cannot write the sound log %s\n", c.soundLog.c_str());
+    std::string why;
+    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog, &why)) {
+        std::fprintf(stderr, "schitalka: cannot write the sound log %s (%s)\n", c.soundLog.c_str(), why.c_str());
         ++failures;
     }
     return failures > 0 ? 1 : 0;
@@ -169,53 +171,52 @@ int runHeadless(Engine& e, const RunConfig& c) {
             std::fflush(stdout);
             break;
         }
-    } while (!timeReached(e.time(), end));
+    } while (!timeReached(e.clock(), end));
     monkeyReport(e, monkey);
     return finish(e, shots, c);
 }
 
-// The sound device: the engine's mix queued a frame at a time, the queue kept short.
+// The sound device: its own thread pulls the samples from the engine's mixer as it needs
+// them, so a frame never mixes or decodes and a still window need not wake for the sound.
 class AudioOut {
 public:
     bool open(Engine& e) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        mixer_ = e.audio().feedDevice(kAudioRate);
         SDL_AudioSpec want{}, have{};
         want.freq = kAudioRate;
         want.format = AUDIO_F32SYS;
         want.channels = 2;
-        want.samples = 512;
+        want.samples = 1024;
+        want.callback = [](void* mixer, Uint8* stream, int len) {
+            static_cast<Mixer*>(mixer)->render(reinterpret_cast<float*>(stream),
+                                               std::size_t(len) / (2 * sizeof(float)), kAudioRate);
+        };
+        want.userdata = mixer_.get();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
+            e.audio().stopFeedingDevice();
+            mixer_.reset();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             if (e.verbose) std::fprintf(stderr, "schitalka: no sound device (%s)\n", SDL_GetError());
             return false;
         }
-        e.audio().outputRate = kAudioRate;
-        e.audio().mixing = true;
-        std::vector<float> silence(std::size_t(kAudioPrefill * kAudioRate) * 2, 0.f);
-        SDL_QueueAudio(device_, silence.data(), Uint32(silence.size() * sizeof(float)));
+        engine_ = &e;
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
-    void push(Engine& e) {
-        std::vector<float> mixed = e.audio().takeMixed();
-        if (device_ == 0 || mixed.empty()) return;
-        const Uint32 frameBytes = 2 * sizeof(float);
-        const Uint32 cap = Uint32(kAudioMaxQueue * kAudioRate) * frameBytes;
-        Uint32 queued = SDL_GetQueuedAudioSize(device_);
-        Uint32 room = queued < cap ? (cap - queued) / frameBytes * frameBytes : 0;
-        Uint32 bytes = std::min(Uint32(mixed.size() * sizeof(float)) / frameBytes * frameBytes, room);
-        if (bytes > 0) SDL_QueueAudio(device_, mixed.data(), bytes);
-    }
     ~AudioOut() {
         if (device_ != 0) {
-            SDL_CloseAudioDevice(device_);
+            SDL_CloseAudioDevice(device_);  // its thread has ended when this returns
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            engine_->audio().stopFeedingDevice();
         }
     }
 
 private:
     SDL_AudioDeviceID device_ = 0;
+    std::shared_ptr<Mixer> mixer_;
+    Engine* engine_ = nullptr;
 };
 
 // The window's size becomes the screen's; the safe area is the whole window less the cuts.
@@ -246,6 +247,7 @@ int runWindow(Engine& e, const RunConfig& c) {
     // The first scene's pictures are made while the window and its renderer are set up.
     initLibraries();
     auto painter = std::make_shared<Painter>();
+    painter->setCache(PictureCache::forUser());  // a second start reads what the first painted
     {
         DrawList first;
         e.collectDraw(first);
@@ -280,7 +282,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         Renderer renderer(sdlRenderer, painter);
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
-        if (!audio.open(e)) e.audio().mixing = false;
+        audio.open(e);
         e.audio().keepLog = !c.soundLog.empty();  // an hour of play would keep every sound
         InputScript script(c.inputs);
         std::optional<Monkey> monkey = monkeyFor(c, false);
@@ -309,9 +311,8 @@ int runWindow(Engine& e, const RunConfig& c) {
         bool first = true;
         DrawList list, shown;  // this frame's picture and the one on screen
         bool redraw = true;    // nothing shown yet, or the window was uncovered or changed
+        bool presented = false;
         double maxStep = kMaxFrame;
-        bool forSound = false;  // this wake only feeds the sound device: nothing else was due
-        Uint64 lastLook = 0;
         auto mouse = [&](int x, int y) {
             return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
         };
@@ -321,9 +322,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
-            bool input = false;
             while (SDL_PollEvent(&ev)) {
-                input = true;
                 switch (ev.type) {
                     case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
@@ -393,37 +392,33 @@ int runWindow(Engine& e, const RunConfig& c) {
             if (monkey) monkey->feed(e);
             e.step(float(dt));
             links.open(e, false);
-            audio.push(e);
             shots.takeDue(e);
 
-            // A frame is drawn only when the picture changed; a wake for the sound alone looks
-            // at the picture only now and then.
-            bool drew = false;
-            if (input || redraw || !forSound || double(SDL_GetPerformanceCounter() - lastLook) / freq >= kMaxIdle) {
-                lastLook = SDL_GetPerformanceCounter();
-                e.collectDraw(list);
-                drew = redraw || !list.sameAs(shown);
-            }
+            // A frame is drawn only when the picture changed.
+            e.collectDraw(list);
+            bool drew = redraw || !list.sameAs(shown);
             if (drew) {
                 renderer.draw(list);
                 SDL_RenderPresent(sdlRenderer);
+                if (!presented && e.verbose) {  // for start-up measurements: compare with the launch
+                    timespec now{};
+                    clock_gettime(CLOCK_REALTIME, &now);
+                    std::fprintf(stderr, "schitalka: first frame presented at %.3f\n",
+                                 double(now.tv_sec) + double(now.tv_nsec) / 1e9);
+                }
+                presented = true;
                 std::swap(list, shown);
                 redraw = false;
             }
 
             if (e.quitRequested() && !kInBrowser) running = false;
-            if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
+            if (c.seconds >= 0 && timeReached(e.clock(), c.seconds)) running = false;
             double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
             maxStep = kMaxFrame;
-            forSound = false;
             if (!drew && !kInBrowser) {
                 // Still: sleep until input comes or the engine has timed work, instead of
                 // spinning at the display's rate. (A page is woken by the browser's frames.)
                 double wait = std::min(e.idleFor(), kMaxIdle);
-                if (e.audio().mixing && e.audio().anyPlaying() && wait > kAudioWake) {
-                    wait = kAudioWake;
-                    forSound = true;
-                }
                 wait = std::max(wait, Engine::kFrameTime - spent);
                 if (running && wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000.0));
                 maxStep = wait + kMaxFrame;
@@ -443,18 +438,46 @@ int runWindow(Engine& e, const RunConfig& c) {
 
 }  // namespace
 
-Rect safeAreaWithin(int width, int height, const SafeInsets& cut) {
+namespace {
+
+// Two cuts from one side of `size` pixels, made smaller alike when together they would take
+// more than half of it. True when they were.
+bool fitCuts(int size, int& a, int& b) {
+    a = std::max(0, a);
+    b = std::max(0, b);
+    const int most = size / 2;
+    const long long both = (long long)a + b;
+    if (both <= most) return false;
+    a = int((long long)a * most / both);
+    b = int((long long)b * most / both);
+    return true;
+}
+
+}  // namespace
+
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut, bool* clamped) {
     width = std::max(1, width);
     height = std::max(1, height);
-    int left = std::clamp(cut.left, 0, width - 1), bottom = std::clamp(cut.bottom, 0, height - 1);
-    int w = std::max(1, width - left - std::max(0, cut.right));
-    int h = std::max(1, height - bottom - std::max(0, cut.top));
-    return {float(left), float(bottom), float(w), float(h)};
+    int left = cut.left, right = cut.right, bottom = cut.bottom, top = cut.top;
+    bool cutDown = fitCuts(width, left, right);
+    cutDown = fitCuts(height, bottom, top) || cutDown;
+    if (clamped) *clamped = cutDown;
+    return {float(left), float(bottom), float(std::max(1, width - left - right)), float(std::max(1, height - bottom - top))};
 }
 
 void applyScreen(Engine& e, int width, int height, const SafeInsets& cut) {
     e.setScreenSize(width, height);
-    e.screen().safeArea = safeAreaWithin(e.screen().width, e.screen().height, cut);
+    bool clamped = false;
+    Rect r = safeAreaWithin(e.screen().width, e.screen().height, cut, &clamped);
+    e.screen().safeArea = r;
+    if (clamped) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "the safe area %d,%d,%d,%d leaves less than half of the %dx%d screen; it is cut to %.0f,%.0f %.0fx%.0f",
+                      cut.left, cut.top, cut.right, cut.bottom, e.screen().width, e.screen().height, double(r.x),
+                      double(r.y), double(r.width), double(r.height));
+        e.warn(line);
+    }
 }
 
 Vec2 worldToScreen(Engine& e, Vec2 world) {
@@ -472,7 +495,7 @@ InputScript::InputScript(std::vector<ScriptedInput> inputs) {
 bool InputScript::finished() const { return next_ == items_.size() && pressed_.empty(); }
 
 void InputScript::feed(Engine& e) {
-    const double now = e.time();
+    const double now = e.clock();
     // Items held since an earlier frame move on or let go.
     std::size_t kept = 0;
     for (std::size_t k = 0; k < pressed_.size(); ++k) {
