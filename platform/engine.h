@@ -57,6 +57,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 struct EngineOptions {
     std::string settingsDir;  // empty: the user's data folder
+    bool settingsInMemory = false;  // read the file, never write it: changes last for the run
     std::string assetsDir;    // empty: no files, pictures and clips draw and sound nothing
     std::string language;     // empty: the stored language (or the system's on first launch)
     bool storeLanguage = true;

@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
         std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("schitalka %s\n", app::kVersion);
+        return 0;
+    }
 
     eng::EngineOptions options;
     options.settingsDir = o.settingsDir;
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
         options.storeLanguage = false;
     }
     options.seed = o.seed;
+
+    // A run no person plays (headless, the monkey, scripted input) leaves the user's settings
+    // file as it was: its choices last for the run only.
+    options.settingsInMemory = o.scripted() && o.settingsDir.empty();
 
     eng::Engine engine(options);
     engine.verbose = o.verbose;
