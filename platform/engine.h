@@ -57,7 +57,6 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 struct EngineOptions {
     std::string settingsDir;  // empty: the user's data folder
-    bool settingsInMemory = false;  // read the file, never write it: changes last for the run
     std::string assetsDir;    // empty: no files, pictures and clips draw and sound nothing
     std::string language;     // empty: the stored language (or the system's on first launch)
     bool storeLanguage = true;
@@ -67,6 +66,7 @@ struct EngineOptions {
 #else
     bool abortOnRoutineError = true;   // a routine that throws is logged and stops the program
 #endif
+    bool settingsInMemory = false;  // read the file, never write it: changes last for the run
 };
 
 class Engine {
