@@ -58,8 +58,9 @@ assemble() {
   # The content in a fixed order (the packager takes a folder in the order the disk lists it).
   while IFS= read -r f; do preload+=(--preload "$out/assets/$f@/assets/$f"); done \
     < <(cd "$out/assets" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-  python3 /usr/share/emscripten/tools/file_packager.py "$dir/schitalka.data" \
-    "${preload[@]}" --js-output="$dir/schitalka-data.js" 2>&1 \
+  # Run in the site's folder: the package's name in its script is the path it was made at.
+  (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py schitalka.data \
+    "${preload[@]}" --js-output=schitalka-data.js 2>&1) \
     | { grep -v "Remember to build the main file" || true; } >&2
   # The packager names each package with a random id; the content's own hash serves instead.
   data_id="$(sha256sum "$dir/schitalka.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')"
