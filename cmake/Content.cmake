@@ -89,29 +89,39 @@ list(APPEND _content_outputs "${_voice_stamp}")
 # ---- sound effects and music ------------------------------------------------
 
 set(_synth_dir "${_content_src}/tools/synth")
-set(_synth_sources "${_synth_dir}/main.cpp" "${_synth_dir}/sfx.cpp" "${_synth_dir}/music.cpp" "${_synth_dir}/dsp.cpp"
-    "${_synth_dir}/numbers_sfx.cpp"
-    "${_synth_dir}/numbers456_sfx.cpp"
-    "${_synth_dir}/sem_desat_sfx.cpp"
-    "${_synth_dir}/glavnaya_sfx.cpp")
+file(GLOB _synth_sources CONFIGURE_DEPENDS "${_synth_dir}/*.cpp")
 set(_synth_headers "${_synth_dir}/dsp.h" "${_synth_dir}/instruments.h" "${_synth_dir}/sounds.h")
-set(CONTENT_SFX pop magic applause burst click bus_engine thunder rain door grunt yee)
-# The number scenes' sounds.
-list(APPEND CONTENT_SFX boing tanec caw wings chuchelo meee fanfara2 fanfara3)
-# The menu's animals.
-list(APPEND CONTENT_SFX growl hoot sniff chirp bonk yip)
-# Scenes four to six.
-list(APPEND CONTENT_SFX nota1 nota2 nota3 nota4 kva komar cip kudah tyav pisk lampa fanfara4 fanfara5 fanfara6)
-# Those of scenes seven to ten.
-list(APPEND CONTENT_SFX babochka ej_privet ej dush enot_ura ptichki puzyri jujjanie med medved medved_ura
-    fanfara7 fanfara8 fanfara9 fanfara10)
-# The copybook's sounds.
-list(APPEND CONTENT_SFX chime boop fanfare)
-# The colouring scene's sound.
-list(APPEND CONTENT_SFX paint)
-# The carrot puzzle's sound.
-list(APPEND CONTENT_SFX snap)
-set(CONTENT_MUSIC main winter)
+# Every sound is declared once, where it is made, by a line
+#   SOUND(name, sfx|music, min_s, max_s, once|loop) {
+# which gives the clips to make and, in sounds.tsv, what the content check expects of each.
+set(CONTENT_SFX "")
+set(CONTENT_MUSIC "")
+set(_sound_table "")
+foreach(_src IN LISTS _synth_sources)
+    file(STRINGS "${_src}" _decls REGEX "^SOUND\\(")
+    foreach(_decl IN LISTS _decls)
+        if(NOT _decl MATCHES "^SOUND\\( *([a-z0-9_]+), *(sfx|music), *([0-9.]+), *([0-9.]+), *(once|loop) *\\)")
+            message(FATAL_ERROR "${_src}: cannot read the sound declaration: ${_decl}")
+        endif()
+        set(_name "${CMAKE_MATCH_1}")
+        if(_name IN_LIST CONTENT_SFX OR _name IN_LIST CONTENT_MUSIC)
+            message(FATAL_ERROR "${_src}: sound ${_name} is declared twice")
+        endif()
+        if(CMAKE_MATCH_2 STREQUAL "music")
+            list(APPEND CONTENT_MUSIC "${_name}")
+        else()
+            list(APPEND CONTENT_SFX "${_name}")
+        endif()
+        string(APPEND _sound_table "${CMAKE_MATCH_2}\t${_name}\t${CMAKE_MATCH_3}\t${CMAKE_MATCH_4}\t${CMAKE_MATCH_5}\n")
+    endforeach()
+endforeach()
+if(NOT CONTENT_SFX OR NOT CONTENT_MUSIC)
+    message(FATAL_ERROR "no sounds declared in ${_synth_dir}")
+endif()
+set(CONTENT_SOUND_TABLE "${CONTENT_WORK_DIR}/sounds.tsv")
+file(WRITE "${CONTENT_SOUND_TABLE}.new" "${_sound_table}")
+file(COPY_FILE "${CONTENT_SOUND_TABLE}.new" "${CONTENT_SOUND_TABLE}" ONLY_IF_DIFFERENT)
+file(REMOVE "${CONTENT_SOUND_TABLE}.new")
 
 if(CMAKE_CROSSCOMPILING)
     # The generator runs on the build machine: build it with the host compiler.
@@ -222,4 +232,5 @@ add_custom_target(content ALL DEPENDS ${_content_outputs})
 
 enable_testing()
 add_test(NAME content_assets
-    COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_assets.sh" "${CONTENT_ASSETS_DIR}" "${_content_src}")
+    COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_assets.sh" "${CONTENT_ASSETS_DIR}" "${_content_src}"
+        "${CONTENT_SOUND_TABLE}")

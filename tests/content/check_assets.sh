@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the built game content.
 #
-#   check_assets.sh ASSETS_DIR SOURCE_DIR
+#   check_assets.sh ASSETS_DIR SOURCE_DIR SOUND_TABLE
 #
 # Phrase tables are well formed, hold the phrases the game asks for in every
 # language, and every phrase with speech has a clip of plausible length;
@@ -11,7 +11,9 @@
 set -uo pipefail
 
 ASSETS=${1:?usage: $0 ASSETS_DIR SOURCE_DIR}
-SRC=${2:?usage: $0 ASSETS_DIR SOURCE_DIR}
+SRC=${2:?usage: $0 ASSETS_DIR SOURCE_DIR SOUND_TABLE}
+# dir<TAB>name<TAB>min_s<TAB>max_s<TAB>once|loop, one line per sound the generator declares
+SOUNDS=${3:?usage: $0 ASSETS_DIR SOURCE_DIR SOUND_TABLE}
 passed=0
 failed=0
 
@@ -192,27 +194,17 @@ done
 
 # ---- sound effects and music ------------------------------------------------
 
-# name:min_s:max_s[:loop]
-sfx=(pop:0.05:1 click:0.02:0.5 magic:0.3:4 applause:1:6 burst:0.1:1.5 bus_engine:1:8:loop
-    thunder:1:8 rain:1:10:loop door:0.2:3 grunt:0.2:2 yee:0.5:4
-    boing:0.2:1 tanec:3:4 caw:0.3:1.5 wings:0.5:2 chuchelo:0.5:2 meee:0.4:1.5 fanfara2:1.5:4 fanfara3:1.5:4
-    nota1:0.5:2 nota2:0.5:2 nota3:0.5:2 nota4:0.5:2 kva:0.3:1.5 komar:0.5:2 cip:0.2:1 kudah:0.5:2
-    tyav:0.3:1.5 pisk:0.1:1 lampa:0.2:1 fanfara4:1.5:4 fanfara5:1.5:4 fanfara6:1.5:4
-    chime:0.3:2 boop:0.1:1 fanfare:0.5:4
-    paint:0.2:1.5 snap:0.1:1)
-for entry in "${sfx[@]}"; do
-    IFS=: read -r name lo hi loop <<<"$entry"
-    f="$ASSETS/sfx/$name.opus"
+[[ -s "$SOUNDS" ]] || fail "$SOUNDS: no sounds declared"
+while IFS=$'\t' read -r dir name lo hi kind; do
+    f="$ASSETS/$dir/$name.opus"
     check_clip "$f" "$lo" "$hi" || continue
-    check_level "$f" -12 -0.5
-    [[ "$loop" == loop ]] && check_seam "$f"
-done
-for name in main winter; do
-    f="$ASSETS/music/$name.opus"
-    check_clip "$f" 30 60 || continue
-    check_level "$f" -20 -3
-    check_seam "$f"
-done
+    if [[ "$dir" == music ]]; then
+        check_level "$f" -20 -3
+    else
+        check_level "$f" -12 -0.5
+    fi
+    [[ "$kind" == loop ]] && check_seam "$f"
+done <"$SOUNDS"
 
 # ---- pictures and font ------------------------------------------------------
 

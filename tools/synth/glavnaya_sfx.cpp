@@ -15,7 +15,7 @@ void finish_menu(Buffer& b, double lowpass, double wet, double fade) { finish(b,
 }  // namespace
 
 // "Rrr-hm!": a low rolling growl that ends on a pleased rising hum.
-Buffer make_growl() {
+SOUND(growl, sfx, 0.55, 1.7, once) {
     Rng rng(211);
     Buffer b(static_cast<size_t>(samples(1.1)));
     voice(b, rng, 0, 0.6, [](double t) { return 95 + 10 * std::sin(kTwoPi * 3 * t); },
@@ -28,7 +28,7 @@ Buffer make_growl() {
 }
 
 // "Oo-hoo, hoo-hoo": soft round hoots with a falling end.
-Buffer make_hoot() {
+SOUND(hoot, sfx, 0.65, 2, once) {
     Rng rng(223);
     Buffer b(static_cast<size_t>(samples(1.3)));
     const double starts[] = {0.0, 0.42, 0.7};
@@ -51,7 +51,7 @@ Buffer make_hoot() {
 }
 
 // A hedgehog's busy sniffing: short puffs of breath through the nose.
-Buffer make_sniff() {
+SOUND(sniff, sfx, 0.4, 1.3, once) {
     Rng rng(227);
     Buffer b(static_cast<size_t>(samples(0.8)));
     for (int k = 0; k < 4; ++k) {
@@ -68,7 +68,7 @@ Buffer make_sniff() {
 }
 
 // A sparrow's "chirp-chirp": quick falling whistles.
-Buffer make_chirp() {
+SOUND(chirp, sfx, 0.28, 1.1, once) {
     Buffer b(static_cast<size_t>(samples(0.55)));
     for (int k = 0; k < 3; ++k) {
         const double at = 0.14 * k;
@@ -86,7 +86,7 @@ Buffer make_chirp() {
 }
 
 // The pear on the fox's head: a hollow wooden knock.
-Buffer make_bonk() {
+SOUND(bonk, sfx, 0.2, 0.9, once) {
     Rng rng(229);
     Buffer b(static_cast<size_t>(samples(0.4)));
     DampedSine a(420, 0.09), c(980, 0.04);
@@ -100,7 +100,7 @@ Buffer make_bonk() {
 }
 
 // The fox's surprised yelp: a short bark that rises and breaks.
-Buffer make_yip() {
+SOUND(yip, sfx, 0.3, 1.1, once) {
     Rng rng(233);
     Buffer b(static_cast<size_t>(samples(0.6)));
     voice(b, rng, 0, 0.22, [](double t) { return 620 + 900 * t; }, [](double t) { return adsr(t, 0.18, 0.01, 0.05, 0.8, 0.04); },

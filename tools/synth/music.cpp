@@ -211,7 +211,7 @@ private:
 }  // namespace
 
 // Cheerful C major tune, 4/4, 16 bars; the last bar leads back to the first.
-Buffer make_main_theme() {
+SOUND(main, music, 30, 60, loop) {
     const int bars = 16, bpb = 4;
     const double beats = bars * bpb;
     const std::string chords_text = "C G Am F  C G F/G C  F C G C  F C Dm/G G7";
@@ -248,7 +248,7 @@ Buffer make_main_theme() {
 }
 
 // Winter waltz in G major with celesta, 3/4, 24 bars, over a soft pad.
-Buffer make_winter_theme() {
+SOUND(winter, music, 30, 60, loop) {
     const int bars = 24, bpb = 3;
     const double beats = bars * bpb;
     const std::string chords_text = "G G C G  Em Am D D  G G C C  G Em D7 G  C C G G  Am D G D7";

@@ -82,13 +82,13 @@ Buffer note(int step) {
 
 }  // namespace
 
-Buffer make_nota1() { return note(0); }
-Buffer make_nota2() { return note(1); }
-Buffer make_nota3() { return note(2); }
-Buffer make_nota4() { return note(3); }
+SOUND(nota1, sfx, 0.5, 2, once) { return note(0); }
+SOUND(nota2, sfx, 0.5, 2, once) { return note(1); }
+SOUND(nota3, sfx, 0.5, 2, once) { return note(2); }
+SOUND(nota4, sfx, 0.5, 2, once) { return note(3); }
 
 // The frog: "kva-kva", two low buzzy croaks, the second lower.
-Buffer make_kva() {
+SOUND(kva, sfx, 0.3, 1.5, once) {
     Buffer b(static_cast<size_t>(samples(0.8)));
     const double starts[] = {0.02, 0.36};
     for (int k = 0; k < 2; ++k) {
@@ -107,7 +107,7 @@ Buffer make_kva() {
 }
 
 // The mosquito: a thin whine that comes close, turns and goes off (its pitch rises, then falls).
-Buffer make_komar() {
+SOUND(komar, sfx, 0.5, 2, once) {
     Rng rng(223);
     Buffer b(static_cast<size_t>(samples(1.3)));
     Biquad body = Biquad::bandpass(1800, 1.2);
@@ -127,7 +127,7 @@ Buffer make_komar() {
 }
 
 // A chick: "pi-pi-pi", three quick falling chirps.
-Buffer make_cip() {
+SOUND(cip, sfx, 0.2, 1, once) {
     Buffer b(static_cast<size_t>(samples(0.5)));
     for (int k = 0; k < 3; ++k) {
         const long s0 = samples(0.02 + 0.14 * k), n = samples(0.09);
@@ -145,7 +145,7 @@ Buffer make_cip() {
 }
 
 // The hen: "ko-ko-ko-kudakh", three short clucks and a long rising call.
-Buffer make_kudah() {
+SOUND(kudah, sfx, 0.5, 2, once) {
     Buffer b(static_cast<size_t>(samples(1.3)));
     const double clucks[] = {0.02, 0.2, 0.38};
     for (int k = 0; k < 3; ++k)
@@ -161,7 +161,7 @@ Buffer make_kudah() {
 }
 
 // The fox: "tyav-tyav", two high yaps.
-Buffer make_tyav() {
+SOUND(tyav, sfx, 0.3, 1.5, once) {
     Buffer b(static_cast<size_t>(samples(0.75)));
     for (int k = 0; k < 2; ++k) {
         const double len = 0.2, top = k == 0 ? 820 : 760;
@@ -175,7 +175,7 @@ Buffer make_tyav() {
 }
 
 // A mouse: "pi-i", a tiny high squeak that wobbles up and down.
-Buffer make_pisk() {
+SOUND(pisk, sfx, 0.1, 1, once) {
     Buffer b(static_cast<size_t>(samples(0.35)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -189,7 +189,7 @@ Buffer make_pisk() {
 }
 
 // The lamp's switch: a click down and a click up, and the warm hum of the light coming on.
-Buffer make_lampa() {
+SOUND(lampa, sfx, 0.2, 1, once) {
     Rng rng(239);
     Buffer b(static_cast<size_t>(samples(0.6)));
     Biquad snap = Biquad::bandpass(2600, 1.5);
@@ -211,7 +211,7 @@ Buffer make_lampa() {
 }
 
 // Scene four's cheer: the four notes again and a croaking bass under a plucked tune.
-Buffer make_fanfara4() {
+SOUND(fanfara4, sfx, 1.5, 4, once) {
     Buffer b(static_cast<size_t>(samples(2.9)));
     const double up[] = {72, 74, 76, 77, 79, 84};
     for (int k = 0; k < 6; ++k) tine(b, 0.1 * k, up[k], k == 5 ? 0.9 : 0.6, 1.4);
@@ -224,7 +224,7 @@ Buffer make_fanfara4() {
 }
 
 // Scene five's cheer: a merry whistled tune over a plucked bass, ending on a trill.
-Buffer make_fanfara5() {
+SOUND(fanfara5, sfx, 1.5, 4, once) {
     Buffer b(static_cast<size_t>(samples(3.0)));
     struct Note { double at, len, midi; };
     const Note tune[] = {{0.0, 0.14, 79}, {0.16, 0.14, 81}, {0.32, 0.14, 83}, {0.48, 0.3, 84},
@@ -239,7 +239,7 @@ Buffer make_fanfara5() {
 }
 
 // Scene six's cheer: a music box twinkling up to the stars over a soft chord.
-Buffer make_fanfara6() {
+SOUND(fanfara6, sfx, 1.5, 4, once) {
     Buffer b(static_cast<size_t>(samples(3.2)));
     const double run[] = {72, 79, 76, 84, 79, 88, 84, 91};
     for (int k = 0; k < 8; ++k) tine(b, 0.13 * k, run[k], 0.55 + 0.04 * k, 1.3);

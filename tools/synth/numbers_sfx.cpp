@@ -33,7 +33,7 @@ void reed(Buffer& b, double at, double dur, int midi, double vel) {
 }  // namespace
 
 // A spring: a tone that shoots up and wobbles as it settles.
-Buffer make_boing() {
+SOUND(boing, sfx, 0.2, 1, once) {
     Buffer b(static_cast<size_t>(samples(0.55)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -47,7 +47,7 @@ Buffer make_boing() {
 }
 
 // The pig's dance: a bouncy polka, oom-pah under a tune, 3.2 s (eight beats).
-Buffer make_tanec() {
+SOUND(tanec, sfx, 3, 4, once) {
     Buffer b(static_cast<size_t>(samples(3.5)));
     const double beat = 0.4;
     const int bassNotes[] = {48, 43, 48, 43, 41, 48, 43, 48};  // C G C G F C G C
@@ -68,7 +68,7 @@ Buffer make_tanec() {
 }
 
 // The crow: "kar! kar!", two hoarse cries falling in pitch.
-Buffer make_caw() {
+SOUND(caw, sfx, 0.3, 1.5, once) {
     Rng rng(131);
     Buffer b(static_cast<size_t>(samples(0.85)));
     for (double at : {0.02, 0.42})
@@ -81,7 +81,7 @@ Buffer make_caw() {
 }
 
 // Wings: a run of soft whooshes, fast at first, slowing and fading.
-Buffer make_wings() {
+SOUND(wings, sfx, 0.5, 2, once) {
     Rng rng(137);
     Buffer b(static_cast<size_t>(samples(1.3)));
     double at = 0.0, gap = 0.1;
@@ -101,7 +101,7 @@ Buffer make_wings() {
 }
 
 // The scarecrow waking: straw rustling over a wobbly wooden creak.
-Buffer make_chuchelo() {
+SOUND(chuchelo, sfx, 0.5, 2, once) {
     Rng rng(139);
     Buffer b(static_cast<size_t>(samples(1.5)));
     Biquad hiss = Biquad::bandpass(3500, 0.7);
@@ -122,7 +122,7 @@ Buffer make_chuchelo() {
 }
 
 // The goat: "me-e-e", a bleating voice.
-Buffer make_meee() {
+SOUND(meee, sfx, 0.4, 1.5, once) {
     Rng rng(149);
     Buffer b(static_cast<size_t>(samples(1.0)));
     voice(
@@ -138,7 +138,7 @@ Buffer make_meee() {
 }
 
 // Scene two's cheer: a trumpet call up to a held chord over a marimba run, and claps.
-Buffer make_fanfara2() {
+SOUND(fanfara2, sfx, 1.5, 4, once) {
     Rng rng(151);
     Buffer b(static_cast<size_t>(samples(2.8)));
     const int run[] = {60, 64, 67, 72, 76, 79};
@@ -153,7 +153,7 @@ Buffer make_fanfara2() {
 }
 
 // Scene three's cheer: a whistle sliding up, a bright xylophone tune, and claps.
-Buffer make_fanfara3() {
+SOUND(fanfara3, sfx, 1.5, 4, once) {
     Rng rng(157);
     Buffer b(static_cast<size_t>(samples(2.8)));
     double phase = 0;

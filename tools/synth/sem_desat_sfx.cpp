@@ -70,7 +70,7 @@ const Crowd kCrowd{7, 0.17, 0.25, 1100, 2400};
 
 // The butterfly's flight: a shimmer of wings under a tinkling tune, exactly 2.4 s (its flight
 // lasts as long).
-Buffer make_babochka() {
+SOUND(babochka, sfx, 1.2, 3.6, once) {
     Rng rng(211);
     Buffer b(static_cast<size_t>(samples(2.4)));
     Biquad hiss = Biquad::bandpass(6000, 1.2);
@@ -86,7 +86,7 @@ Buffer make_babochka() {
 }
 
 // The hedgehog's hello: a sniff and two squeaky, happy syllables.
-Buffer make_ej_privet() {
+SOUND(ej_privet, sfx, 0.7, 2.1, once) {
     Rng rng(223);
     Buffer b(static_cast<size_t>(samples(1.4)));
     sniff(b, rng, 0.0, 0.12, 0.5);
@@ -100,7 +100,7 @@ Buffer make_ej_privet() {
 }
 
 // The hedgehog counting along: a sniff and a squeak "hm!" with each of its three nods.
-Buffer make_ej() {
+SOUND(ej, sfx, 1.2, 3.6, once) {
     Rng rng(227);
     Buffer b(static_cast<size_t>(samples(2.4)));
     for (int k = 0; k < 3; ++k) {
@@ -114,7 +114,7 @@ Buffer make_ej() {
 }
 
 // The shower: a hiss of water with drops pattering, 3.6 s.
-Buffer make_dush() {
+SOUND(dush, sfx, 1.8, 5.4, once) {
     Rng rng(229);
     Buffer b(static_cast<size_t>(samples(3.6)));
     Biquad hiss = Biquad::bandpass(5200, 0.6), low = Biquad::bandpass(1800, 0.8);
@@ -134,7 +134,7 @@ Buffer make_dush() {
 }
 
 // The raccoon's hooray: a happy trilled chatter.
-Buffer make_enot_ura() {
+SOUND(enot_ura, sfx, 0.65, 2, once) {
     Rng rng(233);
     Buffer b(static_cast<size_t>(samples(1.3)));
     for (int k = 0; k < 3; ++k) {
@@ -148,7 +148,7 @@ Buffer make_enot_ura() {
 }
 
 // Birds on a branch: chirps and a trill from three of them, 2.6 s.
-Buffer make_ptichki() {
+SOUND(ptichki, sfx, 1.3, 3.9, once) {
     Rng rng(239);
     Buffer b(static_cast<size_t>(samples(2.6)));
     for (int k = 0; k < 5; ++k) chirp(b, 0.05 + 0.12 * k, 0.08, 2600, 4200, 0.5);
@@ -161,7 +161,7 @@ Buffer make_ptichki() {
 }
 
 // Bubbles rising, as a fish settles.
-Buffer make_puzyri() {
+SOUND(puzyri, sfx, 0.5, 1.5, once) {
     Rng rng(241);
     Buffer b(static_cast<size_t>(samples(1.0)));
     for (int k = 0; k < 9; ++k) bubble(b, 0.02 + 0.07 * k + rng.range(0, 0.03), rng.range(380, 900) + 40 * k, rng.range(0.5, 0.9));
@@ -170,7 +170,7 @@ Buffer make_puzyri() {
 }
 
 // A bee flying off: a buzz that swells and fades, its pitch wobbling.
-Buffer make_jujjanie() {
+SOUND(jujjanie, sfx, 0.55, 1.7, once) {
     Buffer b(static_cast<size_t>(samples(1.1)));
     Biquad body = Biquad::bandpass(700, 1.5), edge = Biquad::bandpass(2400, 3);
     double phase = 0;
@@ -187,7 +187,7 @@ Buffer make_jujjanie() {
 }
 
 // A pot fills with honey: a soft gloop and a twinkle.
-Buffer make_med() {
+SOUND(med, sfx, 0.55, 1.7, once) {
     Buffer b(static_cast<size_t>(samples(1.1)));
     double phase = 0;
     for (long i = 0; i < samples(0.25); ++i) {
@@ -202,7 +202,7 @@ Buffer make_med() {
 }
 
 // The bear, tapped: a deep, contented "mm-hmm".
-Buffer make_medved() {
+SOUND(medved, sfx, 0.75, 2.2, once) {
     Rng rng(251);
     Buffer b(static_cast<size_t>(samples(1.5)));
     voice3(b, rng, 0.0, 0.6, [](double t) { return 120 + 30 * std::sin(kPi * t / 0.6); },
@@ -214,7 +214,7 @@ Buffer make_medved() {
 }
 
 // The bear's hooray: a big, low "oo-rah!".
-Buffer make_medved_ura() {
+SOUND(medved_ura, sfx, 0.85, 2.5, once) {
     Rng rng(257);
     Buffer b(static_cast<size_t>(samples(1.7)));
     voice3(b, rng, 0.0, 0.45, [](double t) { return 140 + 40 * t; },
@@ -226,7 +226,7 @@ Buffer make_medved_ura() {
 }
 
 // Scene seven's cheer: a glockenspiel run up, a tune, and claps.
-Buffer make_fanfara7() {
+SOUND(fanfara7, sfx, 1.4, 4.2, once) {
     Rng rng(263);
     Buffer b(static_cast<size_t>(samples(2.8)));
     const int run[] = {72, 74, 76, 79, 81, 84};
@@ -240,7 +240,7 @@ Buffer make_fanfara7() {
 }
 
 // Scene eight's cheer: horns "ta-da-daaa" over a marimba chord, and claps.
-Buffer make_fanfara8() {
+SOUND(fanfara8, sfx, 1.4, 4.2, once) {
     Rng rng(269);
     Buffer b(static_cast<size_t>(samples(2.8)));
     horn(b, 0.0, 0.12, 67, 0.6);
@@ -254,7 +254,7 @@ Buffer make_fanfara8() {
 }
 
 // Scene nine's cheer: a rippling marimba, bubbles, a bright tune, and claps.
-Buffer make_fanfara9() {
+SOUND(fanfara9, sfx, 1.4, 4.2, once) {
     Rng rng(271);
     Buffer b(static_cast<size_t>(samples(2.8)));
     const int ripple[] = {60, 64, 67, 72, 76, 79, 84};
@@ -268,7 +268,7 @@ Buffer make_fanfara9() {
 }
 
 // Scene ten's cheer, the last: a march of horns up to a long chord, bells, and a crowd's claps.
-Buffer make_fanfara10() {
+SOUND(fanfara10, sfx, 1.6, 4.8, once) {
     Rng rng(277);
     Buffer b(static_cast<size_t>(samples(3.2)));
     const int call[] = {67, 67, 67, 72};

@@ -37,7 +37,7 @@ const std::vector<Partial> kGlocken = {{1.0, 1.0, 0.45}, {2.76, 0.35, 0.18}, {5.
 
 }  // namespace
 
-Buffer make_pop() {
+SOUND(pop, sfx, 0.05, 1, once) {
     Buffer b(static_cast<size_t>(samples(0.16)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -51,7 +51,7 @@ Buffer make_pop() {
     return b;
 }
 
-Buffer make_click() {
+SOUND(click, sfx, 0.02, 0.5, once) {
     Rng rng(7);
     Buffer b(static_cast<size_t>(samples(0.06)));
     Biquad bp = Biquad::bandpass(3200, 1.2);
@@ -65,7 +65,7 @@ Buffer make_click() {
 }
 
 // A puzzle piece falling into its place: a short wooden knock and a bright little ring.
-Buffer make_snap() {
+SOUND(snap, sfx, 0.1, 1, once) {
     Rng rng(29);
     Buffer b(static_cast<size_t>(samples(0.5)));
     Biquad knock = Biquad::bandpass(900, 2.5);
@@ -80,7 +80,7 @@ Buffer make_snap() {
     return b;
 }
 
-Buffer make_magic() {
+SOUND(magic, sfx, 0.3, 4, once) {
     Rng rng(11);
     Buffer b(static_cast<size_t>(samples(2.2)));
     // Rising arpeggio over a major pentatonic.
@@ -105,7 +105,7 @@ Buffer make_magic() {
     return b;
 }
 
-Buffer make_applause() {
+SOUND(applause, sfx, 1, 6, once) {
     Rng rng(23);
     const double len = 2.6;
     Buffer b(static_cast<size_t>(samples(len)));
@@ -130,7 +130,7 @@ Buffer make_applause() {
     return b;
 }
 
-Buffer make_burst() {
+SOUND(burst, sfx, 0.1, 1.5, once) {
     Rng rng(31);
     Buffer b(static_cast<size_t>(samples(0.5)));
     Biquad hp = Biquad::highpass(500), lp = Biquad::lowpass(6500);
@@ -151,7 +151,7 @@ Buffer make_burst() {
 
 // Idle diesel: 33 firings a second, each a damped thump, over a low rumble.
 // Every component repeats a whole number of times in the 2 s loop.
-Buffer make_bus_engine() {
+SOUND(bus_engine, sfx, 1, 8, loop) {
     Rng rng(41);
     const long n = samples(2.0);
     Buffer b(static_cast<size_t>(n));
@@ -185,7 +185,7 @@ Buffer make_bus_engine() {
     return b;
 }
 
-Buffer make_thunder() {
+SOUND(thunder, sfx, 1, 8, once) {
     Rng rng(53);
     const double len = 4.5;
     Buffer b(static_cast<size_t>(samples(len)));
@@ -213,7 +213,7 @@ Buffer make_thunder() {
 }
 
 // Steady rain: a soft noise bed and scattered drops, looping every 4 s.
-Buffer make_rain() {
+SOUND(rain, sfx, 1, 10, loop) {
     Rng rng(67);
     const long n = samples(4.0);
     Buffer bed(static_cast<size_t>(n)), wash(static_cast<size_t>(n));
@@ -243,7 +243,7 @@ Buffer make_rain() {
 }
 
 // Bus door: a pneumatic hiss, then the door leaf lands with a soft thud.
-Buffer make_door() {
+SOUND(door, sfx, 0.2, 3, once) {
     Rng rng(79);
     Buffer b(static_cast<size_t>(samples(1.1)));
     Biquad hiss = Biquad::bandpass(2600, 0.8);
@@ -266,7 +266,7 @@ Buffer make_door() {
 }
 
 // Piglet "oink-oink": a buzzy voice through nasal formants.
-Buffer make_grunt() {
+SOUND(grunt, sfx, 0.2, 2, once) {
     Rng rng(83);
     Buffer b(static_cast<size_t>(samples(0.75)));
     struct Oink {
@@ -301,7 +301,7 @@ Buffer make_grunt() {
 }
 
 // "Hooray": a short brass fanfare up to a held C major chord, with glitter.
-Buffer make_yee() {
+SOUND(yee, sfx, 0.5, 4, once) {
     Rng rng(97);
     Buffer b(static_cast<size_t>(samples(2.6)));
     BrassShape shape;
@@ -325,7 +325,7 @@ Buffer make_yee() {
 
 // A region takes its colour: a soft brush swish under a round, rising "bloop", and a small
 // bell on top.
-Buffer make_paint() {
+SOUND(paint, sfx, 0.2, 1.5, once) {
     Rng rng(53);
     Buffer b(static_cast<size_t>(samples(0.75)));
     Biquad swish = Biquad::bandpass(1800, 0.9);
@@ -347,7 +347,7 @@ Buffer make_paint() {
 }
 
 // A stroke of the copybook traced: two bright bell notes going up.
-Buffer make_chime() {
+SOUND(chime, sfx, 0.3, 2, once) {
     Buffer b(static_cast<size_t>(samples(0.9)));
     add_bell(b, 0.0, hz(88), 0.8, kGlocken);   // E6
     add_bell(b, 0.09, hz(95), 0.9, kGlocken);  // B6
@@ -356,7 +356,7 @@ Buffer make_chime() {
 }
 
 // The finger slid off the stroke: a soft, low "boop" that falls a little. Not a buzzer.
-Buffer make_boop() {
+SOUND(boop, sfx, 0.1, 1, once) {
     Buffer b(static_cast<size_t>(samples(0.32)));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -371,7 +371,7 @@ Buffer make_boop() {
 }
 
 // A digit finished: a quick rising fanfare of bells over a warm major chord.
-Buffer make_fanfare() {
+SOUND(fanfare, sfx, 0.5, 4, once) {
     Rng rng(41);
     Buffer b(static_cast<size_t>(samples(2.0)));
     const int notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
