@@ -50,30 +50,43 @@ grep -E "warning:" "$log" >&2 || true
 # addresses, so a browser never mixes an old part with a new one; the worker keeps exactly
 # these files, in a cache named after the hash. Built twice from the same sources, every
 # file is the same, byte for byte.
-# assemble DIR: the site, made anew in DIR.
-assemble() {
-  local dir="$1" preload=() f data_id build_id files
-  rm -rf "$dir"
-  mkdir -p "$dir"
-  # The content in a fixed order (the packager takes a folder in the order the disk lists it).
+# package DIR DATA SCRIPT FIND-TESTS...: the content files that pass the find tests as the
+# packager's DATA and its SCRIPT, the files in a fixed order (the packager takes a folder in
+# the order the disk lists it), made in DIR (its script names the path it was made at).
+package() {
+  local dir="$1" data="$2" script="$3" preload=() f data_id
+  shift 3
   while IFS= read -r f; do preload+=(--preload "$out/assets/$f@/assets/$f"); done \
-    < <(cd "$out/assets" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-  # Run in the site's folder: the package's name in its script is the path it was made at.
-  (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py schitalka.data \
-    "${preload[@]}" --js-output=schitalka-data.js 2>&1) \
+    < <(cd "$out/assets" && find . -type f "$@" -printf '%P\n' | LC_ALL=C sort)
+  (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py "$data" \
+    "${preload[@]}" --js-output="$script" 2>&1) \
     | { grep -v "Remember to build the main file" || true; } >&2
   # The packager names each package with a random id; the content's own hash serves instead.
-  data_id="$(sha256sum "$dir/schitalka.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')"
-  sed -E -i "s/\"package_uuid\": *\"[0-9a-f-]+\"/\"package_uuid\": \"$data_id\"/" "$dir/schitalka-data.js"
-  grep -q "\"package_uuid\": \"$data_id\"" "$dir/schitalka-data.js" ||
+  data_id="$(sha256sum "$dir/$data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')"
+  sed -E -i "s/\"package_uuid\": *\"[0-9a-f-]+\"/\"package_uuid\": \"$data_id\"/" "$dir/$script"
+  grep -q "\"package_uuid\": \"$data_id\"" "$dir/$script" ||
     { echo "the content package's id was not replaced (a new packager?)" >&2; exit 1; }
+}
+
+# assemble DIR: the site, made anew in DIR.
+assemble() {
+  local dir="$1" build_id files f
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  # The content in two packages: the voices (schitalka-voices.*), which the page fetches
+  # once the game shows its first frame, and all the rest (schitalka.*), which the program
+  # needs before it starts.
+  package "$dir" schitalka.data schitalka-data.js ! -path './voice/*'
+  package "$dir" schitalka-voices.data schitalka-voices.js -path './voice/*'
   cp "$out/game/schitalka.js" "$out/game/schitalka.wasm" web/manifest.webmanifest "$dir/"
   cp build/icons/web/icon-192.png build/icons/web/icon-512.png build/icons/web/icon-maskable-512.png "$dir/"
   build_id="$(cd "$dir" && cat schitalka* manifest.webmanifest icon-*.png "$root/web/index.html" "$root/web/sw.js" |
     sha256sum | cut -c1-12)"
   sed "s/@BUILD@/$build_id/g" web/index.html > "$dir/index.html"
   files="['./', 'index.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'"
-  for f in schitalka.js schitalka.wasm schitalka-data.js schitalka.data; do files+=", '$f?v=$build_id'"; done
+  for f in schitalka.js schitalka.wasm schitalka-data.js schitalka.data schitalka-voices.js schitalka-voices.data; do
+    files+=", '$f?v=$build_id'"
+  done
   files+="]"
   sed -e "s/@BUILD@/$build_id/g" -e "s|@FILES@|$files|" web/sw.js > "$dir/sw.js"
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/settings.h"
@@ -172,10 +173,15 @@ ClipPtr Localization::clip(const std::string& name) {
     Entry& e = const_cast<Entry&>(found->second);
     if (!e.loaded) {
         e.loaded = true;
-        if (e.hasSpeech && !assetsDir_.empty())
-            e.clip = AudioClip::load(
-                AudioClip::fileFor(assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key)),
-                plainName(key), true);
+        if (e.hasSpeech && !assetsDir_.empty()) {
+            std::string file =
+                AudioClip::fileFor(assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key));
+            e.clip = AudioClip::load(file, plainName(key), true);
+            // A voice not there yet (a browser fetches the voices after the first frame) is
+            // looked for again at the next ask; one that is there but unreadable is not.
+            std::error_code ec;
+            if (!e.clip && !std::filesystem::exists(file, ec)) e.loaded = false;
+        }
     }
     return e.clip;
 }

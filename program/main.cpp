@@ -18,6 +18,12 @@ static const char* const kInstalledAssets = SCHITALKA_INSTALLED_ASSETS;
 static const char* const kInstalledAssets = "../share/schitalka";
 #endif
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kVoicesLater = true;  // the page fetches the voices after the first frame
+#else
+constexpr bool kVoicesLater = false;
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parse(args);
@@ -54,7 +60,7 @@ int main(int argc, char** argv) {
 
     eng::Engine engine(options);
     engine.verbose = o.verbose;
-    std::string missing = engine.assets().missingContent();
+    std::string missing = engine.assets().missingContent(kVoicesLater);
     if (!missing.empty()) std::fprintf(stderr, "schitalka: %s\n", missing.c_str());
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);

@@ -155,6 +155,12 @@ test('the game in headless Chromium', { timeout: 240_000 }, async (t) => {
         .filter((e) => e.responseEnd <= Module.schitalkaFirstFrame)
         .reduce((n, e) => n + (e.encodedBodySize || 0), 0));
       st.diagnostic(`${bytes} bytes fetched before the first frame`);
+      // The voices come after it, and arrive.
+      await until('the voices are in', () => page.evaluate(() => FS.analyzePath('/assets/voice/ru/cifra1.opus').exists));
+      const voices = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => e.name.includes('schitalka-voices.data')).map((e) => Math.round(e.startTime - Module.schitalkaFirstFrame)));
+      st.diagnostic(`the voices asked for ${voices} ms after the first frame`);
+      assert.ok(voices.length === 1 && voices[0] >= 0, `the voices are fetched after the first frame (${voices})`);
       // The loading screen's picture, shown with its progress bar while the data arrives.
       assert.equal(await page.evaluate(() => document.getElementById('picture').naturalWidth), 512,
         'the loading picture is there');
