@@ -187,7 +187,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
 }
 
 #ifndef __EMSCRIPTEN__
-extern "C" void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
 // The sound library prints a page of its own complaints on a machine with no sound card;
 // the one line below says what matters. Its handler is set in the copy SDL will load.
@@ -277,8 +277,9 @@ bool keyFor(const SDL_Keysym& k, Key& out) {
     }
 }
 
-// The window's drivers: those with a display to show on, and the console's. Without this,
-// SDL falls back to an invisible offscreen window that runs on, shown to no one.
+// The window's drivers: those with a display to show on (X11, Wayland), unless
+// SDL_VIDEODRIVER names one; false when there is none. Without this SDL falls back to an
+// offscreen window that runs on, shown to no one.
 bool chooseVideoDriver() {
 #ifndef __EMSCRIPTEN__
     const char* asked = std::getenv("SDL_VIDEODRIVER");
