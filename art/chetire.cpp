@@ -140,6 +140,7 @@ std::vector<SpritePtr> background(Vec2 size) {
         paintPad(c, {0.6f, -3.9f}, {0.7f, 0.2f}, 280);
         paintPad(c, {6.2f, -2.4f}, {0.6f, 0.17f}, 250);
         paintPad(c, kPad, {1.5f, 0.42f}, 285);
+        softShadow(c, {kPad.x - 0.1f, kPad.y + 0.04f}, {1.05f, 0.17f}, 0.35f, Color::hex(0x1b4d1e));  // the frog sits here
         paintLily(c, {-4.1f, -3.45f}, 1.0f);
         paintLily(c, {0.85f, -3.85f}, 0.9f);
         paintLily(c, {6.4f, -2.35f}, 0.85f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/cast/style.h"
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/nomera.h"
@@ -192,10 +193,7 @@ SpritePtr head() {
 
 SpritePtr eyesOpen() {
     return painted("medved:eyes", {0.9f, 0.3f}, [](Canvas& c) {
-        for (float x : {-0.3f, 0.15f}) {
-            c.circle({x, 0}, 0.08f, kEye);
-            c.circle({x - 0.02f, 0.03f}, 0.027f, Color::white());
-        }
+        for (float x : {-0.3f, 0.15f}) cast::eye(c, {x, 0}, 0.09f);
     });
 }
 
@@ -203,7 +201,7 @@ SpritePtr eyesShut() {
     return painted("medved:eyes_shut", {0.9f, 0.3f}, [](Canvas& c) {
         for (float x : {-0.3f, 0.15f}) {
             c.circle({x, 0}, 0.1f, kFur);
-            c.arc({x, -0.03f}, 0.07f, 0.035f, 20, 160, kEye);
+            cast::shutEye(c, {x, 0.01f}, 0.07f);
         }
     });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/cast/style.h"
 #include "art/draw.h"
 
 using namespace eng;
@@ -12,15 +13,13 @@ namespace art::glavnaya {
 namespace {
 
 // Outlines a shade darker than the fill, as the other animals have.
-Color line(Color c) { return darker(c, 0.45f); }
+Color line(Color c) { return cast::outlineOf(c); }
 void blob(Canvas& c, Vec2 at, Vec2 r, Color fill, float rim = 0.035f, float deg = 0) {
     outlinedEllipse(c, at, r, fill, line(fill), rim, deg);
 }
-void eye(Canvas& c, Vec2 at, float r) {
-    c.circle(at, r, Color::hex(0x2b1d22));
-    c.circle({at.x + r * 0.35f, at.y + r * 0.35f}, r * 0.38f, Color::white());
-}
-void shutEye(Canvas& c, Vec2 at, float r) { c.arc({at.x, at.y - r * 0.5f}, r, r * 0.45f, 20, 160, Color::hex(0x2b1d22)); }
+// The cast's eyes, a little larger than a plain dot.
+void eye(Canvas& c, Vec2 at, float r) { cast::eye(c, at, r * 1.15f); }
+void shutEye(Canvas& c, Vec2 at, float r) { cast::shutEye(c, at, r); }
 
 // A pair of eyes at (x, 0) for each x, open (radius `open`) or shut (arcs of radius `shutR`,
 // `lift` higher).
@@ -201,51 +200,69 @@ SpritePtr feet() {
 // ---- the goat ----
 namespace koza {
 namespace {
-const Color kWool = Color::hex(0xf7f1e6);
-const Color kShade = Color::hex(0xdcd2c2);
-const Color kLine = Color::hex(0x8a7a66);
-const Color kHorn = Color::hex(0xb59a7a);
-const Color kHoof = Color::hex(0x5b4a3a);
+const Color kWool = Color::hex(0xf8f3ea);
+const Color kBack = Color::hex(0xe9dcc6);  // the warm saddle over the back and the far limbs
+const Color kBelly = Color::hex(0xfffdf8);
+const Color kHorn = Color::hex(0xc4a37c);
+const Color kHoof = Color::hex(0x6b5a48);
+const Color kMuzzle = Color::hex(0xf3cdc4);
 const Color kGreen = Color::hex(0x7cc46a);
+constexpr float kFigure = 2.25f;  // the goat's height as painted
+cast::Pen pen(Canvas& c) { return cast::Pen::part(c, kFigure); }
 }  // namespace
 
+// Sitting up on its haunches, facing right; the pivot is the middle of the back.
 SpritePtr body() {
     return painted("kozam:body", {1.3f, 1.35f}, [](Canvas& c) {
-        c.ellipse({-0.52f, -0.05f}, {0.08f, 0.12f}, kLine);  // tail
-        c.ellipse({-0.52f, -0.05f}, {0.05f, 0.09f}, kWool);
-        outlinedEllipse(c, {0, -0.08f}, {0.5f, 0.44f}, kWool, kLine, 0.035f);
-        outlinedEllipse(c, {0.1f, 0.34f}, {0.33f, 0.38f}, kWool, kLine, 0.035f);
-        c.ellipse({0, -0.08f}, {0.47f, 0.41f}, kWool);
-        c.ellipse({0.05f, -0.2f}, {0.3f, 0.14f}, kShade);
+        cast::Pen p = pen(c);
+        p.blob({-0.5f, 0.02f}, {0.06f, 0.11f}, kBack, 35);  // the tail, up
+        p.blob({-0.12f, -0.22f}, {0.42f, 0.27f}, kBack);
+        p.blob({0.1f, 0.28f}, {0.34f, 0.44f}, kWool, -10);
+        p.patch({-0.16f, -0.2f}, {0.3f, 0.2f}, kWool);
+        p.patch({0.2f, 0.2f}, {0.17f, 0.3f}, kBelly, -10);
+        p.sheen({0.1f, 0.28f}, {0.34f, 0.44f});
     }, {0.5f, 0.4f});
 }
 
+// Both hind legs folded forward, hooves out in front.
 SpritePtr legs() {
     return painted("kozam:legs", {1.3f, 0.45f}, [](Canvas& c) {
-        outlinedEllipse(c, {-0.05f, 0.03f}, {0.42f, 0.16f}, kWool, kLine, 0.035f);
-        c.ellipse({0.36f, -0.09f}, {0.1f, 0.07f}, kHoof);
-        c.ellipse({0.12f, -0.12f}, {0.1f, 0.07f}, kHoof);
+        cast::Pen p = pen(c);
+        p.limb({-0.05f, -0.08f}, {0.16f, -0.11f}, 0.13f, kBack);
+        p.blob({0.23f, -0.12f}, {0.08f, 0.06f}, kHoof);
+        p.blob({-0.14f, 0.04f}, {0.28f, 0.14f}, kWool, -5);
+        p.limb({0.06f, -0.02f}, {0.33f, -0.06f}, 0.14f, kWool);
+        p.blob({0.41f, -0.07f}, {0.085f, 0.065f}, kHoof);
+        p.sheen({-0.14f, 0.04f}, {0.28f, 0.14f});
     });
 }
 
+// The pivot is the neck; the eye (where the lid goes) is at (0.24, 0.5).
 SpritePtr head() {
     return painted("kozam:head", {1.2f, 1.2f}, [](Canvas& c) {
-        c.arc({-0.02f, 0.62f}, 0.28f, 0.09f, 20, 150, kHorn);
-        c.arc({0.1f, 0.64f}, 0.26f, 0.09f, 20, 140, kHorn);
-        outlinedEllipse(c, {-0.16f, 0.5f}, {0.2f, 0.07f}, Color::hex(0xf0c9c0), kLine, 0.03f, 25);
-        outlinedEllipse(c, {0.18f, 0.42f}, {0.33f, 0.27f}, kWool, kLine, 0.035f, -15);
-        outlinedEllipse(c, {0.42f, 0.3f}, {0.16f, 0.13f}, Color::hex(0xf0c9c0), kLine, 0.025f);
-        c.circle({0.5f, 0.33f}, 0.025f, kLine);
-        c.polygon({{0.28f, 0.18f}, {0.42f, 0.17f}, {0.32f, -0.08f}}, kShade);  // beard
-        c.arc({0.4f, 0.24f}, 0.07f, 0.022f, 210, 330, kLine);
-        eye(c, {0.24f, 0.5f}, 0.055f);
+        cast::Pen p = pen(c);
+        p.tube({{0.02f, 0.64f}, {-0.04f, 0.82f}, {-0.2f, 0.88f}, {-0.3f, 0.78f}}, 0.07f, kHorn);
+        p.blob({-0.14f, 0.46f}, {0.18f, 0.065f}, kBack, 28);
+        p.patch({-0.15f, 0.455f}, {0.11f, 0.03f}, kMuzzle, 28);
+        p.smooth({{-0.14f, 0.0f}, {0.1f, -0.08f}, {0.3f, 0.18f}, {0.1f, 0.4f}, {-0.08f, 0.32f}}, kWool);  // the neck
+        p.smooth({{0.3f, 0.18f}, {0.4f, 0.15f}, {0.36f, -0.02f}, {0.31f, -0.1f}, {0.27f, 0.04f}}, kBack);  // beard
+        p.smooth({{-0.04f, 0.5f}, {0.08f, 0.66f}, {0.26f, 0.67f}, {0.42f, 0.56f}, {0.56f, 0.38f}, {0.6f, 0.25f},
+                  {0.5f, 0.15f}, {0.3f, 0.16f}, {0.06f, 0.28f}},
+                 kWool);
+        p.tube({{0.16f, 0.64f}, {0.14f, 0.84f}, {0.0f, 0.94f}, {-0.12f, 0.88f}}, 0.075f, kHorn);
+        p.sheen({0.26f, 0.44f}, {0.3f, 0.22f});
+        p.patch({0.5f, 0.25f}, {0.11f, 0.085f}, kMuzzle, -20);
+        p.nose({0.57f, 0.29f}, {0.025f, 0.018f}, cast::outlineOf(kMuzzle));
+        p.arc({0.47f, 0.24f}, 0.06f, 0.018f, 225, 325, cast::outlineOf(kMuzzle));
+        p.cheeks({0.34f, 0.36f}, 0, 0.05f);
+        p.eye({0.24f, 0.5f}, 0.058f);
     }, {0.35f, 0.15f});
 }
 
 SpritePtr lid() {
     return painted("kozam:lid", {0.2f, 0.2f}, [](Canvas& c) {
         c.circle({0, 0}, 0.075f, kWool);
-        shutEye(c, {0, 0.02f}, 0.06f);
+        pen(c).shutEyes({0, 0.02f}, 0, 0.055f);
     });
 }
 
@@ -253,19 +270,24 @@ SpritePtr blank() { return painted("kozam:blank", {0.2f, 0.2f}, [](Canvas&) {});
 
 SpritePtr arm(bool near) {
     return painted(near ? "kozam:arm" : "kozam:arm_far", {0.34f, 0.8f}, [near](Canvas& c) {
-        Color fill = near ? kWool : kShade;
-        outlinedRect(c, {-0.13f, -0.64f, 0.26f, 0.7f}, fill, kLine, 0.03f, 0.12f);
-        c.ellipse({0, -0.62f}, {0.1f, 0.08f}, kHoof);
+        cast::Pen p = pen(c);
+        p.smooth({{-0.1f, 0.02f}, {0.1f, 0.02f}, {0.08f, -0.3f}, {0.07f, -0.58f}, {-0.07f, -0.58f}, {-0.09f, -0.3f}},
+                 near ? kWool : kBack);
+        p.blob({0, -0.62f}, {0.09f, 0.075f}, kHoof);
     }, {0.5f, 0.9f});
 }
 
 SpritePtr cabbage() {
     return painted("kozam:cabbage", {0.58f, 0.58f}, [](Canvas& c) {
-        outlinedCircle(c, {0, 0}, 0.24f, kGreen, darker(kGreen, 0.4f), 0.03f);
-        c.circle({0.03f, 0.03f}, 0.16f, lighter(kGreen, 0.25f));
-        for (float a : {40.f, 140.f, 260.f})
-            c.arc({0, 0}, 0.13f, 0.025f, a, a + 70, darker(kGreen, 0.25f));
-        c.line({0, -0.18f}, {0.02f, 0.12f}, 0.025f, lighter(kGreen, 0.5f));
+        cast::Pen p = pen(c);
+        for (float a : {-40.f, 200.f, 80.f}) {  // loose outer leaves
+            float r = a * kPi / 180;
+            p.blob({0.1f * std::cos(r), 0.1f * std::sin(r)}, {0.17f, 0.13f}, darker(kGreen, 0.08f), a);
+        }
+        p.ball({0.01f, 0.02f}, 0.17f, lighter(kGreen, 0.2f));
+        for (float a : {30.f, 150.f, 270.f}) p.arc({0.01f, 0.02f}, 0.11f, 0.022f, a, a + 80, darker(kGreen, 0.2f));
+        p.stroke({{0.01f, -0.13f}, {0.02f, 0.12f}}, 0.02f, lighter(kGreen, 0.55f));
+        p.sheen({0.01f, 0.02f}, {0.17f, 0.17f});
     });
 }
 }  // namespace koza

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "art/cast/cast.h"
 #include "art/draw.h"
 #include "art/kormit.h"
 #include "art/landscape.h"
@@ -22,10 +23,16 @@ struct Painted {
     void (*paint)(Canvas& c, Vec2 o, Vec2 size);
 };
 
+// The table below and the cast's animals, which go by the names the games ask for ("bear").
+std::map<std::string, Painted> withCast(std::map<std::string, Painted> t) {
+    for (const cast::Figure& f : cast::figures()) t[f.name] = {f.aspect, f.paint};
+    return t;
+}
+
 // The pictures we paint, by name. The names differ from the emoji set's, so neither hides
 // the other; a scene's own pictures may come here too, one line each.
 const std::map<std::string, Painted>& table() {
-    static const std::map<std::string, Painted> t = {
+    static const std::map<std::string, Painted> t = withCast({
         {"home", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintHome(c, o, s.x); }}},
         {"progress_star", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintStar(c, o, s.x); }}},
         {"star_slot", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintStarSlot(c, o, s.x); }}},
@@ -50,7 +57,7 @@ const std::map<std::string, Painted>& table() {
         {"moon", {1, [](Canvas& c, Vec2 o, Vec2 s) { paintMoon(c, {o, s.x / 2 / 2.4f}); }}},
         {"grass", {1.2f, [](Canvas& c, Vec2 o, Vec2 s) { kormit::paintGrass(c, o, s.y); }}},
         {"acorn", {1, [](Canvas& c, Vec2 o, Vec2 s) { kormit::paintAcorn(c, o, s.x); }}},
-    };
+    });
     return t;
 }
 

@@ -1,11 +1,12 @@
 // Pictures by name, and big pictures in tiles.
 //
 // art::picture(name, size) is how a scene asks for a picture by name: one we paint (the
-// table in art/picture.cpp) is found first, else the emoji set's picture of that name
-// (assets art/<name>.svg). `size` is the picture's larger side in world units and `pivot`
+// table in art/picture.cpp, the cast's animals of art/cast among them) is found first, else
+// the emoji set's picture of that name (assets art/<name>.svg). `size` is the picture's larger side in world units and `pivot`
 // its origin (0..1 across and up), the same for both kinds.
 //
-//   addSprite(s, "Kot", art::picture("cat", 1.25f, {0.5f, 0}), at);   // from the emoji set
+//   addSprite(s, "Kot", art::picture("cat", 1.25f, {0.5f, 0}), at);     // the cast's cat
+//   addSprite(s, "Yabloko", art::picture("apple", 1.25f), at);           // from the emoji set
 //   addSprite(s, "Dom", art::picture("home", 1.4f), at);               // painted by us
 //
 // A painted picture of the table paints itself about `middle` (the centre of its

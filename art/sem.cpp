@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/cast/style.h"
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/nomera.h"
@@ -181,88 +182,79 @@ SpritePtr wing(bool left) {
 
 namespace art::ej {
 namespace {
-const Color kSpine = Color::hex(0x6b4a35);
-const Color kSpineDark = Color::hex(0x4a3222);
-const Color kSpineTip = Color::hex(0x9c7656);
-const Color kFace = Color::hex(0xe9c9a0);
-const Color kFaceLine = Color::hex(0xb08a62);
-const Color kEye = Color::hex(0x2b1d22);
+const Color kSpine = Color::hex(0x7a5238);
+const Color kSpineTip = Color::hex(0xa88262);
+const Color kFace = Color::hex(0xf1d2a8);
+const Color kPad = Color::hex(0xf2b8a0);
 }  // namespace
 
 SpritePtr body() {
     return painted("ej:body", {2.3f, 1.6f}, [](Canvas& c) {
-        // The belly, light, under the spines' dome.
-        c.ellipse({-0.1f, 0.5f}, {0.95f, 0.52f}, kFaceLine);
-        c.ellipse({-0.1f, 0.5f}, {0.91f, 0.48f}, kFace);
-        // Spines: rows of pointed wedges over a dark dome, tips to the back and up.
-        c.ellipse({0.12f, 0.62f}, {0.95f, 0.72f}, kSpineDark);
-        for (int row = 0; row < 3; ++row) {
-            float r = 0.95f - 0.24f * float(row);
-            Color fill = row == 2 ? kSpineTip : (row == 1 ? kSpine : kSpineDark);
-            for (int i = 0; i <= 12; ++i) {
-                float a = (20 + 150 * float(i) / 12.f + 6 * float(row)) * kPi / 180;
-                Vec2 at{0.12f + r * 0.98f * std::cos(a) * 0.95f, 0.55f + r * 0.72f * std::sin(a)};
-                Vec2 out{std::cos(a - 0.5f), std::sin(a - 0.5f)};  // leaning back
-                Vec2 side{-out.y, out.x};
-                float len = 0.36f, half = 0.11f;
-                c.polygon({{at.x + side.x * half, at.y + side.y * half},
-                           {at.x + out.x * len, at.y + out.y * len},
-                           {at.x - side.x * half, at.y - side.y * half}},
-                          fill);
-            }
-            c.ellipse({0.12f, 0.6f}, {r * 0.9f, r * 0.66f}, fill);
+        cast::Pen p = cast::Pen::part(c, kHeight);
+        // The light belly under the spiny coat; the coat is a zigzag dome leaning back.
+        p.blob({-0.2f, 0.36f}, {0.78f, 0.34f}, kFace);
+        std::vector<Vec2> coat;
+        const int n = 26;
+        for (int i = 0; i <= n; ++i) {
+            float a = (-28 + 180 * float(i) / float(n)) * kPi / 180;
+            float r = (i % 2) ? 0.84f : 1.0f;
+            float lean = (i % 2) ? 0 : 0.12f;  // the tips point back, away from the face
+            coat.push_back({0.1f + r * 0.98f * std::cos(a + lean), 0.5f + r * 0.86f * std::sin(a + lean)});
         }
-        for (int i = 0; i < 6; ++i) {  // light streaks on the back
-            float a = (50 + 18 * float(i)) * kPi / 180;
-            c.line({0.12f + 0.3f * std::cos(a), 0.6f + 0.25f * std::sin(a)}, {0.12f + 0.6f * std::cos(a), 0.6f + 0.48f * std::sin(a)},
-                   0.04f, withAlpha(kSpineTip, 0.8f));
+        coat.push_back({-0.5f, 0.36f});
+        coat.push_back({-0.15f, 0.2f});
+        coat.push_back({0.5f, 0.12f});
+        p.shape(coat, kSpine);
+        for (int i = 0; i < 8; ++i) {  // light streaks along the spines
+            float a = (22 + 16 * float(i)) * kPi / 180;
+            p.stroke({{0.1f + 0.4f * std::cos(a), 0.5f + 0.36f * std::sin(a)},
+                      {0.1f + 0.8f * std::cos(a + 0.05f), 0.5f + 0.7f * std::sin(a + 0.05f)}},
+                     0.035f, withAlpha(kSpineTip, 0.85f));
         }
     }, {0.5f, 0.02f});
 }
 
 SpritePtr head() {
     return painted("ej:head", {1.3f, 1.0f}, [](Canvas& c) {
+        cast::Pen p = cast::Pen::part(c, kHeight);
         // From the neck (0, 0) the face narrows to the nose on the left.
-        std::vector<Vec2> face{{0.2f, 0.38f}, {-0.1f, 0.42f}, {-0.5f, 0.22f}, {-0.78f, 0.02f}, {-0.5f, -0.16f},
-                               {-0.1f, -0.24f}, {0.22f, -0.15f}};
-        outlinedPolygon(c, face, kFace, kFaceLine, 0.03f);
-        c.circle({-0.82f, 0.03f}, 0.1f, kEye);   // the nose
-        c.circle({-0.85f, 0.07f}, 0.03f, Color::white());
-        c.ellipse({-0.32f, -0.06f}, {0.09f, 0.05f}, Color::hex(0xff8fa8, 0.55f));  // cheek
-        c.arc({-0.6f, -0.1f}, 0.1f, 0.025f, 230, 330, kFaceLine);                  // smile
-        c.ellipse({0.05f, 0.42f}, {0.13f, 0.1f}, kFaceLine);                         // ear
-        c.ellipse({0.05f, 0.42f}, {0.09f, 0.07f}, Color::hex(0xd9a98a));
+        p.roundEar({-0.12f, 0.42f}, 0.1f, kFace, kPad);
+        p.smooth({{0.24f, 0.3f}, {-0.08f, 0.42f}, {-0.48f, 0.26f}, {-0.78f, 0.06f}, {-0.55f, -0.14f}, {-0.12f, -0.22f},
+                  {0.22f, -0.12f}},
+                 kFace);
+        p.sheen({-0.2f, 0.1f}, {0.45f, 0.3f});
+        p.nose({-0.82f, 0.06f}, {0.09f, 0.08f});
+        p.cheeks({-0.36f, -0.06f}, 0, 0.08f);
+        p.grin({-0.6f, -0.1f}, 0.09f, cast::outlineOf(kFace));
     }, {0.75f, 0.3f});
 }
 
 SpritePtr eyeOpen() {
-    return painted("ej:eye", {0.22f, 0.22f}, [](Canvas& c) {
-        c.circle({0, 0}, 0.07f, kEye);
-        c.circle({-0.02f, 0.025f}, 0.025f, Color::white());
-    });
+    return painted("ej:eye", {0.22f, 0.22f}, [](Canvas& c) { cast::Pen::part(c, kHeight).eye({0, 0}, 0.085f); });
 }
 
 SpritePtr eyeShut() {
     return painted("ej:eye_shut", {0.22f, 0.22f}, [](Canvas& c) {
-        c.circle({0, 0}, 0.08f, kFace);
-        c.arc({0, -0.03f}, 0.06f, 0.03f, 20, 160, kEye);
+        c.circle({0, 0}, 0.095f, kFace);
+        cast::Pen::part(c, kHeight).shutEyes({0, 0.02f}, 0, 0.07f);
     });
 }
 
 SpritePtr paw() {
-    return painted("ej:paw", {0.5f, 0.95f}, [](Canvas& c) {
-        c.ellipse({0, -0.36f}, {0.15f, 0.38f}, kSpineDark);
-        c.ellipse({0, -0.36f}, {0.115f, 0.345f}, kFace);
-        c.circle({0, -0.68f}, 0.15f, kSpineDark);
-        c.circle({0, -0.68f}, 0.115f, kFace);
-        c.circle({0, -0.7f}, 0.06f, Color::hex(0xf2b8a0));
-    }, {0.5f, 0.95f});
+    // A short arm from the shoulder (the pivot) down to a round paw with a pink pad.
+    return painted("ej:paw", {0.36f, 0.5f}, [](Canvas& c) {
+        cast::Pen p = cast::Pen::part(c, kHeight);
+        p.limb({0, -0.04f}, {0, -0.24f}, 0.14f, kFace);
+        p.ball({0, -0.3f}, 0.095f, kFace);
+        p.patch({0, -0.32f}, {0.05f, 0.04f}, kPad);
+    }, {0.5f, 0.88f});
 }
 
 SpritePtr foot() {
     return painted("ej:foot", {0.4f, 0.26f}, [](Canvas& c) {
-        c.ellipse({-0.04f, -0.04f}, {0.16f, 0.08f}, kSpineDark);
-        c.ellipse({-0.06f, -0.03f}, {0.12f, 0.05f}, Color::hex(0x8c6448));
+        cast::Pen p = cast::Pen::part(c, kHeight);
+        p.blob({-0.05f, -0.04f}, {0.13f, 0.065f}, kFace);
+        p.patch({-0.12f, -0.05f}, {0.04f, 0.03f}, kPad);
     }, {0.55f, 0.7f});
 }
 

@@ -1,5 +1,6 @@
 #include "art/svinya.h"
 
+#include "art/cast/style.h"
 #include "art/draw.h"
 
 using namespace eng;
@@ -13,7 +14,6 @@ const Color kPinkDeep = Color::hex(0xe98aa2);   // the far side, in shade
 const Color kLine = Color::hex(0xc9607e);
 const Color kSnout = Color::hex(0xf58ca6);
 const Color kHoof = Color::hex(0x8a4b5c);
-const Color kEye = Color::hex(0x2b1d22);
 
 }  // namespace
 
@@ -49,14 +49,13 @@ SpritePtr ear() {
 
 SpritePtr eyeOpen() {
     return painted("svinya:eye", {0.26f, 0.26f}, [](Canvas& c) {
-        c.circle({0, 0}, 0.085f, kEye);
-        c.circle({0.03f, 0.03f}, 0.028f, Color::white());
+        cast::eye(c, {0, 0}, 0.095f);
     });
 }
 
 SpritePtr eyeShut() {
     return painted("svinya:eye_shut", {0.26f, 0.26f}, [](Canvas& c) {
-        c.arc({0, -0.04f}, 0.075f, 0.035f, 20, 160, kEye);
+        cast::shutEye(c, {0, 0}, 0.075f);
     });
 }
 

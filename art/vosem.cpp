@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/cast/style.h"
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/nomera.h"
@@ -230,9 +231,8 @@ SpritePtr head() {
 SpritePtr eyesOpen() {
     return painted("enot:eyes", {0.8f, 0.3f}, [](Canvas& c) {
         for (float x : {-0.2f, 0.25f}) {
-            c.circle({x, 0}, 0.085f, Color::white());
-            c.circle({x + 0.02f, 0}, 0.06f, kEye);
-            c.circle({x + 0.04f, 0.025f}, 0.02f, Color::white());
+            c.circle({x, 0}, 0.09f, Color::white());
+            cast::eye(c, {x + 0.015f, 0}, 0.066f);
         }
     });
 }

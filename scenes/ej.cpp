@@ -69,7 +69,7 @@ Object* addEj(Scene& s, Vec3 position, float height) {
                               {"foot_l", "body", foot(), {-0.5f, 0.02f}, 3},
                               {"head", "body", head(), {-0.72f, 0.42f}, 4},
                               {"eye", "body/head", eyeOpen(), {-0.3f, 0.14f}, 5},
-                              {"paw", "body", paw(), {-0.3f, 0.62f}, 5}},
+                              {"paw", "body", paw(), {-0.3f, 0.42f}, 5}},
                              position);
     float k = height / kHeight;
     ej->transform().setLocalScale({k, k, 1});

@@ -147,15 +147,15 @@ TEST(Pictures, PaintedFirstThenTheEmojiSetWithOneSizeAndPivotRule) {
     EXPECT_LT(c.pixel(1, 1).a, 0.1f);
 
     // Not painted: the emoji set's picture, the same rule.
-    SpritePtr cat = art::picture("cat", 1.25f, {0.5f, 0});
-    EXPECT_FALSE(bool(cat->paint));
-    EXPECT_EQ(cat, e->assets().icon("cat", 1.25f, {0.5f, 0}));
+    SpritePtr apple = art::picture("apple", 1.25f, {0.5f, 0});
+    EXPECT_FALSE(bool(apple->paint));
+    EXPECT_EQ(apple, e->assets().icon("apple", 1.25f, {0.5f, 0}));
     // No painted name hides a picture of the set, so both stay reachable by name.
     for (const std::string& name : art::paintedNames()) {
         EXPECT_TRUE(art::isPainted(name));
         EXPECT_FALSE(e->assets().exists("art/" + name + ".svg")) << name;
     }
-    EXPECT_FALSE(art::isPainted("cat"));
+    EXPECT_FALSE(art::isPainted("apple"));
 }
 
 TEST(Badge, RingAndDiscAreTwoPicturesTheDigitsFitTheDisc) {
