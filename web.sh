@@ -83,6 +83,14 @@ assemble() {
   build_id="$(cd "$dir" && cat schitalka* manifest.webmanifest icon-*.png "$root/web/index.html" "$root/web/sw.js" |
     sha256sum | cut -c1-12)"
   sed "s/@BUILD@/$build_id/g" web/index.html > "$dir/index.html"
+  # The licences: the game's own, those of its content, and the copyright files of the
+  # libraries built into the program, with their licence texts.
+  mkdir -p "$dir/licenses"
+  cp LICENSE "$dir/licenses/schitalka.txt"
+  cp LICENSES/*.txt "$dir/licenses/"
+  for f in libsdl2 freetype libsdl2-ttf libsdl2-image box2d libogg opus opusfile; do
+    cp "$out/deps/src/$(cat "$out/deps/src/$f.dir")/debian/copyright" "$dir/licenses/$f.txt"
+  done
   files="['./', 'index.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'"
   for f in schitalka.js schitalka.wasm schitalka-data.js schitalka.data schitalka-voices.js schitalka-voices.data; do
     files+=", '$f?v=$build_id'"
@@ -94,7 +102,7 @@ site="$out/site"
 assemble "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"
-echo "The page: $site (build $(sed -n "s/^const BUILD = '\(.*\)';/\1/p" "$site/sw.js"), $(du -cb "$site"/* | tail -1 | cut -f1) bytes)"
+echo "The page: $site (build $(sed -n "s/^const BUILD = '\(.*\)';/\1/p" "$site/sw.js"), $(find "$site" -type f -printf '%s\n' | awk '{n += $1} END {print n}') bytes)"
 if [ "$mode" = --test ]; then
   # Made again from the same parts, the site is the same byte for byte.
   assemble "$out/site.again"
