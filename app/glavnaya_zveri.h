@@ -1,6 +1,6 @@
 // The menu's animals. Each answers a tap with its animation and its sound, and ignores taps
 // until the animation has called back, so a child tapping fast cannot restart it halfway.
-// Their animations, sounds and the events that call back are the scene's (scenes/glavnaya_zveri).
+// Their animations, sounds and the events that call back are the cast's (cast/glavnaya_zveri).
 //
 //   bear, owl   a tap on the object; the animator is switched on for the reaction and off
 //               again by MojnoNajat

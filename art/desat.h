@@ -1,6 +1,6 @@
 // Scene ten's pictures: a flowery meadow, a beehive on its stand, a shelf for ten honey pots,
 // a pot of honey, and the painted parts of the bee and the bear (each part's pivot is its joint;
-// the figures and their clips are in scenes/pchela.cpp and scenes/medved.cpp).
+// the figures and their clips are in cast/pchela.cpp and cast/medved.cpp).
 #pragma once
 
 #include <vector>

@@ -1,6 +1,6 @@
 // The painted parts of the menu's animals and the pear tree. Each picture's origin is its
 // joint (the point it turns about), so the parts hang together as cut-out figures; the
-// figures and their clips are in scenes/glavnaya_zveri.cpp. Sizes are world units of the
+// figures and their clips are in cast/glavnaya_zveri.cpp. Sizes are world units of the
 // figure as painted; a figure's root scale makes it any other size.
 #pragma once
 

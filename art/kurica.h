@@ -1,5 +1,5 @@
 // The hen and her chicks, facing right: painted parts whose pivots are their joints. The
-// figures and their clips are in scenes/kurica.cpp.
+// figures and their clips are in cast/kurica.cpp.
 #pragma once
 
 #include "platform/render.h"

@@ -1,5 +1,5 @@
 // The fox's painted parts, sitting, facing left. Each picture's pivot is its joint; the figure
-// and its clips are in scenes/lisa.cpp.
+// and its clips are in cast/lisa.cpp.
 #pragma once
 
 #include "platform/render.h"

@@ -1,5 +1,5 @@
 // The frog's painted parts, facing left, sitting. Each picture's pivot is its joint; the
-// figure and its clips are in scenes/lyagushka.cpp.
+// figure and its clips are in cast/lyagushka.cpp.
 #pragma once
 
 #include "platform/render.h"

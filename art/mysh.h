@@ -1,5 +1,5 @@
 // A mouse's painted parts, facing right. Each picture's pivot is its joint; the figure and its
-// clips are in scenes/mysh.cpp.
+// clips are in cast/mysh.cpp.
 #pragma once
 
 #include "platform/render.h"

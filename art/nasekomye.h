@@ -1,7 +1,7 @@
 // The flying insects of scene four, seen from above with their heads up (a fly, a beetle, a
 // ladybird and a dragonfly), and the mosquito seen from the side, facing left. Each is a body
 // and its wings; a wing's pivot is where it joins the body, the body's its middle. The
-// figures and their clips are in scenes/nasekomye.cpp.
+// figures and their clips are in cast/nasekomye.cpp.
 #pragma once
 
 #include "platform/render.h"

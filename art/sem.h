@@ -1,6 +1,6 @@
 // Scene seven's pictures: a garden with a pear tree, its pears, a basket the pears drop into,
 // a tall flower, and the painted parts of the butterfly and the hedgehog (each part's pivot is
-// its joint; the figures and their clips are in scenes/babochka.cpp and scenes/ej.cpp).
+// its joint; the figures and their clips are in cast/babochka.cpp and cast/ej.cpp).
 #pragma once
 
 #include <vector>

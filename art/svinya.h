@@ -1,5 +1,5 @@
 // The pig's painted parts. Each picture's pivot is its joint; the figure and its clips are
-// in scenes/svinya.cpp.
+// in cast/svinya.cpp.
 #pragma once
 
 #include "platform/render.h"

@@ -1,7 +1,7 @@
 // Scene eight's pictures: a garden by a house, an apple tree and its apples, a basket with a
 // plate for the count, the garden shower, a cherry tree with a branch for the birds and its
 // cherries, and the painted parts of the raccoon and the birds (each part's pivot is its joint;
-// the figures and their clips are in scenes/enot.cpp and scenes/ptichki.cpp).
+// the figures and their clips are in cast/enot.cpp and cast/ptichki.cpp).
 #pragma once
 
 #include <vector>

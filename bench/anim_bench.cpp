@@ -5,7 +5,7 @@
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 
@@ -18,7 +18,7 @@ void TwentyPigsFrame(benchmark::State& state) {
     e.registerScene("bench", [](Scene& s) {
         s.CreateObject("Main Camera")->AddComponent<Camera>();
         for (int i = 0; i < 20; ++i) {
-            Object* pig = scenes::addSvinya(s, {float(i % 5) * 3 - 6, float(i / 5) * 2.5f - 4, 0}, 2);
+            Object* pig = cast::spawn(s, cast::svinya(), {float(i % 5) * 3 - 6, float(i / 5) * 2.5f - 4, 0}, 2);
             auto* anim = pig->GetComponent<Animator>();
             anim->addTransition("loop", "dance", "idle");  // dance, back to idle, dance again
         }

@@ -1,6 +1,7 @@
 # Fails the build when a file includes a header of a layer above its own.
 #
-#   platform  <  kit  <  app  <  games, numbers, tracing, colouring  <  art, scenes  <  program
+#   platform  <  kit  <  app  <  games, numbers, tracing, colouring  <  scenes  <  program
+#   platform  <  kit  <  art  <  cast (the characters)  <  scenes
 #
 # platform/sdl sits beside platform: only the program and the tests may include it.
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P Layers.cmake
@@ -12,10 +13,11 @@ foreach(_g games numbers tracing colouring)
     set(_allowed_${_g} "platform;kit;app;${_g}")
 endforeach()
 set(_allowed_art "platform;kit;art")
-set(_allowed_scenes "platform;kit;app;games;numbers;tracing;colouring;art;scenes")
+set(_allowed_cast "platform;kit;art;cast")
+set(_allowed_scenes "platform;kit;app;games;numbers;tracing;colouring;art;cast;scenes")
 
 set(_errors "")
-foreach(_layer platform platform/sdl kit app games numbers tracing colouring art scenes)
+foreach(_layer platform platform/sdl kit app games numbers tracing colouring art cast scenes)
     file(GLOB_RECURSE _files "${SOURCE_DIR}/${_layer}/*.h" "${SOURCE_DIR}/${_layer}/*.cpp")
     foreach(_f IN LISTS _files)
         if(_layer STREQUAL "platform" AND _f MATCHES "/platform/sdl/")

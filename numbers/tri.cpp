@@ -28,7 +28,7 @@ Tri_Chuchelo::Tri_Chuchelo() {
 void Tri_Chuchelo::Awake() { aus = GetComponent<AudioSource>(); }
 
 void Tri_Chuchelo::Najali() {
-    auto* box = GetComponent<BoxCollider2D>();
+    auto* box = GetComponent<Collider2D>();
     if (!box || !box->enabled()) return;
     box->setEnabled(false);
     if (auto* a = GetComponent<Animator>()) a->setEnabled(true);

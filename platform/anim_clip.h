@@ -62,6 +62,9 @@ struct AnimClip {
     AnimWrap wrap = AnimWrap::Loop;
     std::vector<AnimTrack> tracks{};
     std::vector<std::pair<float, std::string>> events{};  // time, message name
+    // Events sent on purpose with no one to answer them (a mark for a reader or a listener
+    // that may come): a check of the wiring passes them over.
+    std::vector<std::string> silent{};
     bool loops() const { return wrap == AnimWrap::Loop; }
     // True when some track of the clip drives `property` of the part at `path`.
     bool keys(const std::string& path, AnimProperty property) const;

@@ -46,6 +46,16 @@ void Animator::addTransition(const std::string& trigger, const std::string& toSt
 
 void Animator::SetTrigger(const std::string& name) {
     if (!isTriggerSet(name)) triggers_.push_back(name);
+    if (std::find(everSet_.begin(), everSet_.end(), name) == everSet_.end()) {
+        everSet_.push_back(name);
+        if (!takes(name)) engine().warn("animator of \"" + object().name + "\": no state takes the trigger \"" + name + "\"");
+    }
+}
+
+bool Animator::takes(const std::string& trigger) const {
+    for (const Transition& t : transitions_)
+        if (t.trigger == trigger && find(t.to) >= 0 && (t.from.empty() || find(t.from) >= 0)) return true;
+    return false;
 }
 
 void Animator::ResetTrigger(const std::string& name) {

@@ -53,6 +53,12 @@ public:
     // Takes effect in the next Update: the first transition from the current state with this
     // trigger fires and consumes it. A trigger nothing matches stays set.
     void SetTrigger(const std::string& name);
+    // Whether some transition answers the trigger: one from a state it has (or any) to a state
+    // it has.
+    bool takes(const std::string& trigger) const;
+    // Every trigger name ever set on this animator, each once: what a check of the wiring
+    // compares with takes().
+    const std::vector<std::string>& triggersSet() const { return everSet_; }
     void ResetTrigger(const std::string& name);
     bool isTriggerSet(const std::string& name) const;
     // Enters a state now, at time 0, and applies its first pose. An unknown name is ignored.
@@ -67,15 +73,16 @@ public:
     float normalizedTime() const;
     bool hasState(const std::string& name) const { return find(name) >= 0; }
     const std::vector<AnimState>& states() const { return states_; }
+    struct Transition {
+        std::string trigger, to, from;
+    };
+    const std::vector<Transition>& transitions() const { return transitions_; }
 
     void Update() override;
     // Advances by `dt` seconds of state time (Update calls it with deltaTime * speed).
     void advance(float dt);
 
 private:
-    struct Transition {
-        std::string trigger, to, from;
-    };
     int find(const std::string& name) const;
     void enter(int index);
     void applyPose();
@@ -84,6 +91,7 @@ private:
     std::vector<AnimState> states_;
     std::vector<Transition> transitions_;
     std::vector<std::string> triggers_;
+    std::vector<std::string> everSet_;
     int current_ = -1;
     float time_ = 0;
     int passes_ = 0;

@@ -25,6 +25,7 @@ Object* BuildCutout(Scene& scene, const std::string& name, const std::vector<Cut
             auto* sr = o->AddComponent<SpriteRenderer>();
             sr->sprite = p.sprite;
             sr->sortingOrder = p.order;
+            sr->color = p.color;
         }
     }
     return root;

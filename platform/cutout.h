@@ -29,6 +29,7 @@ struct CutoutPart {
     int order = 0;       // sorting order
     float rotation = 0;  // degrees
     Vec2 scale{1, 1};
+    Color color = Color::white();  // the sprite's tint and alpha
 };
 
 // Builds the figure under a new object `name` at local `position` (under `parent` when

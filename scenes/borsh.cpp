@@ -17,7 +17,7 @@
 #include "platform/physics.h"
 #include "platform/tween.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 
 using namespace eng;
@@ -121,7 +121,7 @@ void buildBorsh(Scene& s) {
     Transform* room = &kuhnya->transform();
 
     // The hare hops for every vegetable that goes in.
-    Object* hare = addZayac(s, {kHare.x, kHare.y, 0}, kHareHeight, room);
+    Object* hare = cast::spawn(s, cast::zayac(), {kHare.x, kHare.y, 0}, kHareHeight, room);
     hare->GetComponent<Animator>()->addTransition("on", "pryg", "idle");
 
     // The pot on the stove: the controller's object is the pot and takes the drops.

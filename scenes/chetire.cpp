@@ -9,7 +9,7 @@
 #include "platform/assets.h"
 #include "platform/button.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -59,21 +59,17 @@ void buildChetire(Scene& s) {
     // The frog on its lily pad, and the mosquito buzzing behind it: a tap on either, and the
     // frog kicks.
     Vec2 pad = art::chetire::lilyPad();
-    Object* frog = addLyagushka(s, {pad.x - 0.1f, pad.y + 0.05f, 0}, 2.3f);
-    ClipPtr kva = e.assets().sound("kva");
-    frog->GetComponent<AudioSource>()->clip = kva;
-    frog->AddComponent<EventSounds>()->add("Kva", kva);
+    Object* frog = cast::spawn(s, cast::lyagushka(), {pad.x - 0.1f, pad.y + 0.05f, 0}, 2.3f);
     auto* pinok = frog->AddComponent<ReactingCharacter>();
     pinok->trigger = "pinok";
     pinok->sound = TapSound::None;
     auto* lyagushka = frog->AddComponent<Chetiri_Lyagushka>();
     c->lyagAnim = frog->GetComponent<Animator>();
 
-    Object* komar = addKomar(s, {pad.x + 1.75f, pad.y + 1.05f, 0});
-    komar->AddComponent<EventSounds>()->add("Jjj", e.assets().sound("komar"));
+    Object* komar = cast::spawn(s, cast::komar(), {pad.x + 1.75f, pad.y + 1.05f, 0}, 1);
     lyagushka->komarAnim = komar->GetComponent<Animator>();
     Ref<Chetiri_Lyagushka> lyag = lyagushka;
-    komar->AddComponent<EventCalls>()->OnMessage("KomarUletel", [lyag] {
+    komar->AddComponent<cast::EventCalls>()->OnMessage("KomarUletel", [lyag] {
         if (lyag) lyag->KomarUletel();
     });
     auto* tap = komar->AddComponent<Button>();
@@ -85,11 +81,11 @@ void buildChetire(Scene& s) {
 
     // The insects, each flying out of step with the others (the controller sets that up).
     for (const Polet& p : kNasekomye) {
-        Object* bug = addNasekomoe(s, p.vid, p.home, p.reach, p.length);
+        Object* bug = cast::spawn(s, cast::nasekomoe(p.vid, p.reach, p.length), p.home, 0);
         c->massivKomarov.push_back(bug->GetComponent<Animator>());
         makeCountable(bug, [c](Object* b) {
             if (!c->NajaliMuxu(b)) return false;
-            CatchInsect(*b);
+            cast::CatchInsect(*b);
             return true;
         });
     }

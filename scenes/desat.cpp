@@ -11,10 +11,9 @@
 #include "platform/physics.h"
 #include "platform/tween.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
-#include "scenes/zveri.h"
 
 using namespace eng;
 
@@ -50,14 +49,11 @@ void buildDesat(Scene& s) {
 
     // The bees: the first hovers in the air; the others wait in the hive's door, small.
     Vec2 door = art::desatLetok();
-    ClipPtr buzz = e.assets().sound("jujjanie");
     for (int i = 0; i < 10; ++i) {
         Vec3 at = i == 0 ? Vec3{kPchelaPos.x, kPchelaPos.y, 0} : Vec3{kUley.x + door.x, kUley.y + door.y, 0};
-        Object* bee = addPchela(s, at);
+        Object* bee = cast::spawn(s, cast::pchela(), at, 0);
         if (i > 0) bee->transform().setLocalScale({0.3f, 0.3f, 1});
         bee->GetComponent<Animator>()->advance(0.13f * float(i));
-        bee->GetComponent<AudioSource>()->clip = buzz;
-        bee->AddComponent<BoxCollider2D>()->size = {1.5f, 1.2f};
         // A bee still flying in from the hive is not tapped yet.
         makeCountable(bee, [c](Object* b) {
             if (b->engine().tweens().countFor(b) > 0 || !c->NajaliPchelu()) return false;
@@ -67,9 +63,8 @@ void buildDesat(Scene& s) {
         c->massivPchelok.push_back(bee);
     }
 
-    Object* bear = addMedved(s, {5.0f, -4.5f, 0}, 3.6f);
+    Object* bear = cast::spawn(s, cast::medved(), {5.0f, -4.5f, 0}, 3.6f);
     bear->GetComponent<AudioSource>()->clip = e.assets().sound("medved");
-    bear->AddComponent<EventSounds>()->add("Ura", e.assets().sound("medved_ura"));
     bear->AddComponent<ReactingCharacter>();
     c->medvedAnim = bear->GetComponent<Animator>();
 

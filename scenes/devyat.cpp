@@ -9,12 +9,11 @@
 #include "numbers/devyat.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
-#include "platform/cutout.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/tween.h"
+#include "cast/cast.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -51,25 +50,6 @@ public:
     }
 };
 
-// A fish: the picture (body, and its tail that wags) under a joint that turns it round, at
-// `size` times the size it lies at on its shadow.
-Object* addRyba(Scene& s, const std::string& name, int n, Vec3 at, int order, float size = 1) {
-    Vec2 root = art::devyatKoren();
-    Object* fish = BuildCutout(s, name,
-                              {{"pic", "", nullptr, {0, 0}, 0},
-                               {"ryba", "pic", nullptr, {0, 0}, 0, 0, {size, size}},
-                               {"tail", "pic/ryba", art::devyatHvost(n), root, order},
-                               {"body", "pic/ryba", art::devyatRyba(n), {0, 0}, order + 1}},
-                              at);
-    return fish;
-}
-
-AnimClip hvost(float phase) {
-    return {"plyvet", 0.8f, AnimWrap::Loop,
-            {RotateTrack("pic/ryba/tail", {{0, -18}, {0.4f, 18, Ease::InOutSine}, {0.8f, -18, Ease::InOutSine}}),
-             OffsetTrack("pic", {{0, {0, 0}}, {0.4f, {0, 0.04f + 0.01f * phase}, Ease::InOutSine}, {0.8f, {0, 0}, Ease::InOutSine}})}};
-}
-
 ParticleSystem* addBubbles(Scene& s, Vec3 at) {
     return addParticles(s, "Puzyri", at,
                         {.sprite = art::devyatPuzyr(), .rate = 1.6f, .duration = 1, .looping = true,
@@ -91,18 +71,18 @@ void buildDevyat(Scene& s) {
     // The shadows on the sand, each with the fish that will lie on it, hidden small for now.
     for (int i = 0; i < 9; ++i) {
         addSprite(s, "TenNaPeske", art::devyatTen(), {kTeni[i].x + 0.1f, kTeni[i].y - 0.05f, 0}, -60);
-        Object* place = addRyba(s, "TenRyby", i, kTeni[i], 2);
+        cast::CharacterDef lies = cast::ryba(i, 2);
+        lies.name = "TenRyby";
+        Object* place = cast::spawn(s, lies, kTeni[i], 0);
         place->transform().setLocalScale({0.01f, 0.01f, 1});
         c->massivTenRib.push_back(place);
     }
     // The fish, in the order they come.
     for (int i = 0; i < 9; ++i) {
-        Object* fish = addRyba(s, "Ryba", i, kDoma[i], 10, 1.25f);
+        Object* fish = cast::spawn(s, cast::plyvushchayaRyba(i, 10, 1.25f, float(i % 3)), kDoma[i], 0);
         auto* swim = fish->AddComponent<Plavanie>();
         swim->razmah = kRazmah[i];
         swim->period = 6 + 0.4f * float(i % 3);
-        fish->AddComponent<Animator>()->addState("plyvet", hvost(float(i % 3)));
-        fish->AddComponent<BoxCollider2D>()->size = {1.9f, 1.3f};
         makeCountable(fish, [c](Object*) { return c->NajaliRibu(); });
         c->massivRib.push_back(fish);
     }

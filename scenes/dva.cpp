@@ -7,7 +7,7 @@
 #include "platform/assets.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -20,37 +20,6 @@ namespace {
 const Vec2 kFon{26, 10};
 
 const Vec3 kStvol{-3.6f, -3.45f, 0};  // the trunk's foot
-
-// The hole's clips: the doors swing open, the squirrel climbs up and leans out waving; "off"
-// takes it back in and shuts the doors.
-void addDuploClips(Animator& a) {
-    const float open = -0.45f;
-    a.addState("zakryto", AnimClip{"zakryto", 1, AnimWrap::Loop});
-    a.addState("on",
-               AnimClip{"on", 1.1f, AnimWrap::Once,
-                        {ScaleTrack("dver_l", {{0, 1}, {0.4f, {open, 1}, Ease::OutBack}}),
-                         ScaleTrack("dver_r", {{0, 1}, {0.4f, {open, 1}, Ease::OutBack}}),
-                         MoveTrack("belka", {{0, {0, -0.75f}}, {0.35f, {0, -0.75f}}, {0.75f, {0, -0.1f}, Ease::OutQuad},
-                                             {1.1f, {0, 0.3f}, Ease::OutBack}}),
-                         RotateTrack("belka/ruka", {{0, 0}})},
-                        {{0.75f, "PokazivaemBelku"}}},
-               "vidno");
-    a.addState("vidno", AnimClip{"vidno", 1.2f, AnimWrap::Loop,
-                                 {ScaleTrack("dver_l", {{0, {open, 1}}}), ScaleTrack("dver_r", {{0, {open, 1}}}),
-                                  MoveTrack("belka", {{0, {0, 0.3f}}, {0.6f, {0, 0.36f}, Ease::InOutSine},
-                                                      {1.2f, {0, 0.3f}, Ease::InOutSine}}),
-                                  RotateTrack("belka", {{0, -4}, {0.6f, 6, Ease::InOutSine}, {1.2f, -4, Ease::InOutSine}}),
-                                  RotateTrack("belka/ruka", {{0, -20}, {0.3f, 35, Ease::InOutSine}, {0.6f, -20, Ease::InOutSine},
-                                                             {0.9f, 35, Ease::InOutSine}, {1.2f, -20, Ease::InOutSine}})}});
-    a.addState("off", AnimClip{"off", 1.0f, AnimWrap::Once,
-                               {MoveTrack("belka", {{0, {0, 0.3f}}, {0.3f, {0, -0.1f}, Ease::InQuad}, {0.6f, {0, -0.75f}, Ease::InQuad}}),
-                                ScaleTrack("dver_l", {{0, {open, 1}}, {0.55f, {open, 1}}, {0.9f, 1, Ease::OutQuad}}),
-                                ScaleTrack("dver_r", {{0, {open, 1}}, {0.55f, {open, 1}}, {0.9f, 1, Ease::OutQuad}})},
-                               {{0.3f, "SkrivaemBelku"}}},
-               "zakryto");
-    a.addTransition("on", "on", "zakryto");
-    a.addTransition("off", "off");
-}
 
 // An acorn on the oak: the thing that is counted, its picture swaying on a child.
 Object* addJelud(Scene& s, Vec3 at, float phase) {
@@ -76,26 +45,17 @@ void buildDva(Scene& s) {
     addSprite(s, "Stvol", art::dvaStvol(), kStvol, -1);
     addSprite(s, "Krona", art::dvaKrona(), {kStvol.x, 3.05f, 0}, 2);
     Vec2 d = art::dvaDuplo();
-    Object* duplo = s.CreateObject("Duplo");
-    duplo->transform().setPosition({kStvol.x + d.x, kStvol.y + d.y, 0});
-    addSprite(s, "Fon", art::dvaDuploFon(), {0, 0, 0}, -6, &duplo->transform());
-    Object* belka = addSprite(s, "belka", art::dvaBelka(), {0, -0.75f, 0}, -3, &duplo->transform());
-    Object* ruka = addSprite(s, "ruka", art::dvaLapka(), {-0.3f, -0.3f, 0}, -2, &belka->transform());
-    addSprite(s, "dver_l", art::dvaDverca(true), {-0.5f, 0, 0}, 0, &duplo->transform());
-    addSprite(s, "dver_r", art::dvaDverca(false), {0.5f, 0, 0}, 0, &duplo->transform());
-    duplo->AddComponent<BoxCollider2D>()->size = {1.5f, 1.6f};
-    duplo->AddComponent<AudioSource>()->clip = e.assets().sound("door");
-    addDuploClips(*duplo->AddComponent<Animator>());
+    Object* duplo = cast::spawn(s, cast::belkaVDuple(), {kStvol.x + d.x, kStvol.y + d.y, 0}, 0);
     auto* dirka = duplo->AddComponent<dva_dirka>();
-    dirka->belka = belka->GetComponent<SpriteRenderer>();
-    dirka->ruka = ruka->GetComponent<SpriteRenderer>();
+    dirka->belka = FindChildPath(*duplo, "belka")->GetComponent<SpriteRenderer>();
+    dirka->ruka = FindChildPath(*duplo, "belka/ruka")->GetComponent<SpriteRenderer>();
 
     // The stump's two places and the pig beside it, facing the oak.
     auto* c = ns.controller->AddComponent<DvaController>();
     c->ten1 = addSprite(s, "ten1", art::dvaTenJeludya(), {0.85f, -2.42f, 0}, 4);
     c->ten2 = addSprite(s, "ten2", art::dvaTenJeludya(), {1.9f, -2.42f, 0}, 4);
     c->magicClip = e.assets().sound("magic");
-    Object* pig = addSvinya(s, {4.6f, -4.3f, 0}, 2.9f);
+    Object* pig = cast::spawn(s, cast::svinya(), {4.6f, -4.3f, 0}, 2.9f);
     Vec3 k = pig->transform().localScale();
     pig->transform().setLocalScale({-k.x, k.y, 1});
     pig->GetComponent<AudioSource>()->clip = e.assets().sound("tanec");

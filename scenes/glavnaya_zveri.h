@@ -1,5 +1,5 @@
-// The menu's animals: cut-out figures of art/glavnaya_zveri with their clips, sounds and
-// components (app/glavnaya_zveri.h), each standing with its feet (or its post's foot) on
+// The menu's animals: the cast's figures (cast/glavnaya_zveri.cpp) with their components
+// (app/glavnaya_zveri.h), each standing with its feet (or its post's foot) on
 // `feet`, `height` units tall. Their animators rest on a still pose, so a menu nobody touches
 // stops changing.
 #pragma once

@@ -14,7 +14,7 @@
 #include "platform/assets.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 
 using namespace eng;
@@ -56,7 +56,7 @@ void buildMorkovka(Scene& s) {
     Transform* g = &sad->transform();
 
     // The hare cheers with its big hop.
-    Object* hare = addZayac(s, {kHare.x, kHare.y, 0}, kHareHeight, g);
+    Object* hare = cast::spawn(s, cast::zayac(), {kHare.x, kHare.y, 0}, kHareHeight, g);
     auto* krolik = hare->GetComponent<Animator>();
     krolik->addTransition("yee", "pryg");
 

@@ -4,7 +4,7 @@
 #include "numbers/odin.h"
 #include "platform/assets.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -17,20 +17,15 @@ const Vec2 kFon{26, 10};
 }  // namespace
 
 void buildOdin(Scene& s) {
-    Engine& e = s.engine();
     NumberScene ns = beginNumberScene(s, art::odinFon(kFon), kFon, nullptr);
     ns.controller->AddComponent<OdinController>();
     addSprite(s, "Oblako", art::cloud({4, 2}), {-3.5f, 3.1f, 0}, -90)->AddComponent<Drift>()->speed = 0.15f;
     addSprite(s, "Oblako", art::cloud({3, 1.5f}), {5, 3.6f, 0}, -90)->AddComponent<Drift>()->speed = 0.1f;
     addNumberSign(s, 1, {-4.6f, -2.4f, 0}, 2.2f);
 
-    Object* hare = addZayac(s, {0.3f, -3.7f, 0}, 4.4f);
+    Object* hare = cast::spawn(s, cast::zayac(), {0.3f, -3.7f, 0}, 4.4f);
     auto* zayac = hare->AddComponent<Odin_zayac>();
     zayac->animTrigers = {"pryg", "mahat", "ushi", "tanec"};
-    auto* sounds = hare->AddComponent<EventSounds>();
-    sounds->add("Boing", e.assets().sound("boing"));
-    sounds->add("Hop", e.assets().sound("pop"));
-    sounds->add("Privet", e.assets().sound("magic"));
 
     addNumberExits(s, 1);
 }

@@ -8,7 +8,7 @@
 #include "platform/animator.h"
 #include "platform/assets.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -41,35 +41,34 @@ void buildPyat(Scene& s) {
     addSprite(s, "Oblako", art::cloud({3.6f, 1.8f}), {-4.5f, 3.3f, 0}, -90)->AddComponent<Drift>()->speed = 0.1f;
 
     // The hen and the places she keeps for her chicks.
-    Object* hen = addKurica(s, kKurica, 2.7f);
+    Object* hen = cast::spawn(s, cast::kurica(), kKurica, 2.7f);
     hen->GetComponent<AudioSource>()->clip = e.assets().sound("kudah");
     hen->AddComponent<ReactingCharacter>();
     for (int i = 0; i < 5; ++i)
         c->massivTeney.push_back(addSprite(s, "Ten" + std::to_string(i + 1), art::pyat::tenCiplenka(), {kTenX[i], kTenY, 0}, 1));
 
     // The fox behind the bushes; when it comes out at the end it steps in front of them.
-    Object* fox = addLisa(s, {kKusty.x - 0.1f, kKusty.y + 0.15f, 0}, 2.4f);
+    Object* fox = cast::spawn(s, cast::lisa(), {kKusty.x - 0.1f, kKusty.y + 0.15f, 0}, 2.4f);
     fox->GetComponent<AudioSource>()->clip = e.assets().sound("tyav");
     fox->AddComponent<Pyat_Lisa>();
     c->lisaAnim = fox->GetComponent<Animator>();
     Ref<PyatController> pc = c;
     Ref<Object> lisa = fox;
-    fox->AddComponent<EventCalls>()->OnMessage("LisaVishla", [pc, lisa] {
+    fox->AddComponent<cast::EventCalls>()->OnMessage("LisaVishla", [pc, lisa] {
         if (!pc || !lisa) return;
         for (SpriteRenderer* part : lisa->GetComponentsInChildren<SpriteRenderer>(true)) pc->DobavitSortOrder(part);
     });
     addSprite(s, "Kusty", art::pyat::kusty(), kKusty, 30);
 
     // The chicks about the yard; a counted one turns to its place and hops there.
-    ClipPtr cip = e.assets().sound("cip");
     for (const Ciplenok& ch : kCiplyata) {
-        Object* chick = addCiplenok(s, ch.at, ch.phase);
-        chick->AddComponent<EventSounds>()->add("Pi", cip);
+        Object* chick = cast::spawn(s, cast::ciplenok(), ch.at, 0);
+        chick->GetComponent<Animator>()->advance(ch.phase);
         makeCountable(chick, [c](Object* o) {
             if (!c->NajaliNaCiplenka(o)) return false;
             int n = c->tekIndex();
             if (n >= 1 && n <= int(c->massivTeney.size()))
-                if (Object* ten = c->massivTeney[size_t(n - 1)].get()) FaceTowards(*o, ten->transform().position().x);
+                if (Object* ten = c->massivTeney[size_t(n - 1)].get()) cast::FaceTowards(*o, ten->transform().position().x);
             if (auto* anim = o->GetComponent<Animator>()) anim->SetTrigger("schet");
             return true;
         });

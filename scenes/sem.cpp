@@ -8,10 +8,9 @@
 #include "platform/physics.h"
 #include "platform/tween.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
-#include "scenes/zveri.h"
 
 using namespace eng;
 
@@ -66,14 +65,13 @@ void buildSem(Scene& s) {
     // The butterfly on its daisy: its flight lasts as long as its tune.
     addSprite(s, "Cvetok", art::semCvetok(), {-5.0f, -4.1f, 0}, 0);
     ClipPtr tune = e.assets().sound("babochka");
-    Object* babochka = addBabochka(s, {-4.95f, -1.65f, 0}, tune ? ClipLength(tune) : 2.4f);
+    Object* babochka = cast::spawn(s, cast::babochka(tune ? ClipLength(tune) : 2.4f), {-4.95f, -1.65f, 0}, 1.5f);
     babochka->GetComponent<AudioSource>()->clip = tune;
     babochka->AddComponent<Sem_Babochka>();
 
     // The hedgehog: it greets the child 8 s in, and counts along once it has.
-    Object* ej = addEj(s, {4.8f, -4.0f, 0}, 1.8f);
+    Object* ej = cast::spawn(s, cast::ej(), {4.8f, -4.0f, 0}, 1.8f);
     ej->GetComponent<AudioSource>()->clip = e.assets().sound("ej");
-    ej->AddComponent<EventSounds>()->add("Privet", e.assets().sound("ej_privet"));
     ej->AddComponent<Sem_Ej>();
 
     addNumberSign(s, 7, {-3.2f, -3.7f, 0}, 1.8f, -30);

@@ -8,7 +8,7 @@
 #include "platform/assets.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -77,10 +77,9 @@ void buildShest(Scene& s) {
     lamp->steklo = steklo->GetComponent<SpriteRenderer>();
 
     // The mice; a counted one squeaks and flies with its legs going.
-    ClipPtr pisk = e.assets().sound("pisk");
     for (const Mysh& m : kMyshi) {
-        Object* mouse = addMysh(s, m.at, m.phase, m.left);
-        mouse->AddComponent<EventSounds>()->add("Pi", pisk);
+        Object* mouse = cast::spawn(s, cast::mysh(m.left), m.at, 0);
+        mouse->GetComponent<Animator>()->advance(m.phase);
         makeCountable(mouse, [c](Object* o) {
             if (!c->NajaliMish(o)) return false;
             if (auto* anim = o->GetComponent<Animator>()) anim->SetTrigger("letit");

@@ -6,7 +6,7 @@
 #include "art/art.h"
 #include "art/test_character.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 
 using namespace eng;
@@ -43,7 +43,7 @@ void buildTestCharacter(Scene& s) {
     Object* stage = s.CreateObject("Scena");
     stage->transform().setPosition({0, -3.2f, 0});
     stage->AddComponent<SafeAreaFit>()->content = {-3.2f, 0, 6.4f, 4.6f};
-    Object* pig = addSvinya(s, {0, 0, 0}, 4.2f, &stage->transform());
+    Object* pig = cast::spawn(s, cast::svinya(), {0, 0, 0}, 4.2f, &stage->transform());
     pig->GetComponent<AudioSource>()->clip = e.assets().sound("yee");
     auto* react = pig->AddComponent<ReactingCharacter>();
     react->sound = TapSound::OneShot;

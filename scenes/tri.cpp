@@ -8,7 +8,7 @@
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
 
@@ -26,7 +26,7 @@ class VoronaSela : public Component {
 public:
     VoronaSela() {
         OnMessage("Sela", [this] {
-            if (auto* box = GetComponent<BoxCollider2D>()) box->setEnabled(true);
+            if (auto* box = GetComponent<Collider2D>()) box->setEnabled(true);
         });
     }
 };
@@ -89,18 +89,15 @@ void buildTri(Scene& s) {
     // Sorted so the cabbage in front lies over the one behind it.
     c->massivKapust[2]->GetComponent<SpriteRenderer>()->sortingOrder = 4;
 
-    Object* goat = addKoza(s, {4.7f, -4.45f, 0}, 2.5f);
+    Object* goat = cast::spawn(s, cast::koza(), {4.7f, -4.45f, 0}, 2.5f);
     auto* goatReacts = goat->AddComponent<ReactingCharacter>();
     goatReacts->sound = TapSound::OneShot;
     goatReacts->oneShot = e.assets().sound("meee");
-    goat->AddComponent<EventSounds>()->add("Meee", e.assets().sound("meee"));
     c->kozaAnim = goat->GetComponent<Animator>();
 
-    Object* chuchelo = addChuchelo(s, {4.5f, -1.4f, 0}, 3.8f);
-    chuchelo->GetComponent<Animator>()->setEnabled(false);
-    chuchelo->GetComponent<AudioSource>()->clip = e.assets().sound("chuchelo");
+    Object* chuchelo = cast::spawn(s, cast::chuchelo(), {4.5f, -1.4f, 0}, 3.8f);
     Vec3 hat = FindChildPath(*chuchelo, "body/head/hat")->transform().position();
-    Object* vorona = addVorona(s, {hat.x - 0.05f, hat.y + 0.5f, 0}, {-4.85f, 0.95f, 0}, 0.9f);
+    Object* vorona = cast::spawn(s, cast::vorona({hat.x - 0.05f, hat.y + 0.5f, 0}, {-4.85f, 0.95f, 0}), {hat.x - 0.05f, hat.y + 0.5f, 0}, 0.9f);
     vorona->GetComponent<AudioSource>()->clip = e.assets().sound("caw");
     vorona->AddComponent<VoronaSela>();
     vorona->AddComponent<Tri_Vorona>();

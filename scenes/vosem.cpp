@@ -10,10 +10,9 @@
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "scenes/builders.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 #include "scenes/common.h"
 #include "scenes/number_scene.h"
-#include "scenes/zveri.h"
 
 using namespace eng;
 
@@ -84,9 +83,8 @@ void buildVosem(Scene& s) {
     // The raccoon under the garden shower.
     addSprite(s, "Dush", art::vosemDush(), kDush, -2);
     Vec2 nozzle = art::vosemLeika();
-    Object* raccoon = addEnot(s, {kDush.x - 0.8f, -4.3f, 0}, 2.8f);
+    Object* raccoon = cast::spawn(s, cast::enot(), {kDush.x - 0.8f, -4.3f, 0}, 2.8f);
     raccoon->GetComponent<AudioSource>()->clip = e.assets().sound("dush");
-    raccoon->AddComponent<EventSounds>()->add("Ura", e.assets().sound("enot_ura"));
     auto* enot = raccoon->AddComponent<Vosem_Enot>();
     enot->dush = addShowerDrops(s, {kDush.x + nozzle.x + 0.35f, kDush.y + nozzle.y - 0.1f, 0});
     c->enotAnim = raccoon->GetComponent<Animator>();
@@ -94,7 +92,7 @@ void buildVosem(Scene& s) {
     // The cherry tree, its birds on the branch, and its cherries hanging still until knocked.
     addSprite(s, "VishnevoeDerevo", art::vosemVishnevoeDerevo(), kVishnya, -3);
     ClipPtr song = e.assets().sound("ptichki");
-    Object* birds = addPtichki(s, {kVishnya.x - 1.65f, kVishnya.y + 2.92f, 0}, {0.7f, -0.18f}, song ? ClipLength(song) : 2.6f, 1.0f);
+    Object* birds = cast::spawn(s, cast::ptichki({0.7f, -0.18f}, song ? ClipLength(song) : 2.6f), {kVishnya.x - 1.65f, kVishnya.y + 2.92f, 0}, 1.0f);
     birds->GetComponent<AudioSource>()->clip = song;
     auto* ptichki = birds->AddComponent<Vosem_Ptichki>();
     Object* vetki = s.CreateObject("Vishni");

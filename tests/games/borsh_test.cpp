@@ -381,6 +381,14 @@ TEST_P(BorshPlaythrough, ToTheBowlAndYummyThenHome) {
     ASSERT_TRUE(child.until([&] { return !child.sounds("vkusno").empty(); }, 5));
     EXPECT_GE(put, 7);
     EXPECT_TRUE(bc->borshVTarelke->activeInHierarchy());
+    // The hare hopped at every vegetable and dances at the bowl, with its sounds.
+    auto hare = [&](const char* clip) {
+        int n = 0;
+        for (const SoundEvent& ev : child.sounds(clip)) n += ev.source == "Zayac";
+        return n;
+    };
+    EXPECT_GE(hare("boing"), put);
+    EXPECT_TRUE(child.until([&] { return hare("pop") > 0; }, 3)) << "the dance's steps";
     e->input().keyDown(Key::Back);
     ASSERT_TRUE(child.until([&] { return e->activeSceneName() == "glavnaya"; }, 2));
 }

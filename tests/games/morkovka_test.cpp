@@ -172,6 +172,8 @@ TEST(CarrotScene, PlaythroughToTheCheerHomeAndASecondVisitCountingFromZero) {
         e->step();
         EXPECT_EQ(e->activeScene().Find("Zayac")->GetComponent<Animator>()->currentState(), "pryg") << "the hare cheers";
         e->advance(1.1);
+        ASSERT_EQ(child.sounds("boing").size(), 1u) << "its hop sounds";
+        EXPECT_EQ(child.sounds("boing")[0].source, "Zayac");
         EXPECT_FLOAT_EQ(e->activeScene().Find("Celaya")->GetComponent<SpriteRenderer>()->color.a, 1.f);
         child.tap(e->activeScene().Find("Home")->transform().position());
         ASSERT_TRUE(child.until([&] { return e->activeSceneName() == "glavnaya"; }, 2));

@@ -5,11 +5,11 @@
 #include "platform/canvas.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 const Color kWool = Color::hex(0xf7f1e6);
@@ -139,33 +139,24 @@ AnimClip onClip() {
 
 }  // namespace
 
-Object* addKoza(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* goat = BuildCutout(s, "Koza",
-                               {{"shadow", "", shadowSprite(), {0, 0.02f}, 0},
-                                {"body", "", bodySprite(), {0, 1.35f}, 2},
-                                {"leg_fr", "body", legSprite(true), {-0.55f, -0.35f}, 1},
-                                {"leg_br", "body", legSprite(true), {0.6f, -0.35f}, 1},
-                                {"leg_fl", "body", legSprite(false), {-0.72f, -0.42f}, 3},
-                                {"leg_bl", "body", legSprite(false), {0.75f, -0.42f}, 3},
-                                {"tail", "body", tailSprite(), {0.98f, 0.25f}, 1},
-                                {"head", "body", headSprite(), {-0.8f, 0.2f}, 4},
-                                {"ear", "body/head", earSprite(), {-0.05f, 1.0f}, 5, 20},
-                                {"lid", "body/head", blank(), {-0.28f, 0.94f}, 6}},
-                               position, parent);
-    float k = height / kGoatHeight;
-    goat->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*goat);
-    auto* hit = goat->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    goat->AddComponent<AudioSource>();
-    auto* anim = goat->AddComponent<Animator>();
-    anim->addState("idle", idleClip());
-    anim->addState("ura", uraClip(), "idle");
-    anim->addState("on", onClip(), "idle");
-    anim->addTransition("ura", "ura");
-    anim->addTransition("on", "on", "idle");
-    return goat;
+CharacterDef koza() {
+    CharacterDef d;
+    d.name = "Koza";
+    d.height = kGoatHeight;
+    d.parts = {{"shadow", "", shadowSprite(), {0, 0.02f}, 0},
+               {"body", "", bodySprite(), {0, 1.35f}, 2},
+               {"leg_fr", "body", legSprite(true), {-0.55f, -0.35f}, 1},
+               {"leg_br", "body", legSprite(true), {0.6f, -0.35f}, 1},
+               {"leg_fl", "body", legSprite(false), {-0.72f, -0.42f}, 3},
+               {"leg_bl", "body", legSprite(false), {0.75f, -0.42f}, 3},
+               {"tail", "body", tailSprite(), {0.98f, 0.25f}, 1},
+               {"head", "body", headSprite(), {-0.8f, 0.2f}, 4},
+               {"ear", "body/head", earSprite(), {-0.05f, 1.0f}, 5, 20},
+               {"lid", "body/head", blank(), {-0.28f, 0.94f}, 6}};
+    d.states = {{"idle", idleClip()}, {"ura", uraClip(), "idle"}, {"on", onClip(), "idle"}};
+    d.triggers = {{"ura", "ura"}, {"on", "on", "idle"}};
+    d.sounds = {{"Meee", "meee"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

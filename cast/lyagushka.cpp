@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::lyagushka;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 constexpr float kThroatRest = 0.05f;
@@ -69,32 +69,24 @@ AnimClip uraClip() {
 
 }  // namespace
 
-Object* addLyagushka(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* frog = BuildCutout(s, "Lyagushka",
-                               {{"body", "", body(), {0, 0}, 2},
-                                {"leg_ff", "body", frontLeg(true), {-0.15f, 0.6f}, 1},
-                                {"leg_bf", "body", hindLeg(true), {0.68f, 0.78f}, 1},
-                                {"leg_b", "body", hindLeg(false), {0.45f, 0.72f}, 3},
-                                {"leg_f", "body", frontLeg(false), {-0.45f, 0.62f}, 4},
-                                {"head", "body", head(), {-0.3f, 1.0f}, 5},
-                                {"throat", "body/head", throat(), {-0.55f, 0.06f}, 6, 0, {kThroatRest, kThroatRest}},
-                                {"eye_l", "body/head", eyeOpen(), {-0.62f, 0.7f}, 7},
-                                {"eye_r", "body/head", eyeOpen(), {0.02f, 0.7f}, 7}},
-                               position, parent);
-    float k = height / kHeight;
-    frog->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*frog);
-    auto* hit = frog->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    frog->AddComponent<AudioSource>();
-    auto* anim = frog->AddComponent<Animator>();
-    anim->addState("idle", idleClip());
-    anim->addState("pinok", pinokClip(), "idle");
-    anim->addState("ura", uraClip(), "idle");
-    anim->addTransition("pinok", "pinok", "idle");
-    anim->addTransition("ura", "ura");
-    return frog;
+CharacterDef lyagushka() {
+    CharacterDef d;
+    d.name = "Lyagushka";
+    d.height = kHeight;
+    d.parts = {{"body", "", body(), {0, 0}, 2},
+               {"leg_ff", "body", frontLeg(true), {-0.15f, 0.6f}, 1},
+               {"leg_bf", "body", hindLeg(true), {0.68f, 0.78f}, 1},
+               {"leg_b", "body", hindLeg(false), {0.45f, 0.72f}, 3},
+               {"leg_f", "body", frontLeg(false), {-0.45f, 0.62f}, 4},
+               {"head", "body", head(), {-0.3f, 1.0f}, 5},
+               {"throat", "body/head", throat(), {-0.55f, 0.06f}, 6, 0, {kThroatRest, kThroatRest}},
+               {"eye_l", "body/head", eyeOpen(), {-0.62f, 0.7f}, 7},
+               {"eye_r", "body/head", eyeOpen(), {0.02f, 0.7f}, 7}};
+    d.states = {{"idle", idleClip()}, {"pinok", pinokClip(), "idle"}, {"ura", uraClip(), "idle"}};
+    d.triggers = {{"pinok", "pinok", "idle"}, {"ura", "ura"}};
+    d.voice = "kva";
+    d.sounds = {{"Kva", "kva"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

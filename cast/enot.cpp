@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/zveri.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::enot;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 AnimClip idle() {
@@ -73,32 +73,23 @@ AnimClip ura() {
 
 }  // namespace
 
-Object* addEnot(Scene& s, Vec3 position, float height) {
-    Object* enot = BuildCutout(s, "Enot",
-                               {{"shadow", "", shadow(), {0, 0.02f}, 0},
-                                {"tail", "", tail(), {-0.3f, 0.55f}, 1},
-                                {"body", "", body(), {0, 0.55f}, 3},
-                                {"leg_r", "body", leg(true), {0.22f, 0.12f}, 2},
-                                {"leg_l", "body", leg(false), {-0.16f, 0.12f}, 4},
-                                {"arm_r", "body", arm(false), {-0.22f, 1.15f}, 8},
-                                {"arm_l", "body", arm(true), {0.38f, 1.15f}, 2},
-                                {"head", "body", head(), {0.08f, 1.25f}, 6},
-                                {"eyes", "body/head", eyesOpen(), {-0.02f, 0.6f}, 7}},
-                               position);
-    float k = height / kHeight;
-    enot->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*enot);
-    auto* hit = enot->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    enot->AddComponent<AudioSource>();
-    auto* anim = enot->AddComponent<Animator>();
-    anim->addState("idle", idle());
-    anim->addState("dush", dush(), "idle");
-    anim->addState("ura", ura(), "idle");
-    anim->addTransition("dush", "dush", "idle");
-    anim->addTransition("ura", "ura", "idle");
-    return enot;
+CharacterDef enot() {
+    CharacterDef d;
+    d.name = "Enot";
+    d.height = kHeight;
+    d.parts = {{"shadow", "", shadow(), {0, 0.02f}, 0},
+               {"tail", "", tail(), {-0.3f, 0.55f}, 1},
+               {"body", "", body(), {0, 0.55f}, 3},
+               {"leg_r", "body", leg(true), {0.22f, 0.12f}, 2},
+               {"leg_l", "body", leg(false), {-0.16f, 0.12f}, 4},
+               {"arm_r", "body", arm(false), {-0.22f, 1.15f}, 8},
+               {"arm_l", "body", arm(true), {0.38f, 1.15f}, 2},
+               {"head", "body", head(), {0.08f, 1.25f}, 6},
+               {"eyes", "body/head", eyesOpen(), {-0.02f, 0.6f}, 7}};
+    d.states = {{"idle", idle()}, {"dush", dush(), "idle"}, {"ura", ura(), "idle"}};
+    d.triggers = {{"dush", "dush", "idle"}, {"ura", "ura", "idle"}};
+    d.sounds = {{"Ura", "enot_ura"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

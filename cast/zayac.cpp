@@ -5,11 +5,11 @@
 #include "platform/canvas.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 const Color kFur = Color::hex(0xd9d0c7);
@@ -199,35 +199,28 @@ AnimClip tanecClip() {
 
 }  // namespace
 
-Object* addZayac(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* hare = BuildCutout(s, "Zayac",
-                               {{"shadow", "", shadowSprite(), {0, 0.02f}, 0},
-                                {"body", "", bodySprite(), {0, 0.38f}, 3},
-                                {"foot_l", "body", footSprite(), {-0.42f, -0.06f}, 4},
-                                {"foot_r", "body", footSprite(), {0.42f, -0.06f}, 4},
-                                {"arm_l", "body", armSprite(), {-0.5f, 1.05f}, 5, 0},
-                                {"arm_r", "body", armSprite(), {0.5f, 1.05f}, 5, 0},
-                                {"head", "body", headSprite(), {0, 1.3f}, 6},
-                                {"ear_l", "body/head", earSprite(), {-0.3f, 1.05f}, 5, 8},
-                                {"ear_r", "body/head", earSprite(), {0.3f, 1.05f}, 5, -8},
-                                {"eyes", "body/head", eyesOpen(), {0, 0.72f}, 7}},
-                               position, parent);
-    float k = height / kHareHeight;
-    hare->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*hare);
-    auto* hit = hare->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    hare->AddComponent<AudioSource>();
-
-    auto* anim = hare->AddComponent<Animator>();
-    anim->addState("idle", idleClip());
+CharacterDef zayac() {
+    CharacterDef d;
+    d.name = "Zayac";
+    d.height = kHareHeight;
+    d.parts = {{"shadow", "", shadowSprite(), {0, 0.02f}, 0},
+               {"body", "", bodySprite(), {0, 0.38f}, 3},
+               {"foot_l", "body", footSprite(), {-0.42f, -0.06f}, 4},
+               {"foot_r", "body", footSprite(), {0.42f, -0.06f}, 4},
+               {"arm_l", "body", armSprite(), {-0.5f, 1.05f}, 5, 0},
+               {"arm_r", "body", armSprite(), {0.5f, 1.05f}, 5, 0},
+               {"head", "body", headSprite(), {0, 1.3f}, 6},
+               {"ear_l", "body/head", earSprite(), {-0.3f, 1.05f}, 5, 8},
+               {"ear_r", "body/head", earSprite(), {0.3f, 1.05f}, 5, -8},
+               {"eyes", "body/head", eyesOpen(), {0, 0.72f}, 7}};
+    d.states = {{"idle", idleClip()}};
     for (AnimClip clip : {prygClip(), mahatClip(), ushiClip(), tanecClip()}) {
         std::string name = clip.name;
-        anim->addState(name, std::move(clip), "idle");
-        anim->addTransition(name, name);
+        d.states.push_back({name, std::move(clip), "idle"});
+        d.triggers.push_back({name, name});
     }
-    return hare;
+    d.sounds = {{"Boing", "boing"}, {"Hop", "pop"}, {"Privet", "magic"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

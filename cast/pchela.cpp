@@ -3,12 +3,12 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/cutout.h"
-#include "scenes/zveri.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::pchela;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 AnimClip letaet() {
@@ -26,17 +26,18 @@ AnimClip letaet() {
 
 }  // namespace
 
-Object* addPchela(Scene& s, Vec3 position, float width) {
+CharacterDef pchela(float width) {
     float k = width / kWidth;
-    Object* bee = BuildCutout(s, "Pchela",
-                              {{"pic", "", nullptr, {0, 0}, 0, 0, {k, k}},
-                               {"wing_far", "pic", wing(true), {0.0f, 0.12f}, 9},
-                               {"body", "pic", body(), {0, 0}, 10},
-                               {"wing", "pic", wing(false), {0.08f, 0.14f}, 11}},
-                              position);
-    bee->AddComponent<AudioSource>();
-    bee->AddComponent<Animator>()->addState("letaet", letaet());
-    return bee;
+    CharacterDef d;
+    d.name = "Pchela";
+    d.parts = {{"pic", "", nullptr, {0, 0}, 0, 0, {k, k}},
+               {"wing_far", "pic", wing(true), {0.0f, 0.12f}, 9},
+               {"body", "pic", body(), {0, 0}, 10},
+               {"wing", "pic", wing(false), {0.08f, 0.14f}, 11}};
+    d.states = {{"letaet", letaet()}};
+    d.hit = {HitDef::Box, "", {1.5f, 1.2f}};
+    d.voice = "jujjanie";
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

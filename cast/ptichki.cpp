@@ -6,12 +6,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/zveri.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::ptichka;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 std::string bird(int i) { return "p" + std::to_string(i); }
@@ -54,27 +54,21 @@ AnimClip song(float length) {
 
 }  // namespace
 
-Object* addPtichki(Scene& s, Vec3 position, Vec2 step, float length, float height) {
-    std::vector<CutoutPart> parts;
+CharacterDef ptichki(Vec2 step, float length) {
+    CharacterDef d;
+    d.name = "Ptichki";
+    d.height = 0.8f;
     for (int i = 0; i < 3; ++i) {
-        parts.push_back({bird(i), "", nullptr, step * float(i), 0});
-        parts.push_back({"body", bird(i), body(i), {0, 0}, 8});
-        parts.push_back({"wing", bird(i), wing(i), {0.06f, 0.38f}, 9});
+        d.parts.push_back({bird(i), "", nullptr, step * float(i), 0});
+        d.parts.push_back({"body", bird(i), body(i), {0, 0}, 8});
+        d.parts.push_back({"wing", bird(i), wing(i), {0.06f, 0.38f}, 9});
     }
-    Object* birds = BuildCutout(s, "Ptichki", parts, position);
-    float k = height / 0.8f;
-    birds->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*birds);
-    auto* hit = birds->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, std::max(r.height, 1.f)};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    hit->isTrigger = true;
-    birds->AddComponent<AudioSource>();
-    auto* anim = birds->AddComponent<Animator>();
-    anim->addState("idle", idle());
-    anim->addState("on", song(length), "idle");
-    anim->addTransition("on", "on", "idle");
-    return birds;
+    d.states = {{"idle", idle()}, {"on", song(length), "idle"}};
+    d.triggers = {{"on", "on", "idle"}};
+    d.hit.kind = HitDef::Bounds;  // what falls past them goes through the box over the three
+    d.hit.trigger = true;
+    d.hit.atLeast = 1.0f;
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

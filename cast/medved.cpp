@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/zveri.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::medved;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 AnimClip idle() {
@@ -61,31 +61,22 @@ AnimClip ura() {
 
 }  // namespace
 
-Object* addMedved(Scene& s, Vec3 position, float height) {
-    Object* bear = BuildCutout(s, "Medved",
-                               {{"shadow", "", shadow(), {0, 0.02f}, 0},
-                                {"body", "", body(), {0, 0.75f}, 3},
-                                {"leg_r", "body", leg(true), {0.32f, 0.15f}, 2},
-                                {"leg_l", "body", leg(false), {-0.3f, 0.15f}, 4},
-                                {"arm_r", "body", arm(true), {0.58f, 1.45f}, 2},
-                                {"arm_l", "body", arm(false), {-0.58f, 1.45f}, 6},
-                                {"head", "body", head(), {0, 1.65f}, 7},
-                                {"eyes", "body/head", eyesOpen(), {-0.08f, 0.85f}, 8}},
-                               position);
-    float k = height / kHeight;
-    bear->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*bear);
-    auto* hit = bear->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    bear->AddComponent<AudioSource>();
-    auto* anim = bear->AddComponent<Animator>();
-    anim->addState("idle", idle());
-    anim->addState("on", on(), "idle");
-    anim->addState("ura", ura(), "idle");
-    anim->addTransition("on", "on", "idle");
-    anim->addTransition("ura", "ura", "idle");
-    return bear;
+CharacterDef medved() {
+    CharacterDef d;
+    d.name = "Medved";
+    d.height = kHeight;
+    d.parts = {{"shadow", "", shadow(), {0, 0.02f}, 0},
+               {"body", "", body(), {0, 0.75f}, 3},
+               {"leg_r", "body", leg(true), {0.32f, 0.15f}, 2},
+               {"leg_l", "body", leg(false), {-0.3f, 0.15f}, 4},
+               {"arm_r", "body", arm(true), {0.58f, 1.45f}, 2},
+               {"arm_l", "body", arm(false), {-0.58f, 1.45f}, 6},
+               {"head", "body", head(), {0, 1.65f}, 7},
+               {"eyes", "body/head", eyesOpen(), {-0.08f, 0.85f}, 8}};
+    d.states = {{"idle", idle()}, {"on", on(), "idle"}, {"ura", ura(), "idle"}};
+    d.triggers = {{"on", "on", "idle"}, {"ura", "ura", "idle"}};
+    d.sounds = {{"Ura", "medved_ura"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

@@ -6,12 +6,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::kurica;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 // The hen pecks at the grain now and then, and blinks.
@@ -66,47 +66,36 @@ AnimClip chickStands() {
 
 }  // namespace
 
-Object* addKurica(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* hen = BuildCutout(s, "Kurica",
-                              {{"shadow", "", henShadow(), {0.1f, 0.02f}, 3},
-                               {"legs", "", legs(), {0.05f, 0.62f}, 4, 0, {1, 0.75f}},
-                               {"body", "", body(), {0, 0.5f}, 5},
-                               {"wing", "body", wing(), {0.35f, 0.75f}, 6},
-                               {"head", "body", head(), {0.7f, 0.95f}, 7},
-                               {"lid", "body/head", henLid(false), {0.2f, 0.68f}, 8}},
-                              position, parent);
-    float k = height / kHenHeight;
-    hen->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*hen);
-    auto* hit = hen->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    hen->AddComponent<AudioSource>();
-    auto* anim = hen->AddComponent<Animator>();
-    anim->addState("idle", henIdle());
-    anim->addState("on", henOn(), "idle");
-    anim->addTransition("on", "on", "idle");
-    return hen;
+CharacterDef kurica() {
+    CharacterDef d;
+    d.name = "Kurica";
+    d.height = kHenHeight;
+    d.parts = {{"shadow", "", henShadow(), {0.1f, 0.02f}, 3},
+               {"legs", "", legs(), {0.05f, 0.62f}, 4, 0, {1, 0.75f}},
+               {"body", "", body(), {0, 0.5f}, 5},
+               {"wing", "body", wing(), {0.35f, 0.75f}, 6},
+               {"head", "body", head(), {0.7f, 0.95f}, 7},
+               {"lid", "body/head", henLid(false), {0.2f, 0.68f}, 8}};
+    d.states = {{"idle", henIdle()}, {"on", henOn(), "idle"}};
+    d.triggers = {{"on", "on", "idle"}};
+    return d;
 }
 
-Object* addCiplenok(Scene& s, Vec3 position, float phase, Transform* parent) {
-    Object* chick = BuildCutout(s, "Ciplenok",
-                                {{"shadow", "", chickShadow(), {0.02f, 0.02f}, 2},
-                                 {"telo", "", nullptr, {0, 0}, 3},
-                                 {"legs", "telo", chickLegs(), {0, 0.13f}, 3},
-                                 {"body", "telo", chickBody(), {0, 0.1f}, 4},
-                                 {"wing", "telo/body", chickWing(), {-0.02f, 0.45f}, 5},
-                                 {"head", "telo/body", chickHead(), {0.12f, 0.55f}, 6},
-                                 {"lid", "telo/body/head", chickLid(false), {0.13f, 0.24f}, 7}},
-                                position, parent);
-    chick->AddComponent<AudioSource>();
-    auto* anim = chick->AddComponent<Animator>();
-    anim->addState("idle", chickIdle());
-    anim->addState("schet", chickCounted(), "stoit");
-    anim->addState("stoit", chickStands());
-    anim->addTransition("schet", "schet");
-    anim->advance(phase);
-    return chick;
+CharacterDef ciplenok() {
+    CharacterDef d;
+    d.name = "Ciplenok";
+    d.parts = {{"shadow", "", chickShadow(), {0.02f, 0.02f}, 2},
+               {"telo", "", nullptr, {0, 0}, 3},
+               {"legs", "telo", chickLegs(), {0, 0.13f}, 3},
+               {"body", "telo", chickBody(), {0, 0.1f}, 4},
+               {"wing", "telo/body", chickWing(), {-0.02f, 0.45f}, 5},
+               {"head", "telo/body", chickHead(), {0.12f, 0.55f}, 6},
+               {"lid", "telo/body/head", chickLid(false), {0.13f, 0.24f}, 7}};
+    d.states = {{"idle", chickIdle()}, {"schet", chickCounted(), "stoit"}, {"stoit", chickStands()}};
+    d.triggers = {{"schet", "schet"}};
+    d.sounds = {{"Pi", "cip"}};
+    d.hit.kind = HitDef::None;
+    return d;
 }
 
 void FaceTowards(Object& chick, float x) {
@@ -117,4 +106,4 @@ void FaceTowards(Object& chick, float x) {
     telo->transform().setLocalScale({side * std::abs(k.x), k.y, k.z});
 }
 
-}  // namespace scenes
+}  // namespace cast

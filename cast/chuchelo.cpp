@@ -7,11 +7,11 @@
 #include "platform/canvas.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 const Color kPole = Color::hex(0x8d5a3b);
@@ -122,26 +122,20 @@ SpritePtr crowLegs() {
 
 }  // namespace
 
-Object* addChuchelo(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* sc = BuildCutout(s, "Chuchelo",
-                             {{"pole", "", poleSprite(), {0, 0}, 1},
-                              {"body", "", bodySprite(), {0, 2.35f}, 3},
-                              {"arm_l", "body", armSprite(), {-0.45f, 0.05f}, 2, 180},
-                              {"arm_r", "body", armSprite(), {0.45f, 0.05f}, 2, 0},
-                              {"head", "body", headSprite(), {0, 0.12f}, 4},
-                              {"hat", "body/head", hatSprite(), {0, 0.8f}, 5}},
-                             position, parent);
+CharacterDef chuchelo() {
+    CharacterDef d;
+    d.name = "Chuchelo";
+    d.height = kScarecrowHeight;
     // The left arm is the right one turned round: it must point left and stay upright.
-    if (Object* arm = FindChildPath(*sc, "body/arm_l")) arm->transform().setLocalScale({1, -1, 1});
-    float k = height / kScarecrowHeight;
-    sc->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*sc);
-    auto* hit = sc->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    sc->AddComponent<AudioSource>();
+    d.parts = {{"pole", "", poleSprite(), {0, 0}, 1},
+               {"body", "", bodySprite(), {0, 2.35f}, 3},
+               {"arm_l", "body", armSprite(), {-0.45f, 0.05f}, 2, 180, {1, -1}},
+               {"arm_r", "body", armSprite(), {0.45f, 0.05f}, 2, 0},
+               {"head", "body", headSprite(), {0, 0.12f}, 4},
+               {"hat", "body/head", hatSprite(), {0, 0.8f}, 5}};
+    d.voice = "chuchelo";
+    d.animatorOn = false;  // woken by a tap
 
-    auto* anim = sc->AddComponent<Animator>();
     std::vector<FloatKey> flapL{{0, 180}}, flapR{{0, 0}};
     for (int i = 0; i < 4; ++i) {
         float t = 0.15f + 0.3f * float(i);
@@ -153,41 +147,37 @@ Object* addChuchelo(Scene& s, Vec3 position, float height, Transform* parent) {
     flapL.push_back({1.6f, 180, Ease::InOutSine});
     flapR.push_back({1.6f, 0, Ease::InOutSine});
     // Woken by a tap: it shakes, flaps its sleeves and its hat jumps; the crow takes fright.
-    anim->addState("prosnulsya",
-                   AnimClip{"prosnulsya", 1.8f, AnimWrap::Once,
-                            {RotateTrack("body", {{0, 0}, {0.15f, 9, Ease::OutQuad}, {0.45f, -9, Ease::InOutSine},
-                                                  {0.75f, 7, Ease::InOutSine}, {1.05f, -5, Ease::InOutSine},
-                                                  {1.35f, 3, Ease::InOutSine}, {1.8f, 0, Ease::InOutSine}}),
-                             RotateTrack("body/arm_l", flapL), RotateTrack("body/arm_r", flapR),
-                             RotateTrack("body/head", {{0, 0}, {0.3f, -12, Ease::OutQuad}, {0.6f, 12, Ease::InOutSine},
-                                                       {0.9f, -8, Ease::InOutSine}, {1.3f, 0, Ease::InOutSine}}),
-                             OffsetTrack("body/head/hat", {{0, {0, 0}}, {0.3f, {0, 0.45f}, Ease::OutQuad},
-                                                           {0.6f, {0, 0}, Ease::InQuad}, {0.7f, {0, 0.08f}, Ease::OutQuad},
-                                                           {0.8f, {0, 0}, Ease::InQuad}}),
-                             RotateTrack("body/head/hat", {{0, 0}, {0.3f, 15, Ease::OutQuad}, {0.6f, 0, Ease::InQuad}})},
-                            {{0.3f, "ZapustitVoronu"}}},
-                   "kachaetsya");
-    anim->addState("kachaetsya", AnimClip{"kachaetsya", 3.0f, AnimWrap::Loop,
-                                          {RotateTrack("body", {{0, 0}, {1.5f, 2.5f, Ease::InOutSine}, {3.0f, 0, Ease::InOutSine}}),
-                                           RotateTrack("body/head", {{0, 0}, {1.5f, -3, Ease::InOutSine}, {3.0f, 0, Ease::InOutSine}})}});
-    return sc;
+    d.states.push_back({"prosnulsya",
+                        AnimClip{"prosnulsya", 1.8f, AnimWrap::Once,
+                                 {RotateTrack("body", {{0, 0}, {0.15f, 9, Ease::OutQuad}, {0.45f, -9, Ease::InOutSine},
+                                                       {0.75f, 7, Ease::InOutSine}, {1.05f, -5, Ease::InOutSine},
+                                                       {1.35f, 3, Ease::InOutSine}, {1.8f, 0, Ease::InOutSine}}),
+                                  RotateTrack("body/arm_l", flapL), RotateTrack("body/arm_r", flapR),
+                                  RotateTrack("body/head", {{0, 0}, {0.3f, -12, Ease::OutQuad}, {0.6f, 12, Ease::InOutSine},
+                                                            {0.9f, -8, Ease::InOutSine}, {1.3f, 0, Ease::InOutSine}}),
+                                  OffsetTrack("body/head/hat", {{0, {0, 0}}, {0.3f, {0, 0.45f}, Ease::OutQuad},
+                                                                {0.6f, {0, 0}, Ease::InQuad}, {0.7f, {0, 0.08f}, Ease::OutQuad},
+                                                                {0.8f, {0, 0}, Ease::InQuad}}),
+                                  RotateTrack("body/head/hat", {{0, 0}, {0.3f, 15, Ease::OutQuad}, {0.6f, 0, Ease::InQuad}})},
+                                 {{0.3f, "ZapustitVoronu"}}},
+                        "kachaetsya"});
+    d.states.push_back({"kachaetsya", AnimClip{"kachaetsya", 3.0f, AnimWrap::Loop,
+                                               {RotateTrack("body", {{0, 0}, {1.5f, 2.5f, Ease::InOutSine}, {3.0f, 0, Ease::InOutSine}}),
+                                                RotateTrack("body/head", {{0, 0}, {1.5f, -3, Ease::InOutSine}, {3.0f, 0, Ease::InOutSine}})}}});
+    return d;
 }
 
-Object* addVorona(Scene& s, Vec3 from, Vec3 to, float height) {
-    Object* crow = BuildCutout(s, "Vorona",
-                               {{"legs", "", crowLegs(), {0.02f, 0.1f}, 20},
-                                {"body", "", crowBody(), {0, 0.1f}, 21},
-                                {"head", "body", crowHead(), {-0.32f, 0.52f}, 22},
-                                {"wing", "body", crowWing(), {-0.05f, 0.4f}, 23}},
-                               from);
-    float k = height / 0.9f;
-    crow->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*crow);
-    auto* hit = crow->AddComponent<BoxCollider2D>();
-    hit->size = {std::max(r.width, 1.f / k), std::max(r.height, 1.f / k)};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    hit->setEnabled(false);
-    crow->AddComponent<AudioSource>();
+CharacterDef vorona(Vec3 from, Vec3 to) {
+    CharacterDef d;
+    d.name = "Vorona";
+    d.height = 0.9f;
+    d.parts = {{"legs", "", crowLegs(), {0.02f, 0.1f}, 20},
+               {"body", "", crowBody(), {0, 0.1f}, 21},
+               {"head", "body", crowHead(), {-0.32f, 0.52f}, 22},
+               {"wing", "body", crowWing(), {-0.05f, 0.4f}, 23}};
+    d.hit.atLeast = 1;
+    d.hit.enabled = false;
+    d.animatorOn = false;
 
     // Flapping: the wing up and down every 0.24 s for `len` seconds from `at`.
     auto flap = [](float at, float len) {
@@ -201,35 +191,34 @@ Object* addVorona(Scene& s, Vec3 from, Vec3 to, float height) {
     };
     Vec2 a = from.xy(), b = to.xy();
     Vec2 mid{(a.x + b.x) / 2, std::max(a.y, b.y) + 1.6f};
-    auto* anim = crow->AddComponent<Animator>();
     // Scared off the hat: up, across the garden, down onto the fence post.
-    anim->addState("uletaet",
-                   AnimClip{"uletaet", 2.4f, AnimWrap::Once,
-                            {MoveTrack("", {{0, a}, {0.3f, {a.x + 0.2f, a.y + 0.5f}, Ease::OutQuad},
-                                            {1.2f, mid, Ease::InOutSine}, {2.1f, {b.x + 0.3f, b.y + 0.4f}, Ease::InOutSine},
-                                            {2.4f, b, Ease::OutQuad}}),
-                             RotateTrack("body/wing", flap(0.05f, 2.1f)),
-                             RotateTrack("body", {{0, 0}, {0.3f, -15, Ease::OutQuad}, {2.1f, -10}, {2.4f, 0, Ease::OutQuad}}),
-                             ScaleTrack("legs", {{0, 1}, {0.3f, {1, 0.4f}}, {2.1f, {1, 0.4f}}, {2.3f, 1}})},
-                            {{2.4f, "Sela"}}},
-                   "sidit");
-    anim->addState("sidit", AnimClip{"sidit", 2.4f, AnimWrap::Loop,
-                                     {MoveTrack("", {{0, b}}),
-                                      RotateTrack("body/head", {{0, 0}, {0.8f, 0}, {0.9f, 15, Ease::OutQuad}, {1.6f, 15},
-                                                                {1.7f, -5, Ease::OutQuad}, {2.4f, 0}})}});
+    d.states.push_back({"uletaet",
+                        AnimClip{"uletaet", 2.4f, AnimWrap::Once,
+                                 {MoveTrack("", {{0, a}, {0.3f, {a.x + 0.2f, a.y + 0.5f}, Ease::OutQuad},
+                                                 {1.2f, mid, Ease::InOutSine}, {2.1f, {b.x + 0.3f, b.y + 0.4f}, Ease::InOutSine},
+                                                 {2.4f, b, Ease::OutQuad}}),
+                                  RotateTrack("body/wing", flap(0.05f, 2.1f)),
+                                  RotateTrack("body", {{0, 0}, {0.3f, -15, Ease::OutQuad}, {2.1f, -10}, {2.4f, 0, Ease::OutQuad}}),
+                                  ScaleTrack("legs", {{0, 1}, {0.3f, {1, 0.4f}}, {2.1f, {1, 0.4f}}, {2.3f, 1}})},
+                                 {{2.4f, "Sela"}}},
+                        "sidit"});
+    d.states.push_back({"sidit", AnimClip{"sidit", 2.4f, AnimWrap::Loop,
+                                          {MoveTrack("", {{0, b}}),
+                                           RotateTrack("body/head", {{0, 0}, {0.8f, 0}, {0.9f, 15, Ease::OutQuad}, {1.6f, 15},
+                                                                     {1.7f, -5, Ease::OutQuad}, {2.4f, 0}})}}});
     // A tap: it hops on the post, flaps and caws.
-    anim->addState("on", AnimClip{"on", 1.2f, AnimWrap::Once,
-                                  {MoveTrack("", {{0, b}}),
-                                   OffsetTrack("body", {{0, {0, 0}}, {0.15f, {0, 0.25f}, Ease::OutQuad},
-                                                        {0.35f, {0, 0}, Ease::InQuad}, {0.5f, {0, 0.18f}, Ease::OutQuad},
-                                                        {0.7f, {0, 0}, Ease::InQuad}}),
-                                   RotateTrack("body/wing", flap(0, 0.72f)),
-                                   RotateTrack("body/head", {{0, 0}, {0.2f, -25, Ease::OutQuad}, {0.9f, -25}, {1.1f, 0}})},
-                                  {{1.2f, "MojnoNajat"}}},
-                   "sidit");
-    anim->addTransition("on", "on", "sidit");
-    anim->setEnabled(false);
-    return crow;
+    d.states.push_back({"on",
+                        AnimClip{"on", 1.2f, AnimWrap::Once,
+                                 {MoveTrack("", {{0, b}}),
+                                  OffsetTrack("body", {{0, {0, 0}}, {0.15f, {0, 0.25f}, Ease::OutQuad},
+                                                       {0.35f, {0, 0}, Ease::InQuad}, {0.5f, {0, 0.18f}, Ease::OutQuad},
+                                                       {0.7f, {0, 0}, Ease::InQuad}}),
+                                  RotateTrack("body/wing", flap(0, 0.72f)),
+                                  RotateTrack("body/head", {{0, 0}, {0.2f, -25, Ease::OutQuad}, {0.9f, -25}, {1.1f, 0}})},
+                                 {{1.2f, "MojnoNajat"}}},
+                        "sidit"});
+    d.triggers = {{"on", "on", "sidit"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/zveri.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::ej;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 AnimClip idle() {
@@ -61,30 +61,21 @@ AnimClip schitaet() {
 
 }  // namespace
 
-Object* addEj(Scene& s, Vec3 position, float height) {
-    Object* ej = BuildCutout(s, "Ej",
-                             {{"shadow", "", shadow(), {0, 0.02f}, 0},
-                              {"body", "", body(), {0, 0.1f}, 2},
-                              {"foot_r", "body", foot(), {0.45f, 0.05f}, 1},
-                              {"foot_l", "body", foot(), {-0.5f, 0.02f}, 3},
-                              {"head", "body", head(), {-0.72f, 0.42f}, 4},
-                              {"eye", "body/head", eyeOpen(), {-0.3f, 0.14f}, 5},
-                              {"paw", "body", paw(), {-0.3f, 0.42f}, 5}},
-                             position);
-    float k = height / kHeight;
-    ej->transform().setLocalScale({k, k, 1});
-    Rect r = FigureBounds(*ej);
-    auto* hit = ej->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    ej->AddComponent<AudioSource>();
-    auto* anim = ej->AddComponent<Animator>();
-    anim->addState("idle", idle());
-    anim->addState("govorit", govorit(), "idle");
-    anim->addState("schitaet", schitaet(), "idle");
-    anim->addTransition("govorit", "govorit");
-    anim->addTransition("schitaet", "schitaet", "idle");
-    return ej;
+CharacterDef ej() {
+    CharacterDef d;
+    d.name = "Ej";
+    d.height = kHeight;
+    d.parts = {{"shadow", "", shadow(), {0, 0.02f}, 0},
+               {"body", "", body(), {0, 0.1f}, 2},
+               {"foot_r", "body", foot(), {0.45f, 0.05f}, 1},
+               {"foot_l", "body", foot(), {-0.5f, 0.02f}, 3},
+               {"head", "body", head(), {-0.72f, 0.42f}, 4},
+               {"eye", "body/head", eyeOpen(), {-0.3f, 0.14f}, 5},
+               {"paw", "body", paw(), {-0.3f, 0.42f}, 5}};
+    d.states = {{"idle", idle()}, {"govorit", govorit(), "idle"}, {"schitaet", schitaet(), "idle"}};
+    d.triggers = {{"govorit", "govorit"}, {"schitaet", "schitaet", "idle"}};
+    d.sounds = {{"Privet", "ej_privet"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

@@ -7,12 +7,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::nasekomye;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 constexpr float kFlap = 0.08f;  // one beat of the wings
@@ -66,28 +66,27 @@ const char* nameOf(Vid v) {
 
 }  // namespace
 
-Object* addNasekomoe(Scene& s, Vid v, Vec3 home, Vec2 reach, float length, int order) {
+CharacterDef nasekomoe(Vid v, Vec2 reach, float length, int order) {
     const bool wingsOver = v == Vid::Muxa || v == Vid::Strekoza;
     const int wingOrder = wingsOver ? order + 1 : order - 1;
-    std::vector<CutoutPart> parts{{"polet", "", nullptr, {0, 0}, order}, {"body", "polet", body(v), {0, 0}, order}};
-    parts.push_back({"wing_l", "polet", wing(v, true), wingJoint(v, true), wingOrder});
-    parts.push_back({"wing_r", "polet", wing(v, false), wingJoint(v, false), wingOrder});
+    CharacterDef d;
+    d.name = nameOf(v);
+    d.parts = {{"polet", "", nullptr, {0, 0}, order}, {"body", "polet", body(v), {0, 0}, order}};
+    d.parts.push_back({"wing_l", "polet", wing(v, true), wingJoint(v, true), wingOrder});
+    d.parts.push_back({"wing_r", "polet", wing(v, false), wingJoint(v, false), wingOrder});
     if (v == Vid::Strekoza) {
-        parts.push_back({"wing_lh", "polet", wing(v, true, true), wingJoint(v, true, true), wingOrder});
-        parts.push_back({"wing_rh", "polet", wing(v, false, true), wingJoint(v, false, true), wingOrder});
+        d.parts.push_back({"wing_lh", "polet", wing(v, true, true), wingJoint(v, true, true), wingOrder});
+        d.parts.push_back({"wing_rh", "polet", wing(v, false, true), wingJoint(v, false, true), wingOrder});
     }
-    Object* bug = BuildCutout(s, nameOf(v), parts, home);
     float hit = std::max(size(v), 1.2f);
-    FindChildPath(*bug, "polet")->AddComponent<BoxCollider2D>()->size = {hit + 0.1f, hit};
-    bug->AddComponent<AudioSource>();
+    d.hit = {HitDef::Box, "polet", {hit + 0.1f, hit}};
 
-    auto* anim = bug->AddComponent<Animator>();
     const Vec2 folded = v == Vid::Strekoza ? Vec2{1, 0.45f} : Vec2{0.45f, 1};
     std::vector<AnimTrack> fly = flapping(wingsOf(v), length, folded);
     figureEight(fly, "polet", length, reach, float(int(v)) * 0.7f);
-    anim->addState("letaet", AnimClip{"letaet", length, AnimWrap::Loop, fly});
-    anim->addState("lovlyu", AnimClip{"lovlyu", 0.48f, AnimWrap::Loop, flapping(wingsOf(v), 0.48f, folded)});
-    return bug;
+    d.states = {{"letaet", AnimClip{"letaet", length, AnimWrap::Loop, fly}},
+                {"lovlyu", AnimClip{"lovlyu", 0.48f, AnimWrap::Loop, flapping(wingsOf(v), 0.48f, folded)}}};
+    return d;
 }
 
 void CatchInsect(Object& bug) {
@@ -135,24 +134,20 @@ AnimClip uletaetClip() {
 
 }  // namespace
 
-Object* addKomar(Scene& s, Vec3 home, int order) {
-    Object* komar = BuildCutout(s, "Komar",
-                                {{"body", "", komarBody(), {0, 0}, order},
-                                 {"wing", "", komarWing(), kKomarWing, order + 1, 20}},
-                                home);
-    komar->transform().setLocalScale({kKomarScale, kKomarScale, 1});
-    komar->AddComponent<BoxCollider2D>()->size = {1.2f / kKomarScale, 1.1f / kKomarScale};
-    komar->AddComponent<AudioSource>();
-    auto* anim = komar->AddComponent<Animator>();
-    for (const char* k : {"kruzhit1", "kruzhit2", "kruzhit3"}) anim->addState(k, kruzhitClip(k));
-    anim->addState("povorot1", povorotClip("povorot1"), "kruzhit2");
-    anim->addState("povorot2", povorotClip("povorot2"), "kruzhit3");
-    anim->addState("uletaet", uletaetClip(), "uletel");
-    anim->addState("uletel", AnimClip{"uletel", 1, AnimWrap::Loop, {OffsetTrack("", {{0, {14, 8}}})}});
-    anim->addTransition("povorot", "povorot1", "kruzhit1");
-    anim->addTransition("povorot", "povorot2", "kruzhit2");
-    anim->addTransition("povorot", "uletaet", "kruzhit3");
-    return komar;
+CharacterDef komar(int order) {
+    CharacterDef d;
+    d.name = "Komar";
+    d.height = 1 / kKomarScale;  // painted small: spawned 1 unit tall it has its size
+    d.parts = {{"body", "", komarBody(), {0, 0}, order}, {"wing", "", komarWing(), kKomarWing, order + 1, 20}};
+    d.hit = {HitDef::Box, "", {1.2f / kKomarScale, 1.1f / kKomarScale}};
+    for (const char* k : {"kruzhit1", "kruzhit2", "kruzhit3"}) d.states.push_back({k, kruzhitClip(k)});
+    d.states.push_back({"povorot1", povorotClip("povorot1"), "kruzhit2"});
+    d.states.push_back({"povorot2", povorotClip("povorot2"), "kruzhit3"});
+    d.states.push_back({"uletaet", uletaetClip(), "uletel"});
+    d.states.push_back({"uletel", AnimClip{"uletel", 1, AnimWrap::Loop, {OffsetTrack("", {{0, {14, 8}}})}}});
+    d.triggers = {{"povorot", "povorot1", "kruzhit1"}, {"povorot", "povorot2", "kruzhit2"}, {"povorot", "uletaet", "kruzhit3"}};
+    d.sounds = {{"Jjj", "komar"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::svinya;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 // Clips. Times in seconds; parts by path.
@@ -63,7 +63,7 @@ AnimClip danceClip() {
     }
     for (auto* keys : {&sway, &kickL, &kickR, &head}) keys->insert(keys->begin(), {0, 0});
     bounce.insert(bounce.begin(), {0, {0, 0}});
-    return {"dance", 3.2f, AnimWrap::Once,
+    AnimClip dance{"dance", 3.2f, AnimWrap::Once,
             {RotateTrack("body", sway),
              OffsetTrack("body", bounce),
              RotateTrack("body/leg_fl", kickL),
@@ -73,40 +73,30 @@ AnimClip danceClip() {
              OrderTrack("body/leg_fl", {{0, 3}, {0.8f, 1}, {2.4f, 3}}),
              SpriteTrack("body/head/eye", {{0, eyeShut()}, {3.1f, eyeOpen()}})},
             {{0, "NachatTanec"}, {0.8f, "ChangeSortOrder"}, {3.2f, "MojnoNajat"}}};
+    // The order track already puts the leg behind; the event is for a scene that wants to know.
+    dance.silent = {"ChangeSortOrder"};
+    return dance;
 }
 
 }  // namespace
 
-Object* addSvinya(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* pig = BuildCutout(s, "Svinya",
-                              {{"shadow", "", shadow(), {0.1f, 0.02f}, 0},
-                               {"body", "", body(), {0, 1.2f}, 2},
-                               {"leg_fr", "body", leg(true), {0.78f, -0.42f}, 1},
-                               {"leg_br", "body", leg(true), {-0.45f, -0.42f}, 1},
-                               {"leg_fl", "body", leg(false), {0.52f, -0.5f}, 3},
-                               {"leg_bl", "body", leg(false), {-0.7f, -0.5f}, 3},
-                               {"tail", "body", tail(), {-1.1f, 0.22f}, 1},
-                               {"head", "body", head(), {0.86f, 0.22f}, 4},
-                               {"ear", "body/head", ear(), {0.08f, 0.56f}, 5, -15},
-                               {"eye", "body/head", eyeOpen(), {0.36f, 0.36f}, 6}},
-                              position, parent);
-    float k = height / kHeight;
-    pig->transform().setLocalScale({k, k, 1});
-
-    Rect r = FigureBounds(*pig);
-    auto* hit = pig->AddComponent<BoxCollider2D>();
-    hit->size = {r.width, r.height};
-    hit->offset = {r.x + r.width / 2, r.y + r.height / 2};
-    pig->AddComponent<AudioSource>();
-
-    // The clips hold this engine's pictures, so they are made with the pig.
-    auto* anim = pig->AddComponent<Animator>();
-    anim->addState("idle", idleClip());
-    anim->addState("on", hopClip(), "idle");
-    anim->addState("dance", danceClip(), "idle");
-    anim->addTransition("on", "on", "idle");
-    anim->addTransition("yee", "dance");
-    return pig;
+CharacterDef svinya() {
+    CharacterDef d;
+    d.name = "Svinya";
+    d.height = kHeight;
+    d.parts = {{"shadow", "", shadow(), {0.1f, 0.02f}, 0},
+               {"body", "", body(), {0, 1.2f}, 2},
+               {"leg_fr", "body", leg(true), {0.78f, -0.42f}, 1},
+               {"leg_br", "body", leg(true), {-0.45f, -0.42f}, 1},
+               {"leg_fl", "body", leg(false), {0.52f, -0.5f}, 3},
+               {"leg_bl", "body", leg(false), {-0.7f, -0.5f}, 3},
+               {"tail", "body", tail(), {-1.1f, 0.22f}, 1},
+               {"head", "body", head(), {0.86f, 0.22f}, 4},
+               {"ear", "body/head", ear(), {0.08f, 0.56f}, 5, -15},
+               {"eye", "body/head", eyeOpen(), {0.36f, 0.36f}, 6}};
+    d.states = {{"idle", idleClip()}, {"on", hopClip(), "idle"}, {"dance", danceClip(), "idle"}};
+    d.triggers = {{"on", "on", "idle"}, {"yee", "dance"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

@@ -5,12 +5,12 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/cutout.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::mysh;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 // Sniffs, twitches its ears, swings its tail and blinks.
@@ -39,27 +39,26 @@ std::vector<AnimTrack> flying(float length) {
 
 }  // namespace
 
-Object* addMysh(Scene& s, Vec3 position, float phase, bool facingLeft, Transform* parent) {
-    Object* mouse = BuildCutout(s, "Mysh",
-                                {{"shadow", "", shadow(), {0, 0.02f}, 5},
-                                 {"telo", "", nullptr, {0, 0}, 5, 0, {facingLeft ? -1.f : 1.f, 1}},
-                                 {"tail", "telo", tail(), {-0.45f, 0.2f}, 5},
-                                 {"foot_b", "telo", foot(), {-0.25f, 0.12f}, 6},
-                                 {"foot_f", "telo", foot(), {0.2f, 0.12f}, 6},
-                                 {"body", "telo", body(), {0, 0.05f}, 7},
-                                 {"head", "telo/body", head(), {0.34f, 0.36f}, 9},
-                                 {"ear_far", "telo/body/head", ear(), {-0.04f, 0.2f}, 8, 15},
-                                 {"ear", "telo/body/head", ear(), {0.07f, 0.21f}, 10},
-                                 {"lid", "telo/body/head", lid(false), {0.2f, 0.1f}, 11}},
-                                position, parent);
-    mouse->AddComponent<AudioSource>();
-    auto* anim = mouse->AddComponent<Animator>();
-    anim->addState("idle", idleClip());
-    anim->addState("pisk", AnimClip{"pisk", 0.6f, AnimWrap::Once, flying(0.6f), {{0.02f, "Pi"}}}, "letit");
-    anim->addState("letit", AnimClip{"letit", 0.6f, AnimWrap::Loop, flying(0.6f)});
-    anim->addTransition("letit", "pisk");
-    anim->advance(phase);
-    return mouse;
+CharacterDef mysh(bool facingLeft) {
+    CharacterDef d;
+    d.name = "Mysh";
+    d.parts = {{"shadow", "", shadow(), {0, 0.02f}, 5},
+               {"telo", "", nullptr, {0, 0}, 5, 0, {facingLeft ? -1.f : 1.f, 1}},
+               {"tail", "telo", tail(), {-0.45f, 0.2f}, 5},
+               {"foot_b", "telo", foot(), {-0.25f, 0.12f}, 6},
+               {"foot_f", "telo", foot(), {0.2f, 0.12f}, 6},
+               {"body", "telo", body(), {0, 0.05f}, 7},
+               {"head", "telo/body", head(), {0.34f, 0.36f}, 9},
+               {"ear_far", "telo/body/head", ear(), {-0.04f, 0.2f}, 8, 15},
+               {"ear", "telo/body/head", ear(), {0.07f, 0.21f}, 10},
+               {"lid", "telo/body/head", lid(false), {0.2f, 0.1f}, 11}};
+    d.states = {{"idle", idleClip()},
+                {"pisk", AnimClip{"pisk", 0.6f, AnimWrap::Once, flying(0.6f), {{0.02f, "Pi"}}}, "letit"},
+                {"letit", AnimClip{"letit", 0.6f, AnimWrap::Loop, flying(0.6f)}}};
+    d.triggers = {{"letit", "pisk"}};
+    d.sounds = {{"Pi", "pisk"}};
+    d.hit.kind = HitDef::None;
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/zveri.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::babochka;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 // Wings beating: the width of each wing goes to `closed` and back `beats` times over `length`.
@@ -56,23 +56,17 @@ AnimClip posadka() {
 
 }  // namespace
 
-Object* addBabochka(Scene& s, Vec3 position, float flight, float width) {
-    Object* b = BuildCutout(s, "Babochka",
-                            {{"wing_l", "", wing(true), {-0.03f, 0.05f}, 11},
-                             {"wing_r", "", wing(false), {0.03f, 0.05f}, 11},
-                             {"body", "", body(), {0, 0}, 12}},
-                            position);
-    float k = width / kWidth;
-    b->transform().setLocalScale({k, k, 1});
-    b->AddComponent<BoxCollider2D>()->size = {1.6f, 1.4f};
-    b->AddComponent<AudioSource>();
-    auto* anim = b->AddComponent<Animator>();
-    anim->addState("sidit", sidit());
-    anim->addState("polet", polet(flight));
-    anim->addState("posadka", posadka(), "sidit");
-    anim->addTransition("on", "polet", "sidit");
-    anim->addTransition("off", "posadka", "polet");
-    return b;
+CharacterDef babochka(float flight) {
+    CharacterDef d;
+    d.name = "Babochka";
+    d.height = kWidth;
+    d.parts = {{"wing_l", "", wing(true), {-0.03f, 0.05f}, 11},
+               {"wing_r", "", wing(false), {0.03f, 0.05f}, 11},
+               {"body", "", body(), {0, 0}, 12}};
+    d.hit = {HitDef::Box, "", {1.6f, 1.4f}};
+    d.states = {{"sidit", sidit()}, {"polet", polet(flight)}, {"posadka", posadka(), "sidit"}};
+    d.triggers = {{"on", "polet", "sidit"}, {"off", "posadka", "polet"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast

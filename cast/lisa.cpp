@@ -4,12 +4,12 @@
 #include "platform/audio.h"
 #include "platform/cutout.h"
 #include "platform/physics.h"
-#include "scenes/characters.h"
+#include "cast/cast.h"
 
 using namespace eng;
 using namespace art::lisa;
 
-namespace scenes {
+namespace cast {
 namespace {
 
 const Vec2 kVishla{-1.6f, -0.35f};  // where it sits once it has come out of the bushes
@@ -83,35 +83,28 @@ AnimClip onGrustClip() {
 
 }  // namespace
 
-Object* addLisa(Scene& s, Vec3 position, float height, Transform* parent) {
-    Object* fox = BuildCutout(s, "Lisa",
-                              {{"telo", "", nullptr, {0, 0}, 10},
-                               {"tail", "telo", tail(), {0.4f, 0.25f}, 10},
-                               {"body", "telo", body(), {0, 0}, 11},
-                               {"paw", "telo/body", paw(), {-0.28f, 0.6f}, 12},
-                               {"head", "telo/body", head(), {-0.12f, 1.15f}, 14},
-                               {"ear_far", "telo/body/head", ear(true), {-0.02f, 0.66f}, 13, 10},
-                               {"ear", "telo/body/head", ear(false), {0.2f, 0.64f}, 15, -8},
-                               {"lid", "telo/body/head", lid(false), {-0.18f, 0.48f}, 16},
-                               {"mouth", "telo/body/head", mouth(false), {-0.52f, 0.16f}, 16}},
-                              position, parent);
-    float k = height / kHeight;
-    fox->transform().setLocalScale({k, k, 1});
+CharacterDef lisa() {
+    CharacterDef d;
+    d.name = "Lisa";
+    d.height = kHeight;
+    d.parts = {{"telo", "", nullptr, {0, 0}, 10},
+               {"tail", "telo", tail(), {0.4f, 0.25f}, 10},
+               {"body", "telo", body(), {0, 0}, 11},
+               {"paw", "telo/body", paw(), {-0.28f, 0.6f}, 12},
+               {"head", "telo/body", head(), {-0.12f, 1.15f}, 14},
+               {"ear_far", "telo/body/head", ear(true), {-0.02f, 0.66f}, 13, 10},
+               {"ear", "telo/body/head", ear(false), {0.2f, 0.64f}, 15, -8},
+               {"lid", "telo/body/head", lid(false), {-0.18f, 0.48f}, 16},
+               {"mouth", "telo/body/head", mouth(false), {-0.52f, 0.16f}, 16}};
     // Tapped where its head shows, over the bushes or out of them.
-    auto* hit = FindChildPath(*fox, "telo/body/head")->AddComponent<BoxCollider2D>();
-    hit->size = {1.5f, 1.5f};
-    hit->offset = {-0.15f, 0.45f};
-    fox->AddComponent<AudioSource>();
-    auto* anim = fox->AddComponent<Animator>();
-    anim->addState("idle", idleClip());
-    anim->addState("on", onClip(), "idle");
-    anim->addState("jal", jalClip(), "grustit");
-    anim->addState("grustit", grustitClip());
-    anim->addState("on_grust", onGrustClip(), "grustit");
-    anim->addTransition("on", "on", "idle");
-    anim->addTransition("on", "on_grust", "grustit");
-    anim->addTransition("jal", "jal");
-    return fox;
+    d.hit = {HitDef::Box, "telo/body/head", {1.5f, 1.5f}, {-0.15f, 0.45f}};
+    d.states = {{"idle", idleClip()},
+                {"on", onClip(), "idle"},
+                {"jal", jalClip(), "grustit"},
+                {"grustit", grustitClip()},
+                {"on_grust", onGrustClip(), "grustit"}};
+    d.triggers = {{"on", "on", "idle"}, {"on", "on_grust", "grustit"}, {"jal", "jal"}};
+    return d;
 }
 
-}  // namespace scenes
+}  // namespace cast
