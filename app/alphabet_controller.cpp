@@ -17,7 +17,12 @@ void AlphabetController::PlayPop() {
 }
 
 void AlphabetController::NajaliSkacahat() {
-    engine().OpenURL(storeLink.empty() ? std::string(app::kAlphabetWebLink) : storeLink);
-    engine().settings().SetInt("skachali_alphabet", 1);
-    engine().LoadScene("glavnaya");
+    if (!vorota) return;
+    std::string link = storeLink.empty() ? std::string(app::kAlphabetWebLink) : storeLink;
+    vorota->Open([link] {
+        Engine& e = Engine::current();
+        e.OpenURL(link);
+        e.settings().SetInt("skachali_alphabet", 1);
+        e.LoadScene("glavnaya");
+    });
 }

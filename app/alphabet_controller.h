@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "kit/grown_up_gate.h"
 #include "platform/object.h"
+#include "platform/ref.h"
 
 class AlphabetController : public eng::Component {
 public:
@@ -16,13 +18,14 @@ public:
     eng::AudioSource* aus = nullptr;  // its clip is the pop; set in the scene
     float startPitch = kStartPitch;   // the pitch of the next pop
     std::string storeLink;            // the companion game's page; empty: the build's link
+    eng::Ref<GrownUpGate> vorota;     // the download button goes through it; set in the scene
 
     AlphabetController();
 
     // A letter pops (the scene's animation sends "PlayPop"): the pop at startPitch, played from
     // its start, and the next one a step higher, with no upper limit.
     void PlayPop();
-    // The download button: the store page, "skachali_alphabet" = 1, and the menu at once
-    // (a plain load; Glavnaya::izZadaniya stays as it is).
+    // The download button: the grown-ups' gate; answered, the store page, "skachali_alphabet"
+    // = 1, and the menu at once (a plain load; Glavnaya::izZadaniya stays as it is).
     void NajaliSkacahat();
 };

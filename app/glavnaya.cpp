@@ -12,11 +12,17 @@ using namespace eng;
 bool Glavnaya::izZadaniya = false;
 
 void Glavnaya::Awake() {
+    opened_ = engine().time();
     if (izZadaniya && camTransform) camTransform->setPosition(kUpperStop);
 }
 
 void Glavnaya::Update() {
     if (!engine().input().GetKeyDown(Key::Back)) return;
+    if (engine().time() - opened_ < kExitGrace) return;
+    if (vorota && vorota->isOpen()) {
+        vorota->Close();
+        return;
+    }
     if (ujeNajaliVixod) {
         engine().Quit();
         return;
@@ -55,12 +61,10 @@ std::string Glavnaya::webLink() const { return storeWebLink.empty() ? std::strin
 void Glavnaya::NajaliOcenit() {
     const OcenitTexts& t = ocenitTexts(engine().localization().currentLanguage());
     Ref<Glavnaya> self = this;
-    std::string link = webLink();
     AndroidDialogs::ShowAlertDialog(
         t.title, t.message, t.positive, t.negative,
-        engine().handOver([self, link] {
+        engine().handOver([self] {
             if (self) self->NajaliOcenitAndroid();
-            else OcenitIgru(link);
         }),
         engine().handOver([self] {
             if (self) self->NajaliPozje();
@@ -68,7 +72,11 @@ void Glavnaya::NajaliOcenit() {
         true);
 }
 
-void Glavnaya::NajaliOcenitAndroid() { OcenitIgru(webLink()); }
+void Glavnaya::NajaliOcenitAndroid() {
+    if (!vorota) return;
+    std::string link = webLink();
+    vorota->Open([link] { OcenitIgru(link); });
+}
 
 void Glavnaya::OcenitIgru(const std::string& link) {
     eng::engine().OpenURL(link);

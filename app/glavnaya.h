@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kit/grown_up_gate.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/tween.h"
@@ -18,11 +19,16 @@ public:
     eng::Ease ease = eng::Ease::InOutSine;
     eng::Ref<eng::Object> fade;
     bool ujeNajaliVixod = false;
+    // The back key opens the exit window only once the menu has been up this long: Back
+    // mashed in a game lands in the menu and stays there.
+    static constexpr float kExitGrace = 0.5f;
     // Back from the tasks: the menu opens on its upper stop. Lives for the process.
     static bool izZadaniya;
 
     // This game's store page by its web link; empty: the build's (app/store_links.h).
     std::string storeWebLink;
+    // The grown-ups' gate "Rate now" goes through; none: the link is never followed.
+    eng::Ref<GrownUpGate> vorota;
 
     void Awake() override;
     void Update() override;
@@ -35,17 +41,19 @@ public:
     // (ocenitTexts, app/okoshko_ocenit.h).
     // Its buttons' actions start on the device's UI thread and are handed to the main thread.
     void NajaliOcenit();
-    // "Rate now": opens the store page by its web link and stores "ujeOcenili" = 1.
+    // "Rate now": the grown-ups' gate; answered, it opens the store page by its web link and
+    // stores "ujeOcenili" = 1. Nothing when the menu is gone by the time the button's action
+    // reaches the main thread.
     void NajaliOcenitAndroid();
     // "Later": nothing.
     void NajaliPozje() {}
 
-    // Rating as "Rate now" does it, with the link given; also when the menu is gone by the
-    // time the button's action reaches the main thread.
+    // Rating as "Rate now" does it past the gate, with the link given.
     static void OcenitIgru(const std::string& webLink);
 
 private:
     eng::Routine ProveritVixod();
     std::string webLink() const;
     eng::Tween scroll_;
+    double opened_ = 0;
 };

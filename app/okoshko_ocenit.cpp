@@ -40,5 +40,9 @@ void DialogRateWindow::Show(std::function<void()> rate, std::function<void()> la
 void DialogRateWindow::answer(bool rate) {
     if (!shown_) return;
     shown_ = false;
-    if (auto fn = rate ? rate_ : later_) fn();
+    if (!rate) {
+        if (later_) later_();
+        return;
+    }
+    if (vorota && rate_) vorota->Open(rate_);
 }

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "kit/grown_up_gate.h"
 #include "platform/object.h"
+#include "platform/ref.h"
 
 class RateWindow {
 public:
@@ -29,9 +31,13 @@ const OcenitTexts& ocenitTexts(const std::string& language);
 
 // The rate window as a device dialog (platform/dialogs.h), cancelable, with the prompt's texts
 // in the current language. Its buttons start on the device's UI thread; what they do reaches
-// the scene on the main thread, and nothing once the window's object is gone.
+// the scene on the main thread, and nothing once the window's object is gone. Its rate button
+// goes through the grown-ups' gate: `rate` runs only once the gate is answered (never without
+// a gate).
 class DialogRateWindow : public eng::Component, public RateWindow {
 public:
+    eng::Ref<GrownUpGate> vorota;  // set by the scene
+
     void Show(std::function<void()> rate, std::function<void()> later) override;
     bool shown() const override { return shown_; }
 

@@ -20,6 +20,20 @@ const SceneInfo* FindScene(const std::string& name) {
     return nullptr;
 }
 
+std::vector<const SceneInfo*> NumberScenes() {
+    std::vector<const SceneInfo*> out;
+    for (const SceneInfo& s : table())
+        if (s.menu == MenuPlace::Numbers) out.push_back(&s);
+    return out;
+}
+
+std::string NextNumberScene(const std::string& name) {
+    std::vector<const SceneInfo*> rows = NumberScenes();
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i]->name == name) return rows[i + 1]->name;
+    return "";
+}
+
 void RegisterScenes(eng::Engine& engine) {
     for (const SceneInfo& s : table()) {
         if (!s.build) continue;

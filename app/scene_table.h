@@ -38,6 +38,11 @@ void SetSceneTable(std::vector<SceneInfo> table);
 const std::vector<SceneInfo>& SceneTable();
 // The row of a scene, or null for a name the game does not know.
 const SceneInfo* FindScene(const std::string& name);
+// The number scenes (rows with MenuPlace::Numbers) in the order of the table: the menu's
+// plates, and each scene's next arrow to the one after it.
+std::vector<const SceneInfo*> NumberScenes();
+// The number scene after `name`; "" after the last one, or for a name that is none.
+std::string NextNumberScene(const std::string& name);
 // Puts every scene of the table into the engine's catalogue.
 void RegisterScenes(eng::Engine& engine);
 

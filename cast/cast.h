@@ -149,9 +149,10 @@ CharacterDef ej();
 // and on it "leg_l", "leg_r", "arm_l", "arm_r" (the far ones behind), "head", and on the head
 // "eyes". Animator states: "idle" (looping), "dush" (it looks up, the water comes,
 // "VklyuchitDush"; it scrubs its head; "OtklyuchitDush"; it shakes the water off;
-// "MojnoNajat" at its end) and "ura" (two leaps with its paws up, "Ura" as it starts, with
-// its cheer), each once, then idle, entered from "idle" by the trigger of its name. It
-// carries an audio source and a collider of its outline.
+// "MojnoNajat" at its end; from "idle") and "ura" (two leaps with its paws up: "OtklyuchitDush"
+// and "Ura" with its cheer as it starts, "MojnoNajat" at its end; from any state, so it cuts a
+// shower short), each once, then idle. It carries an audio source and a collider of its
+// outline.
 CharacterDef enot();
 
 // Three small birds in a row on a branch, facing left, the first where it is spawned and
@@ -170,9 +171,9 @@ CharacterDef pchela(float width = 1.3f);
 // The bear, standing up and facing left, 3.6 units tall. Parts: "shadow", "body" and on it
 // "leg_l", "leg_r", "arm_l", "arm_r" (the far ones behind), "head", and on the head "eyes".
 // Animator states: "idle" (looping), "on" (it rubs its tummy, eyes shut, "MojnoNajat" at its
-// end) and "ura" (two leaps with its paws up, "Ura" as it starts, with its cheer), each once,
-// then idle, entered from "idle" by the trigger of its name. It carries an audio source and a
-// collider of its outline.
+// end; from "idle") and "ura" (two leaps with its paws up, "Ura" with its cheer as it starts,
+// "MojnoNajat" at its end; from any state, so it cuts a tap's reaction short), each once, then
+// idle. It carries an audio source and a collider of its outline.
 CharacterDef medved();
 
 // ---- the menu's animals (their own drawings, art/glavnaya_zveri) ----
@@ -189,9 +190,9 @@ CharacterDef menuSova();
 // The hedgehog, facing right, 1.05 units tall: "on" (it sniffs, "Fyr" with a sniff, curls up
 // and rolls over, then looks out again; "MojnoNajat").
 CharacterDef menuEj();
-// The goat sitting with a cabbage, 2.25 units tall: "on" (it lifts the cabbage to its mouth,
-// "AnimaciaKoza1", chews, brings it down, "AnimaciaKoza2", bleats, "Meee", and may be tapped
-// again, "AnimaciaKoza3").
+// The goat sitting with a cabbage, 2.25 units tall: "on" (it bleats at once with a hop,
+// "Meee", lifts the cabbage to its mouth, "AnimaciaKoza1", chews, brings it down,
+// "AnimaciaKoza2", and may be tapped again 1.5 s after the tap, "AnimaciaKoza3").
 CharacterDef menuKoza();
 // The fox sitting, facing left, 1.58 units tall; the trigger "grusha": a bonk, a yelp, it
 // ducks with its eyes shut, then looks up wagging its tail. A circle over its head catches

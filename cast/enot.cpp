@@ -68,7 +68,7 @@ AnimClip ura() {
              ScaleTrack("shadow", {{0, 1}, {0.4f, 0.7f, Ease::OutQuad}, {0.7f, 1, Ease::InQuad}, {1.2f, 0.7f, Ease::OutQuad},
                                    {1.5f, 1, Ease::InQuad}}),
              SpriteTrack("body/head/eyes", {{0, eyesShut()}, {1.6f, eyesOpen()}})},
-            {{0.1f, "Ura"}}};
+            {{0, "OtklyuchitDush"}, {0.1f, "Ura"}, {1.8f, "MojnoNajat"}}};
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ CharacterDef enot() {
                {"head", "body", head(), {0.08f, 1.25f}, 6},
                {"eyes", "body/head", eyesOpen(), {-0.02f, 0.6f}, 7}};
     d.states = {{"idle", idle()}, {"dush", dush(), "idle"}, {"ura", ura(), "idle"}};
-    d.triggers = {{"dush", "dush", "idle"}, {"ura", "ura", "idle"}};
+    d.triggers = {{"dush", "dush", "idle"}, {"ura", "ura"}};  // the cheer cuts a shower short
     d.sounds = {{"Ura", "enot_ura"}};
     return d;
 }

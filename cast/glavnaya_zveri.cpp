@@ -72,15 +72,15 @@ AnimClip ejClip() {
 
 AnimClip kozaClip() {
     using namespace zveri::koza;
-    return {"on", 2.1f, AnimWrap::Once,
-            {RotateTrack("body/lruka", {{0, 35}, {0.45f, 150, Ease::OutQuad}, {1.25f, 150}, {1.65f, 35, Ease::InOutSine}}),
-             RotateTrack("body/lruka/kapusta", {{0, -35}, {0.45f, -150, Ease::OutQuad}, {1.25f, -150}, {1.65f, -35, Ease::InOutSine}}),
-             RotateTrack("body/head", {{0, 0}, {0.45f, 8, Ease::OutQuad}, {0.6f, -4, Ease::InOutSine}, {0.75f, 8, Ease::InOutSine},
-                                       {0.9f, -4, Ease::InOutSine}, {1.05f, 8, Ease::InOutSine}, {1.25f, 0, Ease::InOutSine},
-                                       {1.45f, 14, Ease::OutQuad}, {1.9f, 0, Ease::InOutSine}}),
-             SpriteTrack("body/head/lid", {{0, blank()}, {0.5f, lid()}, {1.2f, blank()}}),
-             OffsetTrack("body", {{1.35f, {0, 0}}, {1.5f, {0, 0.08f}, Ease::OutQuad}, {1.7f, {0, 0}, Ease::InQuad}})},
-            {{0.3f, "AnimaciaKoza1"}, {1.35f, "AnimaciaKoza2"}, {1.4f, "Meee"}, {2.1f, "AnimaciaKoza3"}}};
+    // It bleats with a little hop and a toss of the head at once, then shows its cabbage.
+    return {"on", 1.5f, AnimWrap::Once,
+            {RotateTrack("body/lruka", {{0.1f, 35}, {0.45f, 150, Ease::OutQuad}, {1.0f, 150}, {1.35f, 35, Ease::InOutSine}}),
+             RotateTrack("body/lruka/kapusta", {{0.1f, -35}, {0.45f, -150, Ease::OutQuad}, {1.0f, -150}, {1.35f, -35, Ease::InOutSine}}),
+             RotateTrack("body/head", {{0, 0}, {0.12f, 14, Ease::OutQuad}, {0.4f, 0, Ease::InOutSine}, {0.55f, 8, Ease::InOutSine},
+                                       {0.7f, -4, Ease::InOutSine}, {0.85f, 8, Ease::InOutSine}, {1.05f, 0, Ease::InOutSine}}),
+             SpriteTrack("body/head/lid", {{0, blank()}, {0.5f, lid()}, {1.0f, blank()}}),
+             OffsetTrack("body", {{0, {0, 0}}, {0.12f, {0, 0.08f}, Ease::OutQuad}, {0.3f, {0, 0}, Ease::InQuad}})},
+            {{0.02f, "Meee"}, {0.1f, "AnimaciaKoza1"}, {1.1f, "AnimaciaKoza2"}, {1.5f, "AnimaciaKoza3"}}};
 }
 
 // ---- the sparrow ----

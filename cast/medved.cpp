@@ -56,7 +56,7 @@ AnimClip ura() {
              ScaleTrack("shadow", {{0, 1}, {0.45f, 0.75f, Ease::OutQuad}, {0.8f, 1, Ease::InQuad}, {1.35f, 0.75f, Ease::OutQuad},
                                    {1.7f, 1, Ease::InQuad}}),
              SpriteTrack("body/head/eyes", {{0, eyesShut()}, {1.8f, eyesOpen()}})},
-            {{0.1f, "Ura"}}};
+            {{0.1f, "Ura"}, {2.0f, "MojnoNajat"}}};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ CharacterDef medved() {
                {"head", "body", head(), {0, 1.65f}, 7},
                {"eyes", "body/head", eyesOpen(), {-0.08f, 0.85f}, 8}};
     d.states = {{"idle", idle()}, {"on", on(), "idle"}, {"ura", ura(), "idle"}};
-    d.triggers = {{"on", "on", "idle"}, {"ura", "ura", "idle"}};
+    d.triggers = {{"on", "on", "idle"}, {"ura", "ura"}};  // the cheer cuts a reaction short
     d.sounds = {{"Ura", "medved_ura"}};
     return d;
 }

@@ -1,5 +1,6 @@
 #include "kit/draggable.h"
 
+#include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 
@@ -66,6 +67,7 @@ void DragPiece::Start() {
 
 void DragPiece::OnBeginDrag(const PointerEvent& e) {
     if (droped) return;
+    stopWiggle();
     landNow();
     raiseOrder();
     follow(transform(), e, grabPoint());
@@ -81,6 +83,31 @@ void DragPiece::OnEndDrag(const PointerEvent&) {
     if (aus) aus->Play();
     const bool local = homeOnParent_ || home_ == DragHome::LocalWhenCreated;
     vozvrat_ = flyHome(transform(), homeOnParent_ ? onParent_ : startPos, local, [this] { VernutSortOrder(); });
+}
+
+void DragPiece::OnPointerClick(const PointerEvent&) {
+    if (vozvrat_.active() || wiggle_.active()) return;
+    wiggleFrom_ = transform().localEulerAngles();
+    Vec3 left = wiggleFrom_, right = wiggleFrom_;
+    left.z += kWiggleAngle;
+    right.z -= kWiggleAngle;
+    // Left, right, and back: a quick shake about its own origin.
+    const float leg = kWiggle / 3;
+    wiggle_ = DOLocalRotate(transform(), left, leg / 2).SetEase(Ease::OutQuad).OnComplete([this, right, leg] {
+        wiggle_ = DOLocalRotate(transform(), right, leg).SetEase(Ease::InOutSine).OnComplete([this, leg] {
+            wiggle_ = DOLocalRotate(transform(), wiggleFrom_, leg * 1.5f).SetEase(Ease::OutBack);
+        });
+    });
+    if (ClipPtr pop = engine().assets().sound("pop")) {
+        if (!aus) aus = object().AddComponent<AudioSource>();
+        aus->PlayOneShot(pop, 0.35f);
+    }
+}
+
+void DragPiece::stopWiggle() {
+    if (!wiggle_.active()) return;
+    wiggle_.Kill();
+    transform().setLocalEulerAngles(wiggleFrom_);
 }
 
 void DragPiece::landNow() {

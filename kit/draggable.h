@@ -46,8 +46,10 @@ enum class DragHome {
 };
 
 // What every piece shares: it follows the finger while dragged, plays its own sound and flies
-// back home when released where nothing takes it, and ignores every drag once dropped. How its
-// drawing order rises and falls is its scheme's (the two bases below).
+// back home when released where nothing takes it, and ignores every drag once dropped. A plain
+// tap (no drag) gives a small wiggle and a soft pop, so a child who taps before learning to
+// drag sees that it is alive. How its drawing order rises and falls is its scheme's (the two
+// bases below).
 class DragPiece : public eng::Component {
 public:
     bool droped = false;
@@ -60,6 +62,9 @@ public:
     void OnBeginDrag(const eng::PointerEvent& e) override;
     void OnDrag(const eng::PointerEvent& e) override;
     void OnEndDrag(const eng::PointerEvent& e) override;
+    void OnPointerClick(const eng::PointerEvent& e) override;
+    static constexpr float kWiggle = 0.35f;     // seconds of the tap's wiggle
+    static constexpr float kWiggleAngle = 9;    // degrees either way
     // Restores the resting drawing order; called when the return flight has arrived.
     virtual void VernutSortOrder() = 0;
     // Its home is `local` on its parent: the return flight runs in the parent's space, so a
@@ -70,7 +75,7 @@ public:
     }
 
 protected:
-    explicit DragPiece(DragHome home) : home_(home) { answerPointer(eng::kAllDrag); }
+    explicit DragPiece(DragHome home) : home_(home) { answerPointer(eng::kAllDrag | eng::kPointerClick); }
     virtual void raiseOrder() = 0;  // as a drag begins
     // The point put under the finger, from the piece's origin.
     virtual eng::Vec2 grabPoint() const { return {}; }
@@ -80,8 +85,11 @@ protected:
     void putHome();  // at startPos, as local or world position as it is kept
 
 private:
+    void stopWiggle();  // back to the angle it had before the wiggle
     DragHome home_;
     eng::Tween vozvrat_;
+    eng::Tween wiggle_;
+    eng::Vec3 wiggleFrom_;
     eng::Vec2 onParent_;
     bool homeOnParent_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/game_kit.h"
+#include "kit/number_colours.h"
 
 using namespace eng;
 
@@ -22,6 +23,10 @@ void NumberBadge::LateUpdate() {
     if (disc) {
         Color c = ForNumber(massivCvetov, n, Color::white());
         disc->color = show ? c : Color{c.r, c.g, c.b, 0};
+        if (digits) {
+            digits->color = InkOn(c);
+            digits->outlineColor = InkOutlineOn(c);
+        }
     }
     if (digits) digits->text = show ? std::to_string(n) : "";
 }

@@ -9,7 +9,7 @@
 #include "platform/render.h"
 
 // A number badge on a piece: a disc tinted with the number's colour, the number's digits on
-// it, a ring behind. It reads its number every frame, so it shows whatever the game last gave
+// it in the ink that reads there (kit/number_colours.h), a ring behind. It reads its number every frame, so it shows whatever the game last gave
 // the piece; a number of 0 or less hides the disc and the digits. With `over` set, the badge
 // is drawn just above that renderer whatever order the piece takes (while dragged, at rest).
 class NumberBadge : public eng::Component {

@@ -84,4 +84,5 @@ void Vosem_Enot::VklyuchitDush() {
 
 void Vosem_Enot::OtklyuchitDush() {
     if (dush) dush->Stop();
+    if (aus) aus->Stop();
 }

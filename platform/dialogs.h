@@ -32,9 +32,15 @@ struct AlertDialog {
     std::string title, message;  // "\n" breaks a line
     std::string positiveButtonText, negativeButtonText;
     std::function<void()> positiveButtonAction, negativeButtonAction;  // run on the UI thread
-    // Dismissed without a button: the back key, or a tap outside the dialog.
+    // Dismissed without a button: the back key (and a tap outside, with canceledOnTouchOutside).
     bool cancelable = true;
     std::function<void()> cancelAction;  // run on the UI thread when dismissed so
+    // A tap outside the box dismisses a cancelable dialog (the phone's setCanceledOnTouchOutside).
+    // Off: a child's stray tap beside the dialog must not answer it.
+    bool canceledOnTouchOutside = false;
+    // Taps in the dialog's first seconds are ignored: the second tap of a double tap on what
+    // opened it is not an answer.
+    float ignoreTapsFor = 0.5f;
 };
 
 class DeviceDialogs {

@@ -230,6 +230,7 @@ struct StandInDialogs::State {
     struct Open {
         AlertDialog dialog;
         ButtonListener positive, negative;
+        double shownAt = 0;  // the engine's clock when it was asked for
     };
     std::vector<StandInDialogs::Toast> toasts;
     double toastsFree = -std::numeric_limits<double>::infinity();  // when the last toast ends
@@ -300,10 +301,11 @@ void StandInDialogs::ShowToast(const std::string& message, bool lenght_long) {
 
 void StandInDialogs::ShowAlertDialog(AlertDialog dialog) {
     auto d = std::make_shared<AlertDialog>(std::move(dialog));
-    ui_->post([this, d] {
+    double now = now_.load();
+    ui_->post([this, d, now] {
         // Built here, as the phone builds its dialog on its UI thread.
         auto open = std::make_unique<State::Open>(State::Open{*d, ButtonListener(d->positiveButtonAction),
-                                                              ButtonListener(d->negativeButtonAction)});
+                                                              ButtonListener(d->negativeButtonAction), now});
         state_->dialogs.push_back(std::move(open));
         state_->pressed = State::Part::None;
         publish();
@@ -325,12 +327,14 @@ void StandInDialogs::pointer(const Input::Ev& ev, const Screen& screen) {
     Vec2 view{10.f * float(std::max(1, screen.width)) / float(std::max(1, screen.height)), 10.f};
     Vec2 at = dialog_layout::toView(ev.pos, screen.width, screen.height);
     Input::Ev::Kind kind = ev.kind;
-    ui_->post([this, kind, at, view] {
+    double now = now_.load();
+    ui_->post([this, kind, at, view, now] {
         State& st = *state_;
         if (st.dialogs.empty()) return;
         State::Part part = st.partAt(at, view);
         if (kind == Input::Ev::Down) {
-            st.pressed = part;
+            const State::Open& top = *st.dialogs.back();
+            st.pressed = now - top.shownAt < double(top.dialog.ignoreTapsFor) ? State::Part::None : part;
             return;
         }
         State::Part pressed = st.pressed;
@@ -338,7 +342,8 @@ void StandInDialogs::pointer(const Input::Ev& ev, const Screen& screen) {
         if (kind == Input::Ev::Cancel || pressed != part) return;
         if (part == State::Part::Positive || part == State::Part::Negative) {
             st.close(part);
-        } else if (part == State::Part::Outside && st.dialogs.back()->dialog.cancelable) {
+        } else if (part == State::Part::Outside && st.dialogs.back()->dialog.cancelable &&
+                   st.dialogs.back()->dialog.canceledOnTouchOutside) {
             st.close(State::Part::Outside);
         } else {
             return;

@@ -13,8 +13,10 @@
 // out by itself (2 s short, 3.5 s long; one asked for while another shows waits its turn); the
 // dialog, a white rounded box over a dimmed game, its title, its message with its line breaks,
 // and its two buttons at the bottom right, the positive one last. A tap on a button (pressed
-// and lifted on it) closes the dialog and runs the action; the back key or a tap outside the
-// box dismisses a cancelable one. A dialog shown over another takes the input until it closes.
+// and lifted on it) closes the dialog and runs the action; the back key (and a tap outside the
+// box, when the dialog asks for it) dismisses a cancelable one. A press in the dialog's first
+// ignoreTapsFor seconds does nothing. A dialog shown over another takes the input until it
+// closes.
 #pragma once
 
 #include <atomic>

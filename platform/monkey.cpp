@@ -239,7 +239,8 @@ void Monkey::pressing(Engine& e, Vec2 screen, double until) {
 }
 
 bool Monkey::answers(Engine& e, Vec2 screen, unsigned events) {
-    return handlerOf(e.pickObject(screen), events) != nullptr;
+    // A device dialog takes every press while it is up: none reaches the game.
+    return !e.dialogs().modal() && handlerOf(e.pickObject(screen), events) != nullptr;
 }
 
 // ---- gestures ----

@@ -45,7 +45,7 @@ public:
         Act act = Act::Rest;
         double t = 0;
         std::string scene;
-        bool onHandler = false;  // it pressed something that answers that press
+        bool onHandler = false;  // it pressed something of the game that answers that press (never under a device dialog)
     };
 
     struct Counts {

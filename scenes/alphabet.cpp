@@ -82,7 +82,7 @@ public:
 
 void buildAlphabet(Scene& s) {
     Engine& e = s.engine();
-    addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
+    Object* cam = addCamera(s, {0, 0, -10}, Color::hex(0x8fd3f7));
     addMusic(s);
     coverView(addPicture(s, "Fon", art::alphabet::background(kFon), {0, 0, 0}, -100), kFon);
     addHomeButton(s);
@@ -102,6 +102,7 @@ void buildAlphabet(Scene& s) {
     aus->clip = e.assets().sound("pop");
     auto* ctrl = bukvi->AddComponent<AlphabetController>();
     ctrl->aus = aus;
+    ctrl->vorota = addGrownUpGate(s, cam);
     std::vector<std::string> abc = letters(e.localization().text("alphabet/bukvi"));
     for (int i = 0; i < kLetters; ++i) {
         Vec2 at = blockAt(i);

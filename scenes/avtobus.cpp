@@ -11,6 +11,7 @@
 #include "art/picture.h"
 #include "games/avtobus/avtobus.h"
 #include "kit/number_badge.h"
+#include "kit/number_colours.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
 #include "platform/physics.h"
@@ -33,8 +34,6 @@ const float kBadge = 0.7f;
 const Vec3 kBadgeAt{0.5f, 0.3f, 0};
 
 const char* kAnimals[10] = {"cat", "dog", "rabbit", "bear", "pig", "frog", "mouse", "fox", "hedgehog", "chick"};
-const unsigned kColours[10] = {0xe63946, 0xf77f00, 0xffbe0b, 0x2a9d8f, 0x219ebc,
-                               0x8338ec, 0xff006e, 0x3a86ff, 0x06a77d, 0xfb5607};
 // Where each animal sits relative to its window's middle: a face peeks over the sill; the
 // long-eared rabbit and the whole small animals sit higher so their heads are in view.
 const Vec3 kSeats[10] = {{0, -0.75f, 0}, {0, -0.75f, 0}, {0, -0.55f, 0}, {0, -0.72f, 0}, {0, -0.72f, 0},
@@ -117,7 +116,7 @@ void buildAvtobus(Scene& s) {
     ac->sharik = balloonTemplate();
     for (int n = 0; n < 10; ++n) {
         ac->massivSpritov.push_back(art::picture(kAnimals[n], kAnimalSize, {0.5f, 0}));
-        ac->massivCvetov.push_back(Color::hex(kColours[n]));
+        ac->massivCvetov.push_back(NumberColour(n + 1));
         ac->massivOffset.push_back(kSeats[n]);
     }
 

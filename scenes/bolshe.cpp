@@ -33,7 +33,7 @@ const char* const kMore[] = {"fish", "tropical_fish", "crab", "shell", "octopus"
 const char* const kDerevo[] = {"apple", "pear", "cherries", "peach", "lemon", "bird"};
 const char* const kPole[] = {"flower", "sunflower", "mushroom", "ladybug", "butterfly", "snail"};
 
-// The question: a plate under the stars with a speaker, which a tap asks anew.
+// The question: a plate under the stars with a speaker; a tap says the question again.
 const Vec2 kPlate{11.f, 1.5f};
 
 template <size_t N>

@@ -9,10 +9,12 @@
 #include "app/screen_responsive.h"
 #include "art/art.h"
 #include "art/draw.h"
+#include "kit/grown_up_gate.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/localized_text.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 
@@ -130,6 +132,42 @@ Object* addHomeButton(Scene& s) {
                              &safe->transform());
     home->AddComponent<PanelRect>()->Pin({0, 1}, {1.05f, -1.05f});
     return home;
+}
+
+GrownUpGate* addGrownUpGate(Scene& s, Object* camera) {
+    const int order = 1100;
+    const Color ink = Color::hex(0x1d3557);
+    Object* root = s.CreateObject("Vorota", camera ? &camera->transform() : nullptr);
+    root->transform().setLocalPosition({0, 0, 10});
+    auto* gate = root->AddComponent<GrownUpGate>();
+    Object* panel = s.CreateObject("Panel", &root->transform());
+    gate->panel = panel;
+    // The sheet over the scene: it dims it and takes every tap that misses the card's keys.
+    Object* sheet = addSprite(s, "Ten", art::fullRect(), {0, 0, 0}, order, &panel->transform());
+    sheet->transform().setLocalScale({80, 14, 1});
+    sheet->GetComponent<SpriteRenderer>()->color = {0.05f, 0.05f, 0.1f, 0.6f};
+    sheet->AddComponent<BoxCollider2D>()->size = {1, 1};
+    const Vec2 card{9.4f, 7.4f};
+    addSprite(s, "Karta", art::plate(card, Color::white(), Color::hex(0xced4da)), {0, 0, 0}, order + 1,
+              &panel->transform());
+    Object* title = addLabel(s, "Zagolovok", "", {0, 2.85f, 0}, 0.5f, Color::hex(0x495057), order + 2, &panel->transform());
+    title->AddComponent<LocalizedText>()->phrase = "Vzroslym";
+    gate->question = addLabel(s, "Vopros", "", {0, 2.1f, 0}, 0.62f, ink, order + 2, &panel->transform())->GetComponent<TextLabel>();
+    gate->answer = addLabel(s, "Otvet", "", {0, 1.1f, 0}, 0.9f, ink, order + 2, &panel->transform())->GetComponent<TextLabel>();
+    // The pad: 1 to 5 above, 6 to 9 and 0 below.
+    const float key = 1.25f, step = 1.5f;
+    for (int i = 0; i < 10; ++i) {
+        const int digit = (i + 1) % 10;
+        Vec3 at{step * float(i % 5 - 2), i < 5 ? -0.3f : -1.85f, 0};
+        Object* b = addButton(s, "Klavisha" + std::to_string(digit), art::roundPlate(key, Color::hex(0xe9ecef), Color::hex(0x8d99ae)),
+                              at, {step - 0.05f, 1.55f}, [gate, digit] { gate->Key(digit); }, order + 3, &panel->transform());
+        addLabel(s, "Cifra", std::to_string(digit), {0, 0.02f, 0}, 0.75f, ink, order + 4, &b->transform());
+    }
+    Object* close = addButton(s, "Zakryt", art::roundPlate(1.0f, Color::white(), Color::hex(0x8d99ae)),
+                              {card.x / 2 - 0.9f, card.y / 2 - 0.9f, 0}, {1.2f, 1.2f}, [gate] { gate->Close(); }, order + 3,
+                              &panel->transform());
+    addSprite(s, "Krest", art::cross(0.6f), {0, 0, 0}, order + 4, &close->transform());
+    return gate;
 }
 
 std::vector<Transform*> addStarRow(Scene& s, int count, float size, float spacing, float fromTop, float unlitScale,

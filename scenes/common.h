@@ -9,6 +9,8 @@
 #include "platform/particles.h"
 #include "platform/render.h"
 
+class GrownUpGate;
+
 namespace scenes {
 
 // The main camera, tagged "MainCamera", orthographic size 5 (10 units high).
@@ -80,6 +82,11 @@ struct Badge {
 };
 Badge addBadge(eng::Scene& s, const std::string& name, float diameter, eng::Vec3 position, int order,
                eng::Transform* parent = nullptr);
+
+// The grown-ups' gate (kit/grown_up_gate.h) over the view of `camera`: a dimmed sheet that
+// takes every tap, a white card with the question, the digits typed, a pad of ten keys and a
+// close button. Closed until opened.
+GrownUpGate* addGrownUpGate(eng::Scene& s, eng::Object* camera);
 
 // The panel of the screen's safe area (a PanelRect fitted by SetCanvasBounds): controls a
 // child must reach hang off it, each pinned with a PanelRect of its own.

@@ -12,6 +12,7 @@
 #include "platform/camera.h"
 #include "platform/localized_text.h"
 #include "platform/tween.h"
+#include "kit/number_colours.h"
 #include "art/art.h"
 #include "art/glavnaya.h"
 #include "art/picture.h"
@@ -91,6 +92,7 @@ void buildGlavnaya(Scene& s) {
     fadeSr->color = {0.05f, 0.05f, 0.1f, 0};
     DOFade(*fadeSr, 1, 0.35f).SetEase(Ease::Linear).Pause();
     menu->fade = fade;
+    menu->vorota = addGrownUpGate(s, cam);
 
     // Games in the upper half: rows of up to six, only scenes that exist, fewer to a row and
     // smaller where the screen is narrow.
@@ -115,21 +117,21 @@ void buildGlavnaya(Scene& s) {
     gamesGrid->maxColumns = 6;
     gamesGrid->bandHeight = 5.8f;
 
-    // Number scenes on the lower half: up to two rows of five plates with their digit, one per
-    // number scene the game has, each opening its scene by name.
+    // Number scenes on the lower half: rows of five plates with their number, one per number
+    // scene of the table the game has, in the table's order, each opening its scene by name.
     Object* cifry = s.CreateObject("Cifry");
     cifry->transform().setPosition({0, -1.6f, 0});
     int shown = 0;
-    for (int n = 1; n <= 10; ++n) {
-        std::string scene = std::to_string(n);
-        const app::SceneInfo* info = app::FindScene(scene);
-        if (!info || info->menu != app::MenuPlace::Numbers || !e.hasScene(scene)) continue;
+    for (const app::SceneInfo* info : app::NumberScenes()) {
+        std::string scene = info->name;
+        if (!e.hasScene(scene)) continue;
+        const Color colour = Color::hex(info->colour);
         Object* place = s.CreateObject("Mesto", &cifry->transform());
-        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, Color::hex(info->colour), Color::white()),
-                              {0, 0, 0}, {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10,
-                              &place->transform());
-        auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, Color::white(), 11, &b->transform())->GetComponent<TextLabel>();
-        t->outlineColor = {0, 0, 0, 0.35f};
+        Object* b = addButton(s, "Cifra_" + scene, art::roundPlate(kButton, colour, Color::white()), {0, 0, 0},
+                              {kButton, kButton}, [menu, scene] { menu->OpenScene(scene); }, 10, &place->transform());
+        auto* t = addLabel(s, "Text", scene, {0, 0, 0}, 1.3f, InkOn(colour), 11, &b->transform())
+                      ->GetComponent<TextLabel>();
+        t->outlineColor = InkOutlineOn(colour);
         t->outlineWidth = 0.06f;
         b->AddComponent<Bob>()->phase = float(shown++) * 0.7f;
     }
@@ -187,10 +189,14 @@ void buildGlavnaya(Scene& s) {
     langBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
     Object* langText = addLabel(s, "LangText", "", {0, 0, 0}, 0.55f, Color::hex(0x264653), 61, &langBtn->transform());
     langText->AddComponent<LocalizedText>()->phrase = "LangCode";
-    // The rate prompt, among the grown-ups' buttons.
-    Object* rateBtn = addButton(s, "Ocenit", art::roundPlate(1.4f, Color::hex(0xffe8a3), Color::hex(0xe9a400)), {3.95f, -0.75f, 0},
-                                {1.4f, 1.4f}, [menu] { menu->NajaliOcenit(); }, 60, &panel->transform());
-    addSprite(s, "Zvezda", art::picture("star", 0.9f), {0, 0, 0}, 61, &rateBtn->transform());
+    // The rate prompt: a grown-ups' button, small and grey, alone at the top between the arrow
+    // and the pear tree, away from the child's own buttons.
+    Object* rateBtn = addButton(s, "Ocenit", art::roundPlate(1.0f, Color::hex(0xf1f3f5), Color::hex(0x868e96)), {0, 0, 0},
+                                {1.2f, 1.2f}, [menu] { menu->NajaliOcenit(); }, 60, &safe->transform());
+    rateBtn->GetComponent<Button>()->readyAfter = kDoubleTapGrace;
+    rateBtn->AddComponent<PanelRect>()->Pin({0.5f, 1}, {3.0f, -0.8f});
+    Object* star = addSprite(s, "Zvezda", art::picture("star", 0.6f), {0, 0, 0}, 61, &rateBtn->transform());
+    star->GetComponent<SpriteRenderer>()->color = {0.7f, 0.7f, 0.7f, 1};
 
 }
 

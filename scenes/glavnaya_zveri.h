@@ -17,9 +17,9 @@ eng::Object* addGlavnayaMedved(eng::Scene& s, eng::Vec3 feet, float height = 1.9
 eng::Object* addGlavnayaSova(eng::Scene& s, eng::Vec3 feet, float height = 2.0f);
 // The hedgehog, facing right. A tap: it sniffs, curls up and rolls over, then looks out again.
 eng::Object* addGlavnayaEj(eng::Scene& s, eng::Vec3 feet, float height = 0.9f);
-// The goat sitting with a cabbage. A tap: it lifts the cabbage to its mouth (the cabbage and
-// the hand go behind its head, "AnimaciaKoza1"), chews, brings it down ("AnimaciaKoza2"),
-// bleats, and may be tapped again ("AnimaciaKoza3").
+// The goat sitting with a cabbage. A tap: it bleats at once, lifts the cabbage to its mouth
+// (the cabbage and the hand go behind its head, "AnimaciaKoza1"), chews, brings it down
+// ("AnimaciaKoza2"), and may be tapped again ("AnimaciaKoza3").
 eng::Object* addGlavnayaKoza(eng::Scene& s, eng::Vec3 feet, float height = 1.85f);
 // The fox sitting, facing left; the trigger "grusha" (the pear on its head): a bonk, a yelp,
 // it ducks with its eyes shut, then looks up wagging its tail. A circle over its head catches

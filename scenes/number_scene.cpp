@@ -3,6 +3,7 @@
 #include "app/scene_management.h"
 #include "app/screen_canvas.h"
 #include "art/art.h"
+#include "kit/number_colours.h"
 #include "art/nomera.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -16,9 +17,6 @@ using namespace eng;
 
 namespace scenes {
 namespace {
-
-const unsigned kNumberColours[10] = {0xe63946, 0xf77f00, 0xfcbf49, 0x2a9d8f, 0x219ebc,
-                                     0x8338ec, 0xff006e, 0x3a86ff, 0x06d6a0, 0xfb5607};
 
 // The scene's exits: the buttons and the back key lead out through one call.
 class UrovenVixod : public Component {
@@ -52,14 +50,12 @@ Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, float
 
 }  // namespace
 
-Color numberColour(int n) { return Color::hex(kNumberColours[(n >= 1 && n <= 10 ? n : 1) - 1]); }
-
 app::SceneInfo numberSceneRow(int n, SceneBuilder build) {
     app::SceneInfo row;
     row.name = std::to_string(n);
     row.build = std::move(build);
     row.menu = app::MenuPlace::Numbers;
-    row.colour = kNumberColours[(n >= 1 && n <= 10 ? n : 1) - 1];
+    row.colour = NumberColourHex(n);
     row.music = 0.2f;
     row.backKey = app::BackKey::Own;
     return row;
@@ -93,17 +89,17 @@ void addNumberExits(Scene& s, int n, std::function<void(const std::string&)> lea
         vixod->guarded = true;
     }
     cornerButton(s, "Domoy", art::home(kHomeButton), 0, [vixod] { vixod->Uiti("glavnaya"); });
-    std::string nextScene = std::to_string(n + 1);
+    std::string nextScene = app::NextNumberScene(std::to_string(n));
     if (next) {
         cornerButton(s, "Dalshe", art::nextButton(kHomeButton), 1, std::move(next));
-    } else if (s.engine().hasScene(nextScene)) {
+    } else if (!nextScene.empty() && s.engine().hasScene(nextScene)) {
         cornerButton(s, "Dalshe", art::nextButton(kHomeButton), 1, [vixod, nextScene] { vixod->Uiti(nextScene); });
     }
 }
 
 Object* addNumberSign(Scene& s, int n, Vec3 at, float height, int order) {
     Object* sign = addSprite(s, "Tablichka", art::numberSign(height), at, order);
-    auto* digit = addLabel(s, "Cifra", std::to_string(n), {0, height * 0.66f, 0}, height * 0.46f, numberColour(n), order + 1,
+    auto* digit = addLabel(s, "Cifra", std::to_string(n), {0, height * 0.66f, 0}, height * 0.46f, NumberColour(n), order + 1,
                            &sign->transform())
                       ->GetComponent<TextLabel>();
     digit->outlineColor = Color::white();
@@ -124,8 +120,10 @@ SchetnayaVesch* makeCountable(Object* thing, std::function<bool(Object*)> onTap)
     return v;
 }
 
-RateWindow* addRateWindow(Scene& s, Object* /*camera*/) {
-    return s.CreateObject("OkoshkoOcenit")->AddComponent<DialogRateWindow>();
+RateWindow* addRateWindow(Scene& s, Object* camera) {
+    auto* window = s.CreateObject("OkoshkoOcenit")->AddComponent<DialogRateWindow>();
+    window->vorota = addGrownUpGate(s, camera);
+    return window;
 }
 
 }  // namespace scenes

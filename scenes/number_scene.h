@@ -20,12 +20,11 @@
 
 namespace scenes {
 
-// The scene table's row of number scene n: named "n", a button on the menu's lower half in
-// the number's colour, the music's loudness of a game, and the back key handled by the scene
-// (addNumberExits).
+// The scene table's row of number scene n: named "n", a plate on the menu's lower half in
+// the number's colour (kit/number_colours.h), the music's loudness of a game, and the back key
+// handled by the scene (addNumberExits). The menu's plates and the next arrows follow the
+// table's number rows in order, so a new row is all a new number scene needs.
 app::SceneInfo numberSceneRow(int n, eng::SceneBuilder build);
-// The colour of number n (1..10) on the menu and in its scene.
-eng::Color numberColour(int n);
 
 struct NumberScene {
     eng::Object* camera = nullptr;
@@ -43,7 +42,8 @@ NumberScene beginNumberScene(eng::Scene& s, eng::SpritePtr background, eng::Clip
                              eng::Color sky = eng::Color::hex(0x8fd3f7));
 
 // The ways out of scene n: the game's home button in the safe area's top-left corner, a next
-// button in its top-right corner (to the scene "n+1", shown when the game has it) and the back key. Each
+// button in its top-right corner (to the table's next number scene, shown when the game has
+// one) and the back key. Each
 // calls `leave` with the scene to open, once. Without `leave` the scene opens asynchronously
 // (the menu on its lower half, where the number scenes are). `next`, when given, is what the
 // next button does instead (scene five's fixed exit).
@@ -57,8 +57,8 @@ eng::Object* addNumberSign(eng::Scene& s, int n, eng::Vec3 at, float height = 1.
 // colliders off for good. A thing without a collider gets a box fitted to its pictures.
 SchetnayaVesch* makeCountable(eng::Object* thing, std::function<bool(eng::Object*)> onTap);
 
-// The rate window: the device's dialog with the menu's rate prompt (`camera` is not needed
-// by it, and kept for the scenes that pass it).
+// The rate window: the device's dialog with the menu's rate prompt, its rate button behind the
+// grown-ups' gate over the view of `camera`.
 RateWindow* addRateWindow(eng::Scene& s, eng::Object* camera = nullptr);
 
 }  // namespace scenes

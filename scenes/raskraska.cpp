@@ -9,6 +9,7 @@
 #include "art/draw.h"
 #include "art/raskraska.h"
 #include "colouring/kisti_controller.h"
+#include "kit/number_colours.h"
 #include "colouring/kontur_collider.h"
 #include "colouring/raskras_menya.h"
 #include "platform/assets.h"
@@ -68,13 +69,17 @@ Object* addKartinka(Scene& s, const pic::Picture& p, Transform* parent) {
             label->outlineWidth = 0.045f;
             rm->cifraSR = label;
         }
-        // The outline takes the touches on it, over its region and the ones below.
+        // The outline takes the touches on it, over its region and the ones below, and passes
+        // each to a region the line lies on.
         Object* kontur = addSprite(s, "Kontur", pic::outline(p, int(i)), {0, 0, 0}, order + 1, &k->transform());
         auto* band = kontur->AddComponent<KonturCollider2D>();
         band->points = r.outline;
         band->width = pic::kLine;
+        kontur->AddComponent<KasanieKontura>()->band = pic::kLine;
         oblasti.push_back(rm);
     }
+    for (KasanieKontura* line : k->GetComponentsInChildren<KasanieKontura>(true))
+        for (RaskrasMenya* rm : oblasti) line->oblasti.push_back(rm);
     for (size_t i = 0; i < p.regions.size(); ++i) {
         int lead = p.regions[i].follows;
         if (lead < 0 || lead >= int(oblasti.size()) || size_t(lead) == i) continue;
@@ -182,6 +187,8 @@ void buildRaskraska(Scene& s) {
                               &kist->transform());
         znak.disc->color = pic::paint(n);
         znak.digits->text = std::to_string(n);
+        znak.digits->color = InkOn(pic::paint(n));
+        znak.digits->outlineColor = InkOutlineOn(pic::paint(n));
         kc->massivKistey[size_t(n)] = &kist->transform();
     }
 

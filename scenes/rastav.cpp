@@ -10,6 +10,7 @@
 #include "art/rastav.h"
 #include "games/rastav/rastav.h"
 #include "kit/number_badge.h"
+#include "kit/number_colours.h"
 #include "platform/assets.h"
 #include "platform/physics.h"
 #include "scenes/balloon.h"
@@ -33,10 +34,8 @@ const float kBadge = 0.7f;
 const Vec3 kBadgeAt{0.52f, 0.3f, 0};
 
 const char* kAnimals[10] = {"cow", "pig", "horse", "sheep", "goat", "duck", "chick", "rabbit", "dog", "cat"};
-const unsigned kColours[10] = {0xe63946, 0xf77f00, 0xffbe0b, 0x2a9d8f, 0x219ebc,
-                               0x8338ec, 0xff006e, 0x3a86ff, 0x06a77d, 0xfb5607};
 
-// The digits of a pen's circle: dark on the white circle, white on its number's colour.
+// The digits of a pen's circle, in the ink that reads on the circle's colour (dark on white).
 class BadgeInk : public Component {
 public:
     SpriteRenderer* disc = nullptr;
@@ -44,10 +43,8 @@ public:
     void Start() override { LateUpdate(); }
     void LateUpdate() override {
         if (!disc || !digits) return;
-        Color c = disc->color;
-        bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.85f;
-        digits->color = light ? art::kInk : Color::white();
-        digits->outlineColor = light ? Color{0, 0, 0, 0} : art::kBadgeDigitOutline;
+        digits->color = InkOn(disc->color);
+        digits->outlineColor = InkOutlineOn(disc->color);
     }
 };
 
@@ -77,7 +74,7 @@ void buildRastav(Scene& s) {
     rc->sharik = balloonTemplate();
     for (int n = 0; n < 10; ++n) {
         rc->massivSpritov.push_back(art::picture(kAnimals[n], kAnimalSize, {0.5f, 0}));
-        rc->massivCvetov.push_back(Color::hex(kColours[n]));
+        rc->massivCvetov.push_back(NumberColour(n + 1));
     }
 
     // The yard: pens and animals together, smaller on a narrow screen.

@@ -4,6 +4,7 @@
 #include "art/art.h"
 #include "art/vosem.h"
 #include "kit/game_kit.h"
+#include "kit/number_colours.h"
 #include "numbers/vosem.h"
 #include "platform/animator.h"
 #include "platform/assets.h"
@@ -12,6 +13,7 @@
 #include "scenes/builders.h"
 #include "cast/cast.h"
 #include "scenes/common.h"
+#include "kit/number_colours.h"
 #include "scenes/number_scene.h"
 
 using namespace eng;
@@ -72,7 +74,7 @@ void buildVosem(Scene& s) {
     addSprite(s, "Korzina", art::vosemKorzina(false), kKorzina, 3);
     Object* front = addSprite(s, "KorzinaPered", art::vosemKorzina(true), kKorzina, 6);
     Vec2 plate = art::vosemTablichka();
-    auto* text = addLabel(s, "cifratext", "", {plate.x, plate.y, 0}, 0.78f, numberColour(8), 7, &front->transform())
+    auto* text = addLabel(s, "cifratext", "", {plate.x, plate.y, 0}, 0.78f, NumberColour(8), 7, &front->transform())
                      ->GetComponent<TextLabel>();
     c->cifratext = text;
     c->movePos1 = s.CreateObject("movePos1");

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/grown_up_gate.h"
+#include "platform/camera.h"
 #include "platform/dialogs_standin.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -74,13 +76,14 @@ struct TestEngine {
 };
 
 // The device dialog as the stand-in shows it: whether one is up (from the frame after it
-// was asked for), and a tap on one of its buttons through the input, with the frame after it
-// in which what the button handed over runs.
+// was asked for), and a tap on one of its buttons through the input once its first moments
+// are over, with the frame after it in which what the button handed over runs.
 inline bool dialogUp(eng::Engine& e) { return dynamic_cast<eng::StandInDialogs&>(e.dialogs()).modal(); }
 inline void tapDialog(eng::Engine& e, bool positive) {
     auto& ui = dynamic_cast<eng::StandInDialogs&>(e.dialogs());
     if (!ui.modal()) e.step();
     if (!ui.modal()) return;
+    e.advance(eng::AlertDialog{}.ignoreTapsFor);  // its first moments take no tap
     const eng::Screen& s = e.screen();
     eng::dialog_layout::Alert a =
         eng::dialog_layout::alert(ui.shown().dialogs.back().texts, {10.f * float(s.width) / float(s.height), 10});
@@ -91,6 +94,50 @@ inline void tapDialog(eng::Engine& e, bool positive) {
     e.input().pointerUp(at);
     e.step();
     e.step();
+}
+
+// A tap on a world point through the input: pressed, lifted, and the frame after it.
+inline void tapWorld(eng::Engine& e, eng::Vec3 at) {
+    eng::Vec2 p = e.mainCamera()->WorldToScreenPoint(at);
+    e.input().pointerDown(p);
+    e.step();
+    e.input().pointerUp(p);
+    e.step();
+}
+
+// The grown-ups' gate open in the active scene, or null.
+inline GrownUpGate* openGate(eng::Engine& e) {
+    for (eng::Object* o : e.activeScene().allObjects())
+        if (auto* g = o->GetComponent<GrownUpGate>(); g && g->isOpen()) return g;
+    return nullptr;
+}
+
+// A key of a gate's pad, found by its name under the gate.
+inline eng::Object* gateKey(eng::Engine& e, GrownUpGate& gate, int digit) {
+    for (eng::Object* o : e.activeScene().allObjects()) {
+        if (o->name != "Klavisha" + std::to_string(digit)) continue;
+        for (eng::Object* up = o; up; up = up->parent())
+            if (up == &gate.object()) return o;
+    }
+    return nullptr;
+}
+
+// Answers the open gate as a grown-up does: its first moments waited out, the digits of
+// `value` (its right answer when negative) tapped on the screen half a second apart.
+// False when no gate is open.
+inline bool answerGate(eng::Engine& e, int value = -1) {
+    for (int i = 0; i < 3 && !openGate(e); ++i) e.step();
+    GrownUpGate* gate = openGate(e);
+    if (!gate) return false;
+    if (value < 0) value = gate->first() * gate->second();
+    e.advance(GrownUpGate::kReady);
+    for (char c : std::to_string(value)) {
+        eng::Object* key = gateKey(e, *gate, c - '0');
+        if (!key) return false;
+        tapWorld(e, key->transform().position());
+        e.advance(0.5);
+    }
+    return true;
 }
 
 // The world box a box collider covers (turned and scaled with its object).

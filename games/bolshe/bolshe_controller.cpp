@@ -146,8 +146,10 @@ Routine BolsheController::ObrabotatNajatie(Transform* group, int tapped, int oth
 void BolsheController::NajaliNaText() {
     if (tekFon < 0 || sudit_ || engine().time() < golosDo_) return;
     if (size_t(schetchik) >= zvezdochki.size()) return;  // the game is won
-    StopCoroutine(igra_);
-    igra_ = StartCoroutine(NovayaIgra());
+    ClipPtr golos = PhraseClip(GdeBolshe ? "GdeBolsheClip" : "GdeMensheClip");
+    if (golos && aus) aus->PlayOneShot(golos);
+    golosDo_ = engine().time() + double(ClipLength(golos));
+    if (TextLabel* text = infText.get()) Swell(text->transform(), 1.1f, 0.8f);
 }
 
 Routine BolsheController::PokazatShariki() { return BalloonReward(sharik, shirina, yeeClip, aus, 0.2f, 0.4f); }

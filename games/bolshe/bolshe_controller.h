@@ -55,9 +55,10 @@ public:
     void NajaliNaPrav(eng::Transform* Prav);
     eng::Routine ObrabotatNajatieLev(eng::Transform* Lev);
     eng::Routine ObrabotatNajatiePrav(eng::Transform* Prav);
-    // A tap on the question: a new question in place of this one. Dropped while the question
-    // is still being spoken (so one question never talks over another), while a choice is
-    // judged (the star belongs to the question answered) and once the game is won.
+    // A tap on the question (its speaker): the question not yet answered is asked again, its
+    // voice and a swell of its text; the pictures stay. Dropped while the question is still
+    // being spoken (so it never talks over itself), while a choice is judged and once the
+    // game is won.
     void NajaliNaText();
     eng::Routine PokazatShariki();
 

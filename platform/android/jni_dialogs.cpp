@@ -190,6 +190,8 @@ void JniDialogs::ShowAlertDialog(AlertDialog d) {
         jobject alert = create ? ui->CallObjectMethod(builder, create) : nullptr;
         if (!failed(ui) && alert) {
             jclass alertClass = ui->GetObjectClass(alert);
+            jmethodID outside = ui->GetMethodID(alertClass, "setCanceledOnTouchOutside", "(Z)V");
+            if (outside) ui->CallVoidMethod(alert, outside, jboolean(dialog->canceledOnTouchOutside ? JNI_TRUE : JNI_FALSE));
             jmethodID show = ui->GetMethodID(alertClass, "show", "()V");
             if (show) ui->CallVoidMethod(alert, show);
             if (failed(ui) || !show) {

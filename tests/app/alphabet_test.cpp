@@ -70,6 +70,9 @@ TEST_F(Alphabet, DownloadStoresItsKeyOpensThePageAndTheMenuOpensOnTheFlagsStop) 
         Glavnaya::izZadaniya = flag;
         size_t urls = e->openedUrls().size();
         tap("Skachat");
+        EXPECT_EQ(e->activeSceneName(), "alphabet") << "the grown-ups' gate first";
+        EXPECT_EQ(e->openedUrls().size(), urls);
+        ASSERT_TRUE(testing_support::answerGate(*e));
         EXPECT_EQ(e->activeSceneName(), "glavnaya") << "a plain load, at once";
         EXPECT_EQ(e->settings().GetInt("skachali_alphabet", 0), 1);
         ASSERT_EQ(e->openedUrls().size(), urls + 1);

@@ -65,7 +65,7 @@ TEST_F(Zveri, FastTapsPlayAnAnimalOnceUntilItsAnimationCallsBack) {
         const char* clip;   // the sound of one reaction
         float settle;       // seconds its reaction takes
     };
-    for (Animal a : {Animal{"Medved", "growl", 1.7f}, {"Sova", "hoot", 1.7f}, {"Ej", "sniff", 1.9f}, {"Koza", "meee", 2.2f}}) {
+    for (Animal a : {Animal{"Medved", "growl", 1.7f}, {"Sova", "hoot", 1.7f}, {"Ej", "sniff", 1.9f}, {"Koza", "meee", 1.6f}}) {
         Object* o = find(a.name);
         ASSERT_NE(o, nullptr) << a.name;
         auto* c = o->GetComponent<ReactingCharacter>();
@@ -80,7 +80,9 @@ TEST_F(Zveri, FastTapsPlayAnAnimalOnceUntilItsAnimationCallsBack) {
         if (switchedOn) {
             EXPECT_TRUE(anim->enabled()) << a.name;
         }
-        e->advance(a.settle);
+        e->advance(0.2);
+        EXPECT_EQ(heard(a.name, a.clip), 1) << a.name << ": the tap is answered at once";
+        e->advance(a.settle - 0.2);
         EXPECT_EQ(heard(a.name, a.clip), 1) << a.name << ": three taps, one reaction";
         EXPECT_FALSE(c->ujeNajali) << a.name << ": its animation called back";
         if (switchedOn) {
@@ -119,11 +121,13 @@ TEST_F(Zveri, TheGoatsStepsMoveTheCabbageAndTheHandAndTheThirdArmsIt) {
         EXPECT_EQ(koza->ujeNajali, s.busy) << s.shag;
     }
     // Played through, the animation sends the steps itself.
+    e->advance(2);
+    ASSERT_FALSE(koza->ujeNajali);
     tapWorld(middleOf(find("Koza")));
     e->advance(0.8);
     EXPECT_EQ(koza->kapusta->sortingOrder, 3) << "at its mouth, behind its head";
     EXPECT_TRUE(koza->ujeNajali);
-    e->advance(1.5);
+    e->advance(0.8);
     EXPECT_EQ(koza->kapusta->sortingOrder, 5);
     EXPECT_FALSE(koza->ujeNajali);
 }

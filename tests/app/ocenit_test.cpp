@@ -1,6 +1,7 @@
 // The menu's rate prompt, played through taps on the real menu: its texts in both languages,
-// "Later" and dismissing that change nothing, "Rate now" that opens the store page and stores
-// the flag that the number scenes' rate check reads.
+// "Later" and dismissing that change nothing, a tap beside it or in its first moments that is
+// no answer, "Rate now" that opens the store page past the grown-ups' gate and stores the flag
+// that the number scenes' rate check reads.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -48,7 +49,16 @@ struct Ocenit : ::testing::TestWithParam<const char*> {
         const Screen& s = e->screen();
         return layout::alert(ui().shown().dialogs.back().texts, {10.f * float(s.width) / float(s.height), 10});
     }
-    void tapView(Vec2 v) { tapScreen(layout::toScreen(v, e->screen().width, e->screen().height)); }
+    // A tap on the dialog once its first moments, which take no tap, are over.
+    void tapView(Vec2 v) {
+        e->advance(AlertDialog{}.ignoreTapsFor);
+        tapScreen(layout::toScreen(v, e->screen().width, e->screen().height));
+    }
+    // "Rate now", then the grown-ups' gate answered.
+    void rateNow() {
+        tapView(centre(shownLayout().positive));
+        ASSERT_TRUE(testing_support::answerGate(*e));
+    }
     static Vec2 centre(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     bool rated() { return SavedSettingsUtility::GetBool("ujeOcenili", false); }
     // The settings file as it is on disk ("" when there is none yet).
@@ -81,19 +91,22 @@ TEST_P(Ocenit, ThePromptSpeaksTheLanguageAndOnlyRateNowChangesAnything) {
     }
     EXPECT_TRUE(d.cancelable);
 
-    // "Later", the back key and a tap outside: the prompt goes and nothing changes.
+    // "Later" and the back key: the prompt goes and nothing changes.
     const std::string before = stored();
-    for (int way = 0; way < 3; ++way) {
+    for (int way = 0; way < 2; ++way) {
         if (way > 0) tapRateButton();
         ASSERT_TRUE(ui().modal()) << way;
         layout::Alert a = shownLayout();
-        if (way == 0) tapView(centre(a.negative));
+        if (way == 0) {
+            tapView({a.box.x - 0.5f, a.box.y + 0.2f});
+            EXPECT_TRUE(ui().modal()) << "a tap beside the prompt is not an answer";
+            tapView(centre(a.negative));
+        }
         if (way == 1) {
             e->input().keyDown(Key::Back);
             e->step();
             e->step();
         }
-        if (way == 2) tapView({a.box.x - 0.5f, a.box.y + 0.2f});
         EXPECT_FALSE(ui().modal()) << way;
         EXPECT_FALSE(rated()) << way;
         EXPECT_TRUE(e->openedUrls().empty()) << way;
@@ -103,9 +116,19 @@ TEST_P(Ocenit, ThePromptSpeaksTheLanguageAndOnlyRateNowChangesAnything) {
         EXPECT_FALSE(e->quitRequested());
     }
 
-    // "Rate now": the store page by its web link, and the flag.
+    // "Rate now": the grown-ups' gate; a wrong answer follows nothing.
     tapRateButton();
     tapView(centre(shownLayout().positive));
+    EXPECT_FALSE(ui().modal());
+    GrownUpGate* gate = testing_support::openGate(*e);
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(testing_support::answerGate(*e, gate->first() * gate->second() == 99 ? 98 : gate->first() * gate->second() + 1));
+    EXPECT_FALSE(rated());
+    EXPECT_TRUE(e->openedUrls().empty());
+    e->advance(GrownUpGate::kLock);
+    // Answered: the store page by its web link, and the flag.
+    tapRateButton();
+    rateNow();
     EXPECT_FALSE(ui().modal());
     EXPECT_TRUE(rated());
     EXPECT_EQ(e->settings().GetInt("ujeOcenili", 0), 1);
@@ -117,9 +140,19 @@ TEST_P(Ocenit, ThePromptSpeaksTheLanguageAndOnlyRateNowChangesAnything) {
     EXPECT_TRUE(ui().modal());
 }
 
+TEST_P(Ocenit, ADoubleTapOnTheRateButtonLeavesThePromptUp) {
+    tapRateButton();
+    ASSERT_TRUE(ui().modal());
+    // The second tap lands at once where "Later" is: no answer in the prompt's first moments.
+    tapScreen(layout::toScreen(centre(shownLayout().negative), e->screen().width, e->screen().height));
+    EXPECT_TRUE(ui().modal());
+    tapView(centre(shownLayout().negative));
+    EXPECT_FALSE(ui().modal());
+}
+
 TEST_P(Ocenit, RatedFromTheMenuTheNumberScenesNeverAsk) {
     tapRateButton();
-    tapView(centre(shownLayout().positive));
+    rateNow();
     ASSERT_TRUE(rated());
     // Scene ten's first exit and scene four's sixth, in Russian, would ask; rated, they leave.
     e->registerScene("uroven", [](Scene& s) { s.CreateObject("Main Camera")->AddComponent<Camera>(); });

@@ -146,7 +146,7 @@ TEST_F(SceneFlow, UnknownSceneNameIsIgnored) {
 
 TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
     game::start(*e);
-    e->step();
+    e->advance(Glavnaya::kExitGrace);
     auto& ui = dynamic_cast<StandInDialogs&>(e->dialogs());
     // The toasts showing now, each with its text and whether it is a long one.
     auto toasts = [&] {
@@ -169,6 +169,27 @@ TEST_F(SceneFlow, MenuBackKeyQuitsOnlyWhenPressedTwiceWithinTwoSeconds) {
     e->advance(1.0);
     pressBack();
     EXPECT_TRUE(e->quitRequested()) << "a second press within 2 s quits";
+}
+
+TEST_F(SceneFlow, BackMashedInAGameLandsInTheMenuAndStays) {
+    game::start(*e);
+    menu()->OpenScene("igra");
+    ASSERT_TRUE(reach("igra"));
+    e->advance(0.5);
+    auto& ui = dynamic_cast<StandInDialogs&>(e->dialogs());
+    for (int press = 0; press < 5; ++press) {
+        pressBack();
+        e->advance(0.08);
+    }
+    e->advance(3);
+    EXPECT_FALSE(e->quitRequested());
+    EXPECT_EQ(e->activeSceneName(), "glavnaya");
+    EXPECT_TRUE(ui.shown().toasts.empty()) << "the presses in the menu's first moments open no exit window";
+    // Later, two deliberate presses still quit.
+    pressBack();
+    e->advance(0.3);
+    pressBack();
+    EXPECT_TRUE(e->quitRequested());
 }
 
 TEST_F(SceneFlow, StartingInAGameStillRunsTheStartUpAndHasTheMusic) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/glavnaya.h"
+#include "colouring/kontur_collider.h"
 #include "colouring/raskras_menya.h"
 #include "platform/physics.h"
 #include "platform/polygon.h"
@@ -167,7 +168,7 @@ TEST_P(TapTargets, AreAtLeastOneUnitAcross) {
         for (Collider2D* c : e->physics().colliders()) {
             if (!c->isActiveAndEnabled()) continue;
             Object* handler = pressHandler(&c->object());
-            if (!handler || handler->GetComponent<RaskrasMenya>()) continue;
+            if (!handler || handler->GetComponent<RaskrasMenya>() || handler->GetComponent<KasanieKontura>()) continue;
             Piece p;
             ASSERT_TRUE(measure(*c, p)) << pathOf(&c->object()) << ": a kind of collider this test does not measure";
             now.push_back({c, handler, std::move(p)});

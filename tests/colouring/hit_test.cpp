@@ -1,5 +1,6 @@
 // Which region a touch colours: the region under the finger by its own outline, never by its
-// box; a touch on a drawn outline colours nothing. Built with the scene's own picture builder.
+// box; a touch on a drawn outline is taken by the line, which passes it on to a region it lies
+// on (KasanieKontura). Built with the scene's own picture builder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +55,7 @@ pic::Picture shapes() {
     return p;
 }
 
-TEST(RaskraskaHit, ATouchColoursTheRegionUnderItByItsOutlineAndNothingOnALine) {
+TEST(RaskraskaHit, ATouchColoursTheRegionUnderItByItsOutlineAndALineTakesTheTouchesOnIt) {
     testing_support::TestEngine e;
     e->setScreenSize(1280, 720);
     e->registerScene("proba", [](Scene& s) {

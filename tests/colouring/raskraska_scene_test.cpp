@@ -2,6 +2,8 @@
 // screen shape, and a playthrough through the input system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <random>
 #include <set>
@@ -10,6 +12,7 @@
 #include "app/glavnaya.h"
 #include "art/raskraska.h"
 #include "colouring/kisti_controller.h"
+#include "colouring/kontur_collider.h"
 #include "colouring/raskras_menya.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -124,6 +127,52 @@ TEST(RaskraskaScene, EveryDigitStandsOnTheRegionItNamesAndTheCountsMatchTheTouch
             EXPECT_EQ(s.under(rm->cifraSR->transform().position()), rm) << "a touch on the digit colours its region";
         }
         EXPECT_EQ(leaders, k.kolichestvoObektov);
+    }
+}
+
+// A touch on a drawn line with the right brush raised colours a region of that number the
+// line lies on, on every picture: the middles of each region's two longest sides.
+TEST(RaskraskaScene, ATouchOnAnOutlineColoursTheRegionOfTheRaisedBrush) {
+    Scene_ s;
+    for (size_t k = 0; k < s.kc->massivKartinok.size(); ++k) {
+        if (k > 0) {
+            s.kc->NextButtonClick();
+            ASSERT_TRUE(s.until([&] { return !s.kc->isMoving; }));
+        }
+        SCOPED_TRACE(s.current().name);
+        std::vector<RaskrasMenya*> all = s.regions();
+        int lines = 0;
+        for (RaskrasMenya* rm : all) {
+            SCOPED_TRACE(rm->object().name);
+            const std::vector<Vec2>& outline = rm->object().GetComponent<PolygonCollider2D>()->points;
+            ASSERT_GE(outline.size(), 3u);
+            std::vector<size_t> sides(outline.size());
+            for (size_t i = 0; i < sides.size(); ++i) sides[i] = i;
+            auto length = [&](size_t i) { return (outline[(i + 1) % outline.size()] - outline[i]).length(); };
+            std::sort(sides.begin(), sides.end(), [&](size_t a, size_t b) { return length(a) > length(b); });
+            for (size_t n = 0; n < 2 && n < sides.size(); ++n) {
+                const size_t i = sides[n];
+                Vec2 local = (outline[i] + outline[(i + 1) % outline.size()]) * 0.5f;
+                Vec2 world = rm->transform().worldMatrix().apply(local);
+                for (RaskrasMenya* r : all) r->Ochistit();
+                if (s.kc->tekCifra != rm->kistCifra) s.tap(s.kc->massivKistey[size_t(rm->kistCifra)]->position());
+                ASSERT_EQ(s.kc->tekCifra, rm->kistCifra);
+                // A side hidden under a region drawn over it is no line on screen.
+                Object* hit = s.e->pickObject(s.screen({world.x, world.y, 0}));
+                ASSERT_NE(hit, nullptr);
+                if (!hit->GetComponent<KasanieKontura>()) continue;
+                ++lines;
+                s.tap(Vec3{world.x, world.y, 0});
+                int right = 0, wrong = 0;
+                for (RaskrasMenya* r : all) {
+                    if (!r->raskrashen) continue;
+                    (r->kistCifra == rm->kistCifra ? right : wrong) += 1;
+                }
+                EXPECT_EQ(right, 1) << "side " << i << " at " << world.x << "," << world.y;
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+        EXPECT_GE(lines, int(all.size())) << "most sides are lines on screen";
     }
 }
 

@@ -310,46 +310,49 @@ TEST_F(Bolshe, AChoiceIsSpokenJudgedAndAWrongOneMayBeFollowedByTheOther) {
     EXPECT_FALSE(c->ujeNajali);
 }
 
-// A child tapping the question again and again: a question is never talked over by the next
-// one, the newest question stands, and the pictures, the counts and the text agree.
-TEST_F(Bolshe, TappingTheQuestionAsksANewOneOnlyOnceTheLastHasBeenSaid) {
+// A child tapping the question again and again: the same question is said again, never
+// talked over by itself, and the pictures, the counts and the text stay.
+TEST_F(Bolshe, TappingTheQuestionSaysItAgainOnlyOnceItHasBeenSaid) {
     start(5);
     ASSERT_TRUE(waitReady());
+    e->advance(1.5);  // every picture up
+    const int lev = c->levCifra, prav = c->pravCifra, fon = c->tekFon;
+    const bool bolshe = c->GdeBolshe;
+    const std::string asked = bolshe ? "GdeBolsheClip" : "GdeMensheClip";
     for (int frame = 0; frame < 60 * 8; ++frame) {
         c->NajaliNaText();
         e->step();
     }
     std::vector<double> starts;
-    for (auto& ev : e->audio().log())
-        if (ev.clip == "GdeBolsheClip" || ev.clip == "GdeMensheClip") starts.push_back(ev.t);
-    ASSERT_GE(starts.size(), 5u) << "a new question once each had been said";
-    for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], kVopros - 1e-6) << i;
-    EXPECT_EQ(c->schetchik, 0);
-    ASSERT_TRUE(waitReady());
-    e->advance(1.5);  // every picture up
-    EXPECT_EQ(c->infText->text, c->GdeBolshe ? "MORE?" : "FEWER?");
-    EXPECT_EQ(int(starts.size()) % 2 == 1, c->GdeBolshe);
-    EXPECT_EQ(shown(true), c->levCifra);
-    EXPECT_EQ(shown(false), c->pravCifra);
-    for (int i = 0; i < 10; ++i) {
-        const size_t k = size_t(10 * c->tekFon + i);
-        if (i < c->levCifra) {
-            EXPECT_EQ(c->levKartinki[k]->transform().localScale(), (Vec3{1, 1, 0})) << i;
-        }
-        if (i < c->pravCifra) {
-            EXPECT_EQ(c->pravKartinki[k]->transform().localScale(), (Vec3{1, 1, 0})) << i;
+    for (auto& ev : e->audio().log()) {
+        if (ev.clip == "GdeBolsheClip" || ev.clip == "GdeMensheClip") {
+            starts.push_back(ev.t);
+            EXPECT_EQ(ev.clip, asked) << "the same question, again";
         }
     }
-    EXPECT_EQ(c->infText->transform().localScale(), (Vec3{1, 1, 1})) << "the swell has settled";
-
-    // While a choice is judged the question stays: the star is the answered question's.
-    const int lev = c->levCifra, prav = c->pravCifra, fon = c->tekFon;
-    choose(!rightIsLeft());
-    e->advance(kVopros + 0.1);
-    c->NajaliNaText();
+    ASSERT_GE(starts.size(), 5u) << "said again once each time it had been said";
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], kVopros - 1e-6) << i;
+    EXPECT_EQ(c->schetchik, 0);
+    EXPECT_EQ(c->GdeBolshe, bolshe);
     EXPECT_EQ(c->tekFon, fon);
     EXPECT_EQ(c->levCifra, lev);
     EXPECT_EQ(c->pravCifra, prav);
+    EXPECT_EQ(shown(true), lev);
+    EXPECT_EQ(shown(false), prav);
+    EXPECT_FALSE(c->ujeNajali) << "choices stay open";
+    e->advance(1);
+    EXPECT_EQ(c->infText->text, bolshe ? "MORE?" : "FEWER?");
+    EXPECT_EQ(c->infText->transform().localScale(), (Vec3{1, 1, 1})) << "the swell has settled";
+
+    // While a choice is judged the question is not said again.
+    choose(!rightIsLeft());
+    const size_t before = starts.size();
+    c->NajaliNaText();
+    e->advance(0.1);
+    size_t now = 0;
+    for (auto& ev : e->audio().log()) now += ev.clip == "GdeBolsheClip" || ev.clip == "GdeMensheClip";
+    EXPECT_EQ(now, before);
+    EXPECT_EQ(c->tekFon, fon);
 }
 
 TEST_F(Bolshe, AfterTheLastStarChoicesAndTheQuestionAreShutAndTheBackKeyStillWorks) {
@@ -436,7 +439,7 @@ struct Game {
 }  // namespace
 
 // Played as a child plays it: wait for the pictures, count both groups, read the question,
-// tap the right group (now and then the wrong one first, or the question for a new one);
+// tap the right group (now and then the wrong one first, or the question to hear it again);
 // then burst a balloon and go home.
 TEST(BolshePlaythrough, EveryStarThenABalloonThenHome) {
     Game g;
@@ -472,12 +475,17 @@ TEST(BolshePlaythrough, EveryStarThenABalloonThenHome) {
         ASSERT_TRUE(settled());
         fields.insert(g.field()->name);
         if (star == 1 && !askedAgain) {
-            // A new question at a tap on the text, once the last one has been said.
+            // The question said again at a tap on its plate, once it has been said.
             askedAgain = true;
             g.e->advance(1.5);
             const int fon = g.c->tekFon;
+            const size_t said = g.e->audio().log().size();
             g.tap(vopros->transform().position());
-            EXPECT_NE(g.c->tekFon, fon);
+            EXPECT_EQ(g.c->tekFon, fon);
+            bool again = false;
+            for (size_t i = said; i < g.e->audio().log().size(); ++i)
+                again |= g.e->audio().log()[i].clip == (text->text == more ? "GdeBolsheClip" : "GdeMensheClip");
+            EXPECT_TRUE(again);
             --star;
             continue;
         }

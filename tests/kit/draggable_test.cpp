@@ -197,6 +197,41 @@ TYPED_TEST(Piece, FollowsTheFingerWithItsHitCentreOrOriginAndComesToRestOnlyOnAr
     EXPECT_FALSE(this->piece().droped);
 }
 
+TYPED_TEST(Piece, APlainTapWigglesItInPlaceAndADragRightAfterStillWorks) {
+    this->e->step();
+    const Vec3 at = this->pos();
+    const Vec3 angle = this->piece().transform().localEulerAngles();
+    const Vec2 p = this->screen(this->grip());
+    this->e->input().pointerDown(p);
+    this->e->step();
+    this->e->input().pointerUp(p);
+    this->e->step();
+    float most = 0;
+    for (double t = 0; t < DragPiece::kWiggle; t += Engine::kFrameTime) {
+        most = std::max(most, std::fabs(this->piece().transform().localEulerAngles().z - angle.z));
+        EXPECT_EQ(this->pos(), at) << "it stays where it is";
+        this->e->step();
+    }
+    EXPECT_GT(most, DragPiece::kWiggleAngle / 2) << "a wiggle the child sees";
+    this->e->advance(0.2);
+    EXPECT_EQ(this->piece().transform().localEulerAngles(), angle);
+    EXPECT_EQ(this->order(), this->restOrder());
+    EXPECT_EQ(this->soundsOf("Kusok"), 0) << "not its flight-home sound";
+
+    // Tapped and at once dragged: the wiggle stops where it began and the drag is as ever.
+    this->e->input().pointerDown(p);
+    this->e->step();
+    this->e->input().pointerUp(p);
+    this->e->step();
+    Vec3 finger{0.5f, -1, 0};
+    this->drag(0, finger, false);
+    EXPECT_EQ(this->piece().transform().localEulerAngles(), angle);
+    Vec3 under = Kind<TypeParam>::hitCentre ? finger - Vec3{0, 0.5f, 0} : finger;
+    EXPECT_NEAR(this->pos().x, under.x, 1e-4f);
+    EXPECT_NEAR(this->pos().y, under.y, 1e-4f);
+    EXPECT_EQ(this->order(), this->dragOrder());
+}
+
 TYPED_TEST(Piece, TakenPieceIsSilentStaysAndIgnoresLaterDrags) {
     this->e->step();
     this->drag(0, kMesto);

@@ -143,6 +143,8 @@ TEST(Chetire, RatedInTheWindowItNeverComesAgain) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(leaveOnce(g, i));
     ASSERT_FALSE(leaveOnce(g, 5));
     testing_support::tapDialog(*g.e, true);
+    EXPECT_TRUE(g.e->openedUrls().empty()) << "only past the grown-ups' gate";
+    ASSERT_TRUE(testing_support::answerGate(*g.e));
     EXPECT_TRUE(SavedSettingsUtility::GetBool("ujeOcenili", false));
     ASSERT_EQ(g.e->openedUrls().size(), 1u);
     EXPECT_EQ(g.e->openedUrls()[0], app::kStoreAppLink);

@@ -350,6 +350,7 @@ TEST_P(Sceny, DesatAsksToRateOnTheFirstAndThe21stExitInRussianUntilRated) {
     e->step();
     ASSERT_TRUE(testing_support::dialogUp(*e));
     testing_support::tapDialog(*e, true);
+    ASSERT_TRUE(testing_support::answerGate(*e));
     EXPECT_EQ(e->openedUrls(), (std::vector<std::string>{app::kStoreAppLink}));
     EXPECT_TRUE(SavedSettingsUtility::GetBool("ujeOcenili", false));
     e->step();

@@ -506,8 +506,8 @@ TEST(UrovenOkno, TheWindowIsTheMenusPromptAndEveryWayOutOfItAnswers) {
     e->setScreenSize(1280, 720);
     RateWindow* window = nullptr;
     e->registerScene("s", [&](Scene& s) {
-        scenes::addCamera(s);
-        window = scenes::addRateWindow(s);
+        Object* cam = scenes::addCamera(s);
+        window = scenes::addRateWindow(s, cam);
     });
     e->startWith("s");
     e->step();
@@ -522,8 +522,8 @@ TEST(UrovenOkno, TheWindowIsTheMenusPromptAndEveryWayOutOfItAnswers) {
     };
     auto centre = [](Rect r) { return Vec2{r.x + r.width / 2, r.y + r.height / 2}; };
     int rated = 0, later = 0;
-    enum Way { Rate, Later, Back, Outside };
-    for (Way way : {Rate, Later, Back, Outside}) {
+    enum Way { Rate, Later, Back };
+    for (Way way : {Rate, Later, Back}) {
         EXPECT_FALSE(window->shown());
         window->Show([&] { ++rated; }, [&] { ++later; });
         window->Show([&] { ++rated; }, [&] { ++later; });  // one dialog, the newest actions
@@ -533,9 +533,14 @@ TEST(UrovenOkno, TheWindowIsTheMenusPromptAndEveryWayOutOfItAnswers) {
         const AlertDialog texts = ui.shown().dialogs[0].texts;
         EXPECT_EQ(texts.positiveButtonText, ocenitTexts("Russian").positive);
         dialog_layout::Alert a = dialog_layout::alert(texts, {10.f * 1280 / 720, 10});
+        // No answer: a tap in its first moments (a double tap), a tap beside it.
+        tap(centre(way == Rate ? a.positive : a.negative));
+        EXPECT_TRUE(ui.modal()) << way << ": a tap in its first moments";
+        e->advance(AlertDialog{}.ignoreTapsFor);
+        tap({a.box.x - 0.5f, 0});
+        EXPECT_TRUE(ui.modal()) << way << ": a tap beside it";
         if (way == Rate) tap(centre(a.positive));
         if (way == Later) tap(centre(a.negative));
-        if (way == Outside) tap({a.box.x - 0.5f, 0});
         if (way == Back) {
             e->input().keyDown(Key::Back);
             e->step();
@@ -543,7 +548,11 @@ TEST(UrovenOkno, TheWindowIsTheMenusPromptAndEveryWayOutOfItAnswers) {
         }
         EXPECT_FALSE(window->shown()) << way;
         EXPECT_FALSE(ui.modal()) << way;
+        if (way == Rate) {
+            EXPECT_EQ(rated, 0) << "only past the grown-ups' gate";
+            ASSERT_TRUE(testing_support::answerGate(*e));
+        }
     }
     EXPECT_EQ(rated, 1);
-    EXPECT_EQ(later, 3);
+    EXPECT_EQ(later, 2);
 }

@@ -47,8 +47,10 @@ struct Dialogs : ::testing::Test {
     StandInDialogs& ui() { return dynamic_cast<StandInDialogs&>(e->dialogs()); }
     Vec2 view() const { return {10.f * 1280 / 720, 10}; }
     Vec2 screen(Vec2 v) { return layout::toScreen(v, e->screen().width, e->screen().height); }
-    // A press at one view point and a lift at another, a frame each.
+    // A press at one view point and a lift at another, a frame each, once a dialog's first
+    // moments (which take no tap) are over.
     void tap(Vec2 down, Vec2 up) {
+        if (ui().modal()) e->advance(AlertDialog{}.ignoreTapsFor);
         e->input().pointerDown(screen(down));
         e->step();
         e->input().pointerUp(screen(up));
@@ -149,21 +151,26 @@ TEST_F(Dialogs, DismissingRunsNoButtonAndOnlyACancelableDialogGoes) {
     struct Case {
         const char* what;
         bool cancelable;
-        enum { Back, Outside, InsideTheBox, OffTheButton } how;
+        enum { Back, Outside, InsideTheBox, OffTheButton, EarlyOnAButton } how;
         bool closes;
+        bool outsideCancels = false;
     };
     const Case cases[] = {
         {"the back key", true, Case::Back, true},
-        {"a tap outside", true, Case::Outside, true},
+        {"a tap outside", true, Case::Outside, false},
+        {"a tap outside, when it cancels", true, Case::Outside, true, true},
         {"a tap on the box", true, Case::InsideTheBox, false},
         {"a press on a button lifted off it", true, Case::OffTheButton, false},
+        {"a tap on a button in the dialog's first moments", true, Case::EarlyOnAButton, false},
         {"the back key, not cancelable", false, Case::Back, false},
-        {"a tap outside, not cancelable", false, Case::Outside, false},
+        {"a tap outside, not cancelable", false, Case::Outside, false, true},
     };
     for (const Case& c : cases) {
         int buttons = 0, cancelled = 0;
-        AndroidDialogs::ShowAlertDialog("T", "M", "Yes", "No", e->handOver([&] { ++buttons; }),
-                                        e->handOver([&] { ++buttons; }), c.cancelable, e->handOver([&] { ++cancelled; }));
+        AlertDialog d = rate(e->handOver([&] { ++buttons; }), e->handOver([&] { ++buttons; }), c.cancelable,
+                             e->handOver([&] { ++cancelled; }));
+        d.canceledOnTouchOutside = c.outsideCancels;
+        e->dialogs().ShowAlertDialog(std::move(d));
         e->step();
         ASSERT_TRUE(ui().modal()) << c.what;
         layout::Alert a = layout::alert(ui().shown().dialogs.back().texts, view());
@@ -178,6 +185,12 @@ TEST_F(Dialogs, DismissingRunsNoButtonAndOnlyACancelableDialogGoes) {
             case Case::Outside: tap({a.box.x - 1, 0}); break;
             case Case::InsideTheBox: tap({a.box.x + 0.3f, a.box.y + a.box.height / 2}); break;
             case Case::OffTheButton: tap(centre(a.positive), {a.box.x - 1, 0}); break;
+            case Case::EarlyOnAButton:
+                e->input().pointerDown(screen(centre(a.positive)));
+                e->step();
+                e->input().pointerUp(screen(centre(a.positive)));
+                e->step();
+                break;
         }
         e->step();
         EXPECT_FALSE(quit) << c.what << ": the game does not see the back key";
