@@ -312,7 +312,8 @@ Usage: schitalka [options]
   --help               show this text
   --version            print the version
 
---resize, --tap, --drag, --path and --back may repeat. Times are seconds of game time from the start.
+--resize, --tap, --drag, --path and --back may repeat. Times are seconds from the start; while the
+screen stands upright the game is paused and its own time stands, these times go on.
 In a window: F11 toggles full screen, Escape is Back.
 
 Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as decimals (1.5, 10, 1e1);\n--size from " +

@@ -118,6 +118,11 @@ void Engine::forEachComponent(const std::function<void(Component&)>& fn) {
 void Engine::step(float dt) {
     g_current = this;
     ++frame_;
+    clock_ += dt;
+    if (paused_) {
+        stepPaused(dt);
+        return;
+    }
     deltaTime_ = dt;
     time_ += dt;
     input_.beginFrameKeys();
@@ -148,6 +153,7 @@ void Engine::step(float dt) {
     }
 
     dispatchPointer();
+    if (input_.pointerWentDown() || input_.pointerHeld() || input_.anyKeyDown()) lastTouch_ = time_;
     startPending();
     forEachComponent([](Component& c) { if (c.started_) c.Update(); });
 
@@ -191,6 +197,34 @@ void Engine::step(float dt) {
     timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
                                         [](const TimedDestroy& t) { return t.id == 0; }),
                          timedDestroys_.end());
+    endFrame();
+}
+
+void Engine::stepPaused(float dt) {
+    deltaTime_ = dt;
+    input_.beginFrameKeys();
+    dialogs_->beginFrame(time_);
+    handOver_->runPending();
+    if (dialogs_->modal() && input_.takeKeyDown(Key::Back)) dialogs_->back();
+    if (dialogs_->modal()) {
+        for (auto& ev : input_.takeEvents()) dialogs_->pointer(ev, screen_);
+    } else {
+        input_.takeEvents();
+    }
+    releasePointer(pointer_.lastPos, false);
+    input_.hidePointer();
+    // What runs while paused starts now, in a scene loaded during the pause too; the rest
+    // waits (unstarted_ stays as it is).
+    forEachComponent([](Component& c) {
+        if (!c.started_ && c.awoken_ && c.runWhilePaused_) { c.started_ = true; c.Start(); }
+    });
+    forEachComponent([](Component& c) { if (c.started_ && c.runWhilePaused_) c.Update(); });
+    forEachComponent([](Component& c) { if (c.started_ && c.runWhilePaused_) c.LateUpdate(); });
+    deltaTime_ = 0;
+    endFrame();
+}
+
+void Engine::endFrame() {
     flushDestroyed();
 
     // Scene switches: a synchronous load wins over asynchronous ones finishing this frame.
@@ -211,10 +245,13 @@ void Engine::step(float dt) {
 void Engine::advance(double seconds, float dt) { advanceTo(time_ + seconds, dt); }
 
 void Engine::advanceTo(double t, float dt) {
-    while (!timeReached(time_, t) && !quit_) step(dt);
+    // As long on the clock as the game's time has to go: a pause on the way does not hold it.
+    const double end = clock_ + (t - time_);
+    while (!timeReached(clock_, end) && !quit_) step(dt);
 }
 
 double Engine::idleFor() const {
+    if (paused_) return 0;  // what is shown over a pause (the turning phone) moves every frame
     if (unstarted_ || !pendingLoad_.empty() || !asyncLoads_.empty() || !toDestroy_.empty()) return 0;
     double due = tweens_->idleFor();
     for (const auto& r : routines_) {
@@ -533,6 +570,7 @@ void Engine::switchScene(const std::string& name) {
     asyncLoads_.clear();  // loads started by the old scene end with it
     flushDestroyed();
     pointer_ = PointerState{};
+    lastTouch_ = time_;
     active_ = std::make_unique<Scene>(*this, name);
     Scene& s = *active_;
     ++s.building_;
@@ -672,7 +710,10 @@ void Engine::dispatchPointer() {
         // The dialog takes the pointer; a press the game had ends without a click.
         releasePointer(pointer_.lastPos, false);
         input_.hidePointer();
-        for (auto& ev : events) dialogs_->pointer(ev, screen_);
+        for (auto& ev : events) {
+            if (ev.kind == Input::Ev::Down) lastTouch_ = time_;
+            dialogs_->pointer(ev, screen_);
+        }
         return;
     }
     Camera* cam = mainCamera();

@@ -9,6 +9,12 @@
 //
 // The clock is virtual: whoever drives the engine passes each frame's length, so a test
 // runs minutes of game time in milliseconds.
+//
+// Paused (setPaused), a frame runs only the components made to run then (runWhilePaused:
+// what is shown over a paused game): the game's time stands, nothing else starts or updates,
+// no routine, delayed call, tween, physics step or sound moves on, and the pointer and the
+// keys reach no one (a press held when the pause begins ends without a click). clock() goes
+// on in every frame: a driver's timetable (scripted taps, screenshots, the end) follows it.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +91,10 @@ public:
     static constexpr float kFrameTime = 1.f / 60.f;
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
+    // Every frame's length added up, paused or not.
+    double clock() const { return clock_; }
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     float fixedDeltaTime() const { return kFixedDeltaTime; }
     long long frameCount() const { return frame_; }
     bool inFixedStep() const { return inFixedStep_; }
@@ -92,13 +102,22 @@ public:
     void step(float dt = kFrameTime);
     // Runs frames of `dt` until `seconds` more of virtual time have passed.
     void advance(double seconds, float dt = kFrameTime);
-    // Runs frames until the clock reaches `t`.
+    // Runs frames until the clock reaches `t` (with a pause on the way, as many frames as it
+    // would take unpaused).
     void advanceTo(double t, float dt = kFrameTime);
     // Seconds until timed work falls due (a routine's wait, a delayed call or destroy, a
     // tween's delay); 0 when the next frame has work (a frame wait, a playing tween, a load,
     // a component to start). What Update does is not known here: a window that idles for
     // this long should still look again now and then.
     double idleFor() const;
+
+    // Rest: kRestAfter seconds after the last touch (a press, a held finger, a key), or after
+    // a scene opened, idle motion comes to rest so that a still screen draws nothing: looping
+    // animator states, looping particle emitters and tweens that loop forever each stop at
+    // the end of their pass and hold that pose. The frame of the next touch wakes them.
+    static constexpr double kRestAfter = 15;
+    bool resting() const { return timeReached(time_ - lastTouch_, kRestAfter); }
+    double lastTouch() const { return lastTouch_; }
 
     // Scenes.
     void registerScene(const std::string& name, SceneBuilder builder);
@@ -208,14 +227,20 @@ private:
     // when `mayClick` and the press is still over what it pressed.
     void releasePointer(Vec2 at, bool mayClick);
     void forEachComponent(const std::function<void(Component&)>& fn);
+    void stepPaused(float dt);
+    // A frame's end, paused or not: what was destroyed goes, a scene load completes.
+    void endFrame();
 
     EngineOptions options_;
     double time_ = 0;
+    double clock_ = 0;
+    bool paused_ = false;
     float deltaTime_ = 0;
     long long frame_ = 0;
     double fixedAccumulator_ = 0;
     bool inFixedStep_ = false;
     bool unstarted_ = false;  // a component may be waiting for its Start
+    double lastTouch_ = 0;
 
     std::map<std::string, SceneBuilder> catalogue_;
     std::unique_ptr<Scene> active_;

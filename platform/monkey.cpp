@@ -57,7 +57,7 @@ bool Monkey::chance(double p) { return uniform(0, 1) < p; }
 
 void Monkey::feed(Engine& e) {
     begun_.clear();
-    const double now = e.time();
+    const double now = e.clock();
 
     // A button that just took it away from home is one it learns to press less there.
     const std::string& scene = e.activeSceneName();
@@ -120,8 +120,8 @@ void Monkey::goHome(Engine& e) {
     e.LoadScene(options_.home);
     away_ = false;
     ++counts_.homes;
-    begun_.push_back({Act::Home, e.time(), e.activeSceneName(), false});
-    nextGesture_ = e.time() + uniform(0.2, 1.0);
+    begun_.push_back({Act::Home, e.clock(), e.activeSceneName(), false});
+    nextGesture_ = e.clock() + uniform(0.2, 1.0);
 }
 
 void Monkey::push(Raw::Kind kind, double t, Vec2 pos) {
@@ -143,7 +143,7 @@ void Monkey::send(Engine& e, const Raw& r) {
                 if (o && (o->transform().position().xy() - r.probeFrom).length() < 0.3f * r.probeReach) {
                     if (it == bored_.end()) it = bored_.insert(bored_.end(), Bored{r.probe, 0, 0, r.probeFrom});
                     // Each try in vain puts it off twice as long.
-                    it->until = e.time() + kBoredFor * double(1 << std::min(it->tries++, 3));
+                    it->until = e.clock() + kBoredFor * double(1 << std::min(it->tries++, 3));
                 } else if (it != bored_.end()) {
                     bored_.erase(it);
                 }
@@ -172,7 +172,7 @@ std::vector<Monkey::Target> Monkey::targets(Engine& e, unsigned events, bool ski
     std::vector<Target> out;
     Camera* cam = e.mainCamera();
     if (!cam) return out;
-    const double now = e.time();
+    const double now = e.clock();
     bored_.erase(std::remove_if(bored_.begin(), bored_.end(), [&](const Bored& b) { return !e.findObject(b.object); }),
                  bored_.end());
     const float w = float(e.screen().width), h = float(e.screen().height);
@@ -246,7 +246,7 @@ bool Monkey::answers(Engine& e, Vec2 screen, unsigned events) {
 // ---- gestures ----
 
 void Monkey::startGesture(Engine& e) {
-    const double t = e.time();
+    const double t = e.clock();
     // Restless spells, when Back comes now and then, and absorbed ones of playing on.
     if (t >= phaseEnd_) {
         absorbed_ = !absorbed_;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/fon_music.h"
+#include "app/povorot.h"
 #include "app/scene_management.h"
 #include "app/screen_canvas.h"
 #include "app/screen_fit.h"
@@ -211,10 +212,8 @@ Badge addBadge(Scene& s, const std::string& name, float diameter, Vec3 position,
 }
 
 float Settling::level(Engine& e) {
-    const double now = e.time();
-    if (lastTouch_ < 0 || e.input().pointerWentDown() || e.input().pointerHeld()) lastTouch_ = now;
     const float step = e.deltaTime() / kEase;
-    if (now - lastTouch_ < kAfter) level_ = std::min(1.f, level_ + 2 * step);  // wakes twice as fast
+    if (!e.resting()) level_ = std::min(1.f, level_ + 2 * step);  // wakes twice as fast
     else level_ = std::max(0.f, level_ - step);
     return level_ * level_ * (3 - 2 * level_);
 }
@@ -227,6 +226,19 @@ void Drift::Update() {
     if (p.x > maxX) p.x = minX;
     if (p.x < minX) p.x = maxX;
     transform().setLocalPosition(p);
+}
+
+Object* addPovorot(Scene& s) {
+    Object* o = s.CreateObject("Povorot");
+    o->transform().setPosition({0, 0, -1});
+    auto* g = o->AddComponent<PovorotEkrana>();
+    g->shade = s.CreateObject("Ten", &o->transform());
+    auto* img = g->shade->AddComponent<Image>();
+    img->color = {0.05f, 0.07f, 0.15f, 0.6f};
+    img->sortingOrder = 5000;
+    g->arrow = addSprite(s, "Strelka", art::turnArrow(4.6f), {0, 0, 0}, 5001, &o->transform());
+    g->phone = addSprite(s, "Telefon", art::phone(3.2f), {0, 0, 0}, 5002, &o->transform());
+    return o;
 }
 
 Object* addSafeArea(Scene& s) {

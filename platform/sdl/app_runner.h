@@ -1,5 +1,6 @@
 // Runs a started engine: in a window with sound, or headless on the virtual clock.
-// Scripted input (taps, drags, Back) and pictures are timed in game seconds either way.
+// Scripted input (taps, drags, Back), resizes and pictures are timed on the engine's clock
+// either way: game seconds, and the seconds a pause (an upright screen) stands still.
 #pragma once
 
 #include <cstdint>
