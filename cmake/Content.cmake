@@ -8,7 +8,7 @@
 #   assets/music/<name>.opus        looping music
 #
 # Clips are Ogg Opus, mono: voices at 24 kbit/s, sound effects and music at 48 kbit/s.
-#   assets/art/<sprite>.svg         pictures
+#   assets/art/<sprite>.svg         pictures (NOTICE.txt and LICENSE.txt: the icon set's licence)
 #   assets/fonts/main.ttf           the font
 #
 # Target `content` (ALL) makes it all; test `content_assets` checks it.
@@ -205,8 +205,9 @@ set(_icon_manifest "${_content_src}/assets/art/icons.tsv")
 set(_art_stamp "${CONTENT_WORK_DIR}/art.stamp")
 add_custom_command(OUTPUT "${_art_stamp}"
     COMMAND "${CONTENT_NODE}" "${_art_tool_dir}/make_icons.js" "${_icon_manifest}" "${_icon_set}" "${CONTENT_ASSETS_DIR}/art"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${_content_src}/LICENSES/Apache-2.0.txt" "${CONTENT_ASSETS_DIR}/art/LICENSE.txt"
     COMMAND "${CMAKE_COMMAND}" -E touch "${_art_stamp}"
-    DEPENDS "${_icon_manifest}" "${_art_tool_dir}/make_icons.js" "${_icon_set}"
+    DEPENDS "${_icon_manifest}" "${_art_tool_dir}/make_icons.js" "${_icon_set}" "${_content_src}/LICENSES/Apache-2.0.txt"
     COMMENT "Writing pictures"
     VERBATIM)
 list(APPEND _content_outputs "${_art_stamp}")
