@@ -176,6 +176,7 @@ TEST(Program, AnOutputThatCannotBeWrittenFailsLoudly) {
         for (auto& f : std::filesystem::directory_iterator(dir.path))
             EXPECT_EQ(f.path().filename().string().find(".tmp."), std::string::npos) << f.path();
     }
+}
 
 TEST(Program, PrintsItsVersion) {
     TempDir dir;
