@@ -397,6 +397,7 @@ void Renderer::draw(const DrawList& list) {
         outH_ = 1;
     }
     View view = viewOf(list, outW_, outH_);
+    if (software_) view.soft = 1;
     view_ = view;
     scaleX_ = view.scaleX;
     scaleY_ = view.scaleY;
