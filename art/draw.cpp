@@ -15,8 +15,8 @@ Color lighter(Color c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) *
 Color darker(Color c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
-SpritePtr painted(const std::string& key, Vec2 size, std::function<void(Canvas&)> paint, Vec2 pivot) {
-    return engine().assets().drawn(key, size, std::move(paint), pivot);
+SpritePtr painted(const std::string& key, Vec2 size, std::function<void(Canvas&)> paint, Vec2 pivot, bool soft) {
+    return engine().assets().drawn(key, size, std::move(paint), pivot, soft);
 }
 
 std::string key(const char* base, std::initializer_list<double> values) {

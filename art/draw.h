@@ -26,8 +26,9 @@ inline constexpr eng::Color kInk{0.15f, 0.2f, 0.3f, 1};
 
 // ---- cached pictures ----
 // A painted sprite cached by `key`; the key must name everything the painter depends on.
+// `soft`: a big smooth picture (eng::Sprite::soft).
 eng::SpritePtr painted(const std::string& key, eng::Vec2 size, std::function<void(eng::Canvas&)> paint,
-                       eng::Vec2 pivot = {0.5f, 0.5f});
+                       eng::Vec2 pivot = {0.5f, 0.5f}, bool soft = false);
 // A cache key: the base and the values, e.g. key("plate", {w, h, code(fill)}).
 std::string key(const char* base, std::initializer_list<double> values);
 double code(eng::Color c);  // a colour as one number for a key

@@ -373,7 +373,7 @@ void paintLandscape(Canvas& c, const Landscape& l) {
 }
 
 std::vector<SpritePtr> landscape(const std::string& name, const Landscape& l) {
-    return tiled(name, l.size, [l](Canvas& c) { paintLandscape(c, l); });
+    return tiled(name, l.size, [l](Canvas& c) { paintLandscape(c, l); }, 6, true);
 }
 
 // ---- moods ----

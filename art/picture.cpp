@@ -82,7 +82,7 @@ SpritePtr picture(const std::string& name, float size, Vec2 pivot) {
                    [p, box](Canvas& c) { p.paint(c, middle(c), box); }, pivot);
 }
 
-std::vector<SpritePtr> tiled(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint, float tile) {
+std::vector<SpritePtr> tiled(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint, float tile, bool soft) {
     tile = std::max(1.f, tile);
     const int cols = std::max(1, int(std::ceil(size.x / tile - 1e-3f)));
     const int rows = std::max(1, int(std::ceil(size.y / tile - 1e-3f)));
@@ -93,7 +93,7 @@ std::vector<SpritePtr> tiled(const std::string& name, Vec2 size, std::function<v
             float x0 = -size.x / 2 + piece.x * float(i), y0 = -size.y / 2 + piece.y * float(j);
             // The pivot puts the tile's rectangle where it lies in the whole picture.
             tiles.push_back(painted(key(("tiles:" + name).c_str(), {size.x, size.y, double(i), double(j)}), piece, paint,
-                                    {-x0 / piece.x, -y0 / piece.y}));
+                                    {-x0 / piece.x, -y0 / piece.y}, soft));
         }
     return tiles;
 }

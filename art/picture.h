@@ -35,8 +35,8 @@ eng::Vec2 middle(const eng::Canvas& c);
 // own part (`paint` draws the whole picture about (0, 0); what falls outside a tile is skipped).
 // One texture is at most 2048 pixels a side and the software renderer copes badly with a
 // large one, so a background that spans the screen goes in tiles, each sharp at any size.
-// Cached by `name` and the size.
+// Cached by `name` and the size. `soft`: a big smooth picture (eng::Sprite::soft).
 std::vector<eng::SpritePtr> tiled(const std::string& name, eng::Vec2 size, std::function<void(eng::Canvas&)> paint,
-                                  float tile = 6);
+                                  float tile = 6, bool soft = false);
 
 }  // namespace art

@@ -68,7 +68,8 @@ SpritePtr Assets::icon(const std::string& name, float size, Vec2 pivot) {
     return s;
 }
 
-SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint, Vec2 pivot) {
+SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint, Vec2 pivot,
+                        bool soft) {
     std::string key = "drawn:" + name;
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
@@ -78,6 +79,7 @@ SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(C
     s->pivot = pivot;
     s->paint = std::move(paint);
     s->keyedByName = true;
+    s->soft = soft;
     sprites_[key] = s;
     return s;
 }

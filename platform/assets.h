@@ -24,9 +24,9 @@ public:
 
     // A picture of the art set (art/<name>.svg), its larger side `size` world units.
     SpritePtr icon(const std::string& name, float size, Vec2 pivot = {0.5f, 0.5f});
-    // A picture drawn by our code; cached by name.
+    // A picture drawn by our code; cached by name. `soft`: see Sprite::soft.
     SpritePtr drawn(const std::string& name, Vec2 size, std::function<void(Canvas&)> paint,
-                    Vec2 pivot = {0.5f, 0.5f});
+                    Vec2 pivot = {0.5f, 0.5f}, bool soft = false);
     // Clips are Ogg Opus (.opus, decoded as they play) or WAV (.wav, read whole); the Opus
     // file is taken when both exist.
     ClipPtr sound(const std::string& name);  // sfx/<name>

@@ -41,6 +41,10 @@ struct Sprite {
     // The name names everything `paint` draws (Assets::drawn): its picture may be kept
     // between runs under the name.
     bool keyedByName = false;
+    // A big smooth picture (a sky, hills): on a screen of more than kSoftLines lines it is
+    // made as sharp as on one of kSoftLines and scaled up, smoothly, by the graphics card
+    // (the software renderer scales without smoothing, so it is given the full size).
+    bool soft = false;
     // The local rectangle the picture covers, relative to its pivot.
     Rect bounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 
@@ -49,6 +53,8 @@ struct Sprite {
     mutable bool hitMaskMade = false;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+constexpr int kSoftLines = 1080;
 
 // The longer side, in pixels, of the mask of a painted or drawn-to-size picture.
 constexpr int kAlphaMaskSide = 128;

@@ -278,7 +278,8 @@ TextureSize Renderer::textureSize(Vec2 natural, Vec2 drawn, int maxSide) {
 Renderer::View Renderer::viewOf(const DrawList& list, int outW, int outH) {
     float hh = list.halfHeight > 0 ? list.halfHeight : 5.f;
     float hw = list.halfWidth > 0 ? list.halfWidth : hh * float(outW) / float(outH);
-    return {float(outW) / (2.f * hw), float(outH) / (2.f * hh)};
+    const int lines = std::min(outW, outH);
+    return {float(outW) / (2.f * hw), float(outH) / (2.f * hh), lines > kSoftLines ? float(kSoftLines) / float(lines) : 1.f};
 }
 
 bool Renderer::pictureOf(const DrawItem& item, const View& view, int maxSide, TextureSize& size) {
@@ -300,7 +301,8 @@ bool Renderer::pictureOf(const DrawItem& item, const View& view, int maxSide, Te
         size = {};
         return true;
     }
-    size = textureSize({sp.size.x * view.scaleX, sp.size.y * view.scaleY}, {wpx, hpx}, maxSide);
+    const float k = sp.soft ? view.soft : 1.f;
+    size = textureSize({sp.size.x * view.scaleX * k, sp.size.y * view.scaleY * k}, {wpx * k, hpx * k}, maxSide);
     return true;
 }
 
@@ -391,6 +393,8 @@ void Renderer::draw(const DrawList& list) {
         outH_ = 1;
     }
     View view = viewOf(list, outW_, outH_);
+    if (software_) view.soft = 1;
+    view_ = view;
     scaleX_ = view.scaleX;
     scaleY_ = view.scaleY;
     camera_ = list.cameraCenter;
@@ -700,7 +704,7 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
 
 void Renderer::drawSprite(const DrawItem& item) {
     TextureSize size;
-    if (!pictureOf(item, {scaleX_, scaleY_}, maxSide_, size)) return;  // none, or below a pixel
+    if (!pictureOf(item, view_, maxSide_, size)) return;  // none, or below a pixel
     Rect r = item.local;
     Tex* t = spriteTexture(item, size);
     if (!t) return;
@@ -714,7 +718,7 @@ void Renderer::drawFilled(const DrawItem& item) {
     Rect r = item.local;
     SDL_Texture* tex = nullptr;
     TextureSize size;
-    if (pictureOf(item, {scaleX_, scaleY_}, maxSide_, size)) {
+    if (pictureOf(item, view_, maxSide_, size)) {
         Tex* t = spriteTexture(item, size);
         if (!t) return;
         tex = t->texture;

@@ -91,6 +91,7 @@ private:
     // How the world maps to the output's pixels.
     struct View {
         float scaleX = 1, scaleY = 1;  // pixels a world unit
+        float soft = 1;                // the share of that a soft picture is made at
     };
     static View viewOf(const DrawList& list, int outW, int outH);
     // The picture an item draws, with its texture size; false when it draws none.
@@ -123,6 +124,7 @@ private:
     int outW_ = 1, outH_ = 1;
     Vec2 camera_;
     float scaleX_ = 1, scaleY_ = 1;
+    View view_;
     std::vector<std::vector<Vec2>> masks_;  // this frame's masks in screen pixels
     std::vector<Vertex> fan_, clipped_, scratch_;
     std::vector<std::array<Vertex, 3>> tris_;

@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 
@@ -20,6 +21,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sdl/app_runner.h"
+#include "platform/sdl/painter.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -147,6 +149,42 @@ TEST_F(RendererTest, PicturesAreMadeAtTheSizeTheyAreShown) {
         TS got = sdl::Renderer::textureSize(c.natural, c.drawn);
         EXPECT_EQ(got, c.size) << c.natural.x << " drawn " << c.drawn.x << " x " << c.drawn.y << ": " << got.width
                                << " x " << got.height;
+    }
+}
+
+TEST(SoftPictures, AreMadeAtMostAtTheSharpnessOfTheSoftScreen) {
+    // A 2 x 1 unit picture at 216 pixels a unit: 432 x 216 pixels. Soft on a 2160-line screen
+    // (either way up), it is made as on one of 1080 lines: half; on a 1080-line screen, whole.
+    std::atomic<int> paints{0};
+    auto make = [&](bool soft) {
+        auto s = std::make_shared<Sprite>();
+        s->size = {2, 1};
+        s->soft = soft;
+        s->paint = [&paints](Canvas& c) {
+            ++paints;
+            c.clear({1, 0, 0, 1});
+        };
+        return SpritePtr(s);
+    };
+    struct Case { bool soft; int screenW, screenH, width, height; };
+    for (Case c : {Case{true, 3840, 2160, 216, 108}, Case{false, 3840, 2160, 432, 216}, Case{true, 1920, 1080, 432, 216},
+                   Case{true, 2160, 3840, 216, 108}}) {  // portrait: by the shorter side
+        SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + (c.soft ? " soft" : ""));
+        DrawList list;
+        list.halfHeight = float(c.screenH) / 432.f;  // 216 pixels a unit
+        list.halfWidth = float(c.screenW) / 432.f;
+        DrawItem d;
+        d.kind = DrawItem::SpriteQuad;
+        d.sprite = make(c.soft);
+        d.local = d.sprite->bounds();
+        list.items.push_back(d);
+        sdl::Painter painter(1);
+        paints = 0;
+        sdl::Renderer::paintAhead(painter, list, c.screenW, c.screenH);
+        sdl::Painter::Picture p = painter.take(d.sprite, c.width, c.height);  // the one started: no second paint
+        EXPECT_EQ(paints.load(), 1);
+        EXPECT_EQ(p.width, c.width);
+        EXPECT_EQ(p.height, c.height);
     }
 }
 
