@@ -20,13 +20,14 @@
 #include "platform/emoji.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/sdl/software_mesh.h"
+#include "platform/sdl/svg.h"
 
 namespace eng::sdl {
 
 namespace {
 
 constexpr int kMinTextureSide = 16;
-constexpr int kMaxSvgSide = 2048;  // an SVG is rasterised at most this big a side
 constexpr int kMaxTextPt = 400;
 constexpr long kSweepEvery = 120;
 
@@ -38,25 +39,6 @@ float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // A regular file under the name (a pipe or a device there would block a reader).
 bool fileReadable(const std::string& path) { return isRegularFile(path); }
-
-bool endsWithSvg(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char& ch : tail) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return tail == ".svg";
-}
-
-// The SVG file's text, or nothing when it cannot be read or is larger than an SVG may be
-// (said once a file). Called on the painter's workers too.
-bool readSvg(const std::string& path, std::string& text) {
-    FileRead r = readFile(path, kMaxSvgBytes);
-    if (!r.ok() || r.cut) {
-        reportBadContent(path, r.cut ? "larger than the " + std::to_string(kMaxSvgBytes) + " bytes an SVG may have" : r.why);
-        return false;
-    }
-    text = std::move(r.text);
-    return true;
-}
 
 // The point where a ray from the centre of a box at `angle` leaves it.
 Vec2 boxEdgePoint(Vec2 centre, float hw, float hh, float angle) {
@@ -88,115 +70,6 @@ SDL_Texture* textureFrom(SDL_Renderer* r, SDL_Surface* s) {
 }
 
 }  // namespace
-
-namespace {
-
-// A plain positive number of pixels ("12", "12.5px"), as the SVG reader takes it.
-bool positivePixels(const std::string& v) {
-    std::string num = v.size() > 2 && v.compare(v.size() - 2, 2, "px") == 0 ? v.substr(0, v.size() - 2) : v;
-    if (num.empty() || num.find_first_not_of("0123456789.") != std::string::npos) return false;
-    char* end = nullptr;
-    float f = std::strtof(num.c_str(), &end);
-    return end == num.c_str() + num.size() && f > 0 && f <= 1e6f;
-}
-
-// A viewBox of four plain numbers apart by spaces or commas, its size positive.
-bool fourNumbers(std::string vb) {
-    if (vb.find_first_not_of("0123456789.-, \t") != std::string::npos) return false;
-    for (char& c : vb)
-        if (c == ',' || c == '\t') c = ' ';
-    std::istringstream in(vb);
-    float x = 0, y = 0, w = 0, h = 0;
-    std::string rest;
-    return bool(in >> x >> y >> w >> h) && !(in >> rest) && w > 0 && h > 0 && w <= 1e6f && h <= 1e6f;
-}
-
-// The SVG reader gives up without freeing what it read when the picture's width or height
-// comes out as 0 or less, which its <svg> element decides. So the text is read here as the
-// reader reads it (a tag runs from '<' to the next '>'; '?' and '!' tags are skipped; a name
-// runs to a space or '=', its value is the next quoted text) and taken only with one <svg>
-// element whose width and height, when given, are plain positive pixels, and whose viewBox
-// has a positive size when either is missing.
-bool svgSizeKnown(const std::string& text) {
-    if (text.find('\0') != std::string::npos) return false;  // the reader stops at the first
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-    std::map<std::string, std::string> attr;  // the last of each name counts
-    int svgElements = 0;
-    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
-        size_t end = text.find('>', open + 1);
-        if (end == std::string::npos) break;
-        size_t i = open + 1;
-        open = end + 1;
-        while (i < end && space(text[i])) ++i;
-        if (i >= end || text[i] == '/' || text[i] == '?' || text[i] == '!') continue;
-        size_t nameStart = i;
-        while (i < end && !space(text[i])) ++i;
-        if (text.compare(nameStart, i - nameStart, "svg") != 0) continue;
-        if (++svgElements > 1) return false;
-        if (i < end) ++i;
-        for (int n = 0; i < end; ++n) {
-            if (n > 100) return false;  // the reader stops taking attributes
-            while (i < end && space(text[i])) ++i;
-            if (i >= end || text[i] == '/') break;
-            size_t nameAt = i;
-            while (i < end && !space(text[i]) && text[i] != '=') ++i;
-            std::string name = text.substr(nameAt, i - nameAt);
-            if (i < end) ++i;
-            while (i < end && text[i] != '"' && text[i] != '\'') ++i;
-            if (i >= end) break;
-            char quote = text[i++];
-            size_t valueAt = i;
-            while (i < end && text[i] != quote) ++i;
-            std::string value = text.substr(valueAt, i - valueAt);
-            // A bad viewBox makes the reader skip the attributes after it.
-            if (name == "viewBox" && !fourNumbers(value)) return false;
-            if ((name == "width" || name == "height") && !positivePixels(value)) return false;
-            attr[name] = value;
-            if (i < end) ++i;
-        }
-    }
-    if (svgElements != 1) return false;
-    return (attr.count("width") && attr.count("height")) || attr.count("viewBox");
-}
-
-}  // namespace
-
-// Whether a gradient has exactly one stop: the SVG reader reads past the end of such a
-// gradient's stops. A stop belongs to the gradient begun last before it, as the reader takes it.
-static bool oneStopGradient(const std::string& text) {
-    int stops = -1;  // of the gradient begun last; -1 before the first
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-        size_t i = at + 1;
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        auto is = [&](const char* name) {
-            size_t n = std::strlen(name);
-            return text.compare(i, n, name) == 0 && (i + n >= text.size() || !std::isalnum(static_cast<unsigned char>(text[i + n])));
-        };
-        if (is("linearGradient") || is("radialGradient")) {
-            if (stops == 1) return true;
-            stops = 0;
-        } else if (is("stop") && stops >= 0) {
-            ++stops;
-        }
-    }
-    return stops == 1;
-}
-
-SDL_Surface* rasteriseSvg(const std::string& text, int w, int h) {
-    if (text.size() > kMaxSvgBytes || w < 1 || h < 1) return nullptr;
-    // Anything that is not plainly an SVG of a known size is not handed to the SVG reader.
-    if (!svgSizeKnown(text) || oneStopGradient(text)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
-    if (!rw) return nullptr;
-    // Both sides given: the picture fits the box whatever width and height the file claims.
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::min(w, kMaxSvgSide), std::min(h, kMaxSvgSide));
-    SDL_RWclose(rw);
-    if (s && (s->w <= 0 || s->h <= 0)) {
-        SDL_FreeSurface(s);
-        s = nullptr;
-    }
-    return s;
-}
 
 SDL_Surface* readPictureFile(const std::string& file, int w, int h) {
     if (file.empty()) return nullptr;
@@ -581,6 +454,20 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
     if (localFan.size() < 3 || c.a <= 0) return;
     const bool masked = item.mask == MaskInteraction::VisibleInsideMask;
     if (masked && masks_.empty()) return;
+    screenFan(item, localFan, uvRect);
+    tris_.clear();
+    if (!software_) {
+        for (std::size_t i = 1; i + 1 < fan_.size(); ++i) tris_.push_back({fan_[0], fan_[i], fan_[i + 1]});
+    } else {
+        int tw = 256, th = 256;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        softwareMesh(fan_, quad, item.world.b != 0 || item.world.c != 0, std::max(tw, th), outW_, outH_, tris_);
+    }
+    emit(tex, c, masked);
+}
+
+// The item's polygon on the screen, each corner with its place in the picture (uvRect).
+void Renderer::screenFan(const DrawItem& item, const std::vector<Vec2>& localFan, Rect uvRect) {
     float invW = uvRect.width != 0 ? 1.f / uvRect.width : 0.f;
     float invH = uvRect.height != 0 ? 1.f / uvRect.height : 0.f;
     fan_.clear();
@@ -592,85 +479,10 @@ void Renderer::submit(const DrawItem& item, const std::vector<Vec2>& localFan, S
         float v = std::clamp(1.f - (p.y - uvRect.y) * invH, 0.f, 1.f);
         fan_.push_back({s.x, s.y, u, v});
     }
+}
 
-    tris_.clear();
-    if (!software_) {
-        for (std::size_t i = 1; i + 1 < fan_.size(); ++i) tris_.push_back({fan_[0], fan_[i], fan_[i + 1]});
-    } else {
-        // The software renderer's triangle filler overflows on triangles large against their
-        // texture, and copies two triangles that make an upright rectangle without their
-        // turn. So there a large picture goes as a mesh of cells small enough, a turned one
-        // as four triangles about each cell's centre, and cells off the screen are left out.
-        int tw = 256, th = 256;
-        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        const float limit = 1.0e8f / float(std::max({tw, th, 256}));  // twice a triangle's area
-        const float side = std::sqrt(limit / 2);
-        auto lerpV = [](const Vertex& p, const Vertex& q, float t) {
-            return Vertex{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t};
-        };
-        auto length = [](const Vertex& p, const Vertex& q) { return std::hypot(q.x - p.x, q.y - p.y); };
-        auto offScreen = [&](std::initializer_list<Vertex> vs) {
-            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-            for (const Vertex& v : vs) {
-                x0 = std::min(x0, v.x); y0 = std::min(y0, v.y);
-                x1 = std::max(x1, v.x); y1 = std::max(y1, v.y);
-            }
-            return x1 < 0 || y1 < 0 || x0 > float(outW_) || y0 > float(outH_);
-        };
-        if (quad && fan_.size() == 4) {
-            const Vertex o = fan_[0];
-            const Vertex ex{fan_[1].x - o.x, fan_[1].y - o.y, fan_[1].u - o.u, fan_[1].v - o.v};
-            const Vertex ey{fan_[3].x - o.x, fan_[3].y - o.y, fan_[3].u - o.u, fan_[3].v - o.v};
-            const float lx = length(fan_[0], fan_[1]), ly = length(fan_[0], fan_[3]);
-            int m = std::clamp(int(std::ceil(ly / side)), 1, 256);
-            int n = std::clamp(int(std::ceil(lx * (ly / float(m)) / limit)), 1, 256);
-            const bool turned = item.world.b != 0 || item.world.c != 0;
-            auto at = [&](int i, int j) {
-                float s = float(i) / float(n), t = float(j) / float(m);
-                return Vertex{o.x + ex.x * s + ey.x * t, o.y + ex.y * s + ey.y * t, o.u + ex.u * s + ey.u * t,
-                              o.v + ex.v * s + ey.v * t};
-            };
-            for (int j = 0; j < m; ++j)
-                for (int i = 0; i < n; ++i) {
-                    Vertex a = at(i, j), b = at(i + 1, j), d = at(i + 1, j + 1), e = at(i, j + 1);
-                    if (offScreen({a, b, d, e})) continue;
-                    if (!turned) {
-                        tris_.push_back({a, b, d});
-                        tris_.push_back({a, d, e});
-                        continue;
-                    }
-                    Vertex mid = lerpV(a, d, 0.5f);
-                    tris_.push_back({mid, a, b});
-                    tris_.push_back({mid, b, d});
-                    tris_.push_back({mid, d, e});
-                    tris_.push_back({mid, e, a});
-                }
-        } else {
-            // A fan: every triangle cut into k x k alike, so shared sides meet exactly.
-            float longest = 0;
-            for (std::size_t i = 1; i < fan_.size(); ++i) longest = std::max(longest, length(fan_[0], fan_[i]));
-            for (std::size_t i = 1; i + 1 < fan_.size(); ++i) longest = std::max(longest, length(fan_[i], fan_[i + 1]));
-            int k = std::clamp(int(std::ceil(longest / (side * 1.4f))), 1, 128);
-            for (std::size_t f = 1; f + 1 < fan_.size(); ++f) {
-                const Vertex a = fan_[0], b = fan_[f], d = fan_[f + 1];
-                auto at = [&](int i, int j) {
-                    float s = float(i) / float(k), t = float(j) / float(k);
-                    return Vertex{a.x + (b.x - a.x) * s + (d.x - a.x) * t, a.y + (b.y - a.y) * s + (d.y - a.y) * t,
-                                  a.u + (b.u - a.u) * s + (d.u - a.u) * t, a.v + (b.v - a.v) * s + (d.v - a.v) * t};
-                };
-                for (int j = 0; j < k; ++j)
-                    for (int i = 0; i + j < k; ++i) {
-                        Vertex p = at(i, j), q = at(i + 1, j), r = at(i, j + 1);
-                        if (!offScreen({p, q, r})) tris_.push_back({p, q, r});
-                        if (i + j + 1 < k) {
-                            Vertex w = at(i + 1, j + 1);
-                            if (!offScreen({q, w, r})) tris_.push_back({q, w, r});
-                        }
-                    }
-            }
-        }
-    }
-
+// The triangles in one colour, each cut to this frame's masks when `masked`, sent to SDL.
+void Renderer::emit(SDL_Texture* tex, Color c, bool masked) {
     SDL_Color col = sdlColor(c);
     vertices_.clear();
     auto put = [&](const Vertex& a) {

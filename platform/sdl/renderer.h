@@ -17,6 +17,8 @@
 #include <SDL_ttf.h>
 
 #include "platform/render.h"
+#include "platform/sdl/software_mesh.h"
+#include "platform/sdl/svg.h"
 #include "platform/sdl/painter.h"
 
 namespace eng {
@@ -76,7 +78,7 @@ public:
     static constexpr int kMaxSide = 4096;
 
 private:
-    struct Vertex { float x, y, u, v; };
+    using Vertex = MeshVertex;
     struct Tex {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -111,6 +113,8 @@ private:
     // asks for it.
     void submit(const DrawItem& item, const std::vector<Vec2>& localFan, SDL_Texture* tex, Rect uvRect, Color c,
                 bool quad = true);
+    void screenFan(const DrawItem& item, const std::vector<Vec2>& localFan, Rect uvRect);
+    void emit(SDL_Texture* tex, Color c, bool masked);
     void sweep();
     bool openFont();
     void dropTex(Tex& t);
@@ -163,15 +167,6 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
 };
-
-// The largest SVG file that is rasterised (the art set's are under 10 KB); a larger one
-// would hold up the frame that first draws it, so it is refused with a line on stderr.
-inline constexpr std::size_t kMaxSvgBytes = 64 * 1024;
-
-// An SVG's text rasterised to fit inside w x h pixels (each side 1 to 2048), in its own
-// proportions. Null when the text is not an SVG, is longer than kMaxSvgBytes or cannot be
-// read.
-SDL_Surface* rasteriseSvg(const std::string& text, int w, int h);
 
 // A picture file as an RGBA32 surface: an SVG rasterised to fit inside w x h (as
 // rasteriseSvg), another file as it is. Null when missing or unreadable; the caller frees

@@ -223,8 +223,9 @@ TEST(Program, WritesTheSoundLogToStandardOutput) {
     GameRun r = runGame(dir, "--seconds 0.5 --sound-log -");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("before\nschitalka ", 0), 0u) << r.out;
-    if (std::filesystem::exists(std::string(SCHITALKA_ASSETS_DIR) + "/music/main.opus"))
+    if (std::filesystem::exists(std::string(SCHITALKA_ASSETS_DIR) + "/music/main.opus")) {
         EXPECT_NE(r.out.find("source=FonMusic kind=play clip=main"), std::string::npos) << r.out;
+    }
 }
 
 #endif
