@@ -1,5 +1,6 @@
-// The README's colouring playthrough, run as written through the program's headless runner:
-// the picture it colours must give its applause, so the command in the README stays true.
+// The README's playthroughs, run as written through the program's headless runner: the
+// colouring picture gives its applause and every number scene its fanfare, so the commands
+// in the README stay true.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -24,10 +25,11 @@ std::string readmePath() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "README.md").string();
 }
 
-// The words of the README's command that starts with `start`, its continued lines joined
-// and a trailing comment dropped; empty when there is none.
-std::vector<std::string> readmeCommand(const std::string& start) {
+// The README's commands that start with `start`, each as its words, its continued lines
+// joined and a trailing comment dropped.
+std::vector<std::vector<std::string>> readmeCommands(const std::string& start) {
     std::ifstream in(readmePath());
+    std::vector<std::vector<std::string>> all;
     std::string line, text;
     bool inside = false;
     while (std::getline(in, line)) {
@@ -38,12 +40,15 @@ std::vector<std::string> readmeCommand(const std::string& start) {
         bool more = !line.empty() && line.back() == '\\';
         if (more) line.pop_back();
         text += line + " ";
-        if (!more) break;
+        if (more) continue;
+        std::vector<std::string> words;
+        std::istringstream s(text);
+        for (std::string w; s >> w;) words.push_back(w);
+        all.push_back(words);
+        text.clear();
+        inside = false;
     }
-    std::vector<std::string> words;
-    std::istringstream s(text);
-    for (std::string w; s >> w;) words.push_back(w);
-    return words;
+    return all;
 }
 
 int count(const std::string& text, const std::string& what) {
@@ -52,38 +57,66 @@ int count(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST(ReadmePlaythrough, TheColouringCommandColoursTheHouseToItsApplause) {
-    if (!std::filesystem::exists(readmePath())) GTEST_SKIP() << "no README beside the sources";
-    std::vector<std::string> words = readmeCommand("./build/schitalka --headless --scene raskraska");
-    ASSERT_GT(words.size(), 4u) << "the README shows the colouring playthrough";
+struct Played {
+    int taps = 0;
+    std::string sounds;  // the sound log
+    bool shot = false;   // the screenshot was written
+};
+
+// Runs a README command with this build's program; the files it writes (settings, sound
+// log, screenshot) go to a folder of the test's own.
+Played play(const std::vector<std::string>& words) {
     TempDir dir;
-    // The program from this build; what the command writes goes to a folder of the test's own.
-    std::string cmd = std::string("'") + SCHITALKA_GAME_EXE + "' --settings '" + dir.file("settings") + "'";
-    int touches = 0;
+    Played p;
+    std::string cmd = std::string("'") + SCHITALKA_GAME_EXE + "'";
+    bool settings = false;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& w = words[i];
-        touches += w == "--tap";
-        if ((w == "--sound-log" || w == "--screenshot") && i + 1 < words.size()) {
-            cmd += " " + w + " '" + dir.file(w == "--sound-log" ? "sounds" : "shot.png") + "'";
+        p.taps += w == "--tap";
+        if ((w == "--sound-log" || w == "--screenshot" || w == "--settings") && i + 1 < words.size()) {
+            settings = settings || w == "--settings";
+            cmd += " " + w + " '" + dir.file(w.substr(2)) + "'";
             ++i;
         } else {
             cmd += " " + w;
         }
     }
+    if (!settings) cmd += " --settings '" + dir.file("settings") + "'";
     cmd += " >'" + dir.file("out") + "' 2>&1";
     int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
     std::stringstream log;
-    log << std::ifstream(dir.file("sounds")).rdbuf();
-    const std::string sounds = log.str();
+    log << std::ifstream(dir.file("sound-log")).rdbuf();
+    p.sounds = log.str();
+    p.shot = std::filesystem::exists(dir.file("screenshot"));
+    return p;
+}
+
+TEST(ReadmePlaythrough, TheColouringCommandColoursTheHouseToItsApplause) {
+    if (!std::filesystem::exists(readmePath())) GTEST_SKIP() << "no README beside the sources";
+    auto commands = readmeCommands("./build/schitalka --headless --scene raskraska");
+    ASSERT_EQ(commands.size(), 1u) << "the README shows the colouring playthrough";
+    Played p = play(commands[0]);
     // Each touch is a brush (its number said) or a part of the picture (a "paint"); the last
     // part brings the applause, and nothing is touched in vain.
-    const int brushes = count(sounds, "kind=play clip=cifra");
-    const int parts = count(sounds, "kind=oneshot clip=paint");
-    EXPECT_EQ(brushes + parts, touches) << sounds;
-    EXPECT_EQ(count(sounds, "clip=applause"), 1) << sounds;
-    EXPECT_GT(sounds.rfind("clip=applause"), sounds.rfind("clip=paint"));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("shot.png")));
+    const int brushes = count(p.sounds, "kind=play clip=cifra");
+    const int parts = count(p.sounds, "kind=oneshot clip=paint");
+    EXPECT_EQ(brushes + parts, p.taps) << p.sounds;
+    EXPECT_EQ(count(p.sounds, "clip=applause"), 1) << p.sounds;
+    EXPECT_GT(p.sounds.rfind("clip=applause"), p.sounds.rfind("clip=paint"));
+    EXPECT_TRUE(p.shot);
+}
+
+// Scenes two to ten count to their fanfare (scene one has no counting).
+TEST(ReadmePlaythrough, TheNumberSceneCommandsReachTheirFanfare) {
+    if (!std::filesystem::exists(readmePath())) GTEST_SKIP() << "no README beside the sources";
+    for (int n = 2; n <= 10; ++n) {
+        SCOPED_TRACE("scene " + std::to_string(n));
+        auto commands = readmeCommands("./build/schitalka --headless --scene " + std::to_string(n) + " ");
+        ASSERT_EQ(commands.size(), 1u) << "the README plays it";
+        Played p = play(commands[0]);
+        EXPECT_EQ(count(p.sounds, "clip=fanfara" + std::to_string(n) + " "), 1) << p.sounds;
+    }
 }
 
 }  // namespace
