@@ -60,6 +60,7 @@ int count(const std::string& text, const std::string& what) {
 struct Played {
     int taps = 0;
     std::string sounds;  // the sound log
+    std::string out;     // what it printed
     bool shot = false;   // the screenshot was written
 };
 
@@ -88,6 +89,9 @@ Played play(const std::vector<std::string>& words) {
     std::stringstream log;
     log << std::ifstream(dir.file("sound-log")).rdbuf();
     p.sounds = log.str();
+    std::stringstream out;
+    out << std::ifstream(dir.file("out")).rdbuf();
+    p.out = out.str();
     p.shot = std::filesystem::exists(dir.file("screenshot"));
     return p;
 }
@@ -117,6 +121,25 @@ TEST(ReadmePlaythrough, TheNumberSceneCommandsReachTheirFanfare) {
         Played p = play(commands[0]);
         EXPECT_EQ(count(p.sounds, "clip=fanfara" + std::to_string(n) + " "), 1) << p.sounds;
     }
+}
+
+// The commands that answer the grown-ups' gate on its pad (72 for `--seed 7`) reach the link:
+// the menu's rate prompt and the alphabet game's download button.
+TEST(ReadmePlaythrough, TheCommandsThatAnswerTheGateOpenTheLink) {
+    if (!std::filesystem::exists(readmePath())) GTEST_SKIP() << "no README beside the sources";
+    int answered = 0;
+    for (const auto& words : readmeCommands("./build/schitalka --headless")) {
+        bool seven = false, two = false;
+        for (size_t i = 1; i < words.size(); ++i) {
+            seven = seven || words[i].rfind("-1.5,-1.85@", 0) == 0;
+            two = two || (seven && words[i].rfind("-1.5,-0.3@", 0) == 0);
+        }
+        if (!two) continue;
+        ++answered;
+        Played p = play(words);
+        EXPECT_NE(p.out.find(" open https://play.google.com/store/apps/details?id="), std::string::npos) << p.out;
+    }
+    EXPECT_EQ(answered, 2) << "the menu's rate prompt and the alphabet game";
 }
 
 }  // namespace
