@@ -15,7 +15,7 @@ export SDL_AUDIODRIVER=dummy
 tools/fuzz.sh --check
 cd build-asan && ctest --output-on-failure -j"$(nproc)"
 cd ..
-# The device dialogs' UI thread, the hand-over to the main thread and the settings writer,
+# The device dialogs' UI thread, the hand-over to the main thread, the settings writer and the mixer,
 # under ThreadSanitizer (build-tsan: the engine and its thread tests only).
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSCHITALKA_TSAN=ON > /dev/null
 cmake --build build-tsan -j"$(nproc)" --target schitalka_tsan_tests

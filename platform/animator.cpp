@@ -129,9 +129,21 @@ bool Animator::takeTransition() {
 }
 
 void Animator::Update() {
+    unsigned entry = entries_;
     takeTransition();
+    const bool rest = engine().resting() && current_ >= 0 && states_[size_t(current_)].loop;
+    if (!rest || entries_ != entry) held_ = false;
+    if (held_) return;
     float s = std::isfinite(speed) ? std::max(0.f, speed) : 0.f;
+    int passes = passes_;
     advance(engine().deltaTime() * s);
+    if (rest && entries_ == entry && passes_ != passes) {
+        // The pass ended while resting: hold its start, where the next pass would go on.
+        time_ = 0;
+        fresh_ = true;
+        applyPose();
+        held_ = true;
+    }
 }
 
 void Animator::advance(float dt) {

@@ -97,6 +97,7 @@ private:
     int passes_ = 0;
     bool fresh_ = true;   // the state's time 0 has not been played yet
     unsigned entries_ = 0;  // counts state entries, to notice a switch made by an event handler
+    bool held_ = false;     // resting at the start of a looping state's pass
     ClipPose clipPose_;
 };
 

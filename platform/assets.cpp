@@ -82,6 +82,7 @@ SpritePtr Assets::drawn(const std::string& name, Vec2 size, std::function<void(C
     s->size = size;
     s->pivot = pivot;
     s->paint = std::move(paint);
+    s->keyedByName = true;
     sprites_[key] = s;
     return s;
 }

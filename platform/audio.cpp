@@ -193,6 +193,7 @@ void AudioSource::Play() {
     paused_ = false;
     delay_ = 0;
     playhead_ = 0;
+    if (system_) system_->post(*this, Mixer::Command::Play, clip);
     log("play", clip.get(), volume);
 }
 
@@ -202,6 +203,7 @@ void AudioSource::PlayDelayed(float seconds) {
     paused_ = false;
     delay_ = std::isfinite(seconds) ? std::max(0.0, double(seconds)) : 0.0;
     playhead_ = 0;
+    if (system_) system_->post(*this, Mixer::Command::Play, clip, delay_);
     log("delayed", clip.get(), volume);
 }
 
@@ -209,6 +211,7 @@ void AudioSource::PlayOneShot(const ClipPtr& c, float volumeScale) {
     if (!c) return;
     if (int(oneShots_.size()) >= kMaxOneShotsPerSource) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back({c, 0.0, volumeScale});
+    if (system_) system_->post(*this, Mixer::Command::OneShot, c, 0, volumeScale);
     log("oneshot", c.get(), volume * volumeScale);
 }
 
@@ -228,6 +231,7 @@ void AudioSource::Stop() {
     delay_ = 0;
     playhead_ = 0;
     oneShots_.clear();
+    if (system_) system_->post(*this, Mixer::Command::Stop);
     log("stop", clip.get(), volume);
 }
 
@@ -251,13 +255,76 @@ float AudioSource::spatialGain() const {
 
 // ---- the system ----
 
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine), mixer_(std::make_shared<Mixer>()) {}
+
+AudioSystem::~AudioSystem() = default;
+
 void AudioSystem::add(AudioSource* s) {
-    if (s && std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+    if (!s || std::find(sources_.begin(), sources_.end(), s) != sources_.end()) return;
+    sources_.push_back(s);
+    s->channel_ = ++lastChannel_;
+    s->sent_ = AudioSource::Sent{};
+    // What it was asked to play before it was registered.
+    if (s->playing_) post(*s, Mixer::Command::Play, s->clip, s->delay_);
+    for (const AudioSource::Voice& v : s->oneShots_) post(*s, Mixer::Command::OneShot, v.clip, 0, v.volume);
 }
 
 void AudioSystem::remove(AudioSource* s) {
-    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+    auto at = std::find(sources_.begin(), sources_.end(), s);
+    if (at == sources_.end()) return;
+    sources_.erase(at);
+    post(*s, Mixer::Command::Remove);
 }
+
+void AudioSystem::post(AudioSource& s, Mixer::Command::Kind kind, ClipPtr clip, double delay, float volume) {
+    Mixer::Command c;
+    c.kind = kind;
+    c.source = s.channel_;
+    c.clip = std::move(clip);
+    c.delay = delay;
+    c.volume = volume;
+    if (!overflow_.empty() || !mixer_->post(c)) overflow_.push_back(std::move(c));
+}
+
+// The settings the mixer needs of a source, passed on when they changed.
+void AudioSystem::sendSettings(AudioSource& s) {
+    AudioSource::Sent now;
+    now.clip = s.clip.get();
+    now.paused = s.paused_ || !s.isActiveAndEnabled();
+    now.gain = now.paused ? s.sent_.gain : s.volume * s.spatialGain() * masterVolume;
+    now.pitch = s.pitch;
+    now.loop = s.loop;
+    const AudioSource::Sent& was = s.sent_;
+    if (now.clip == was.clip && now.gain == was.gain && now.pitch == was.pitch && now.loop == was.loop &&
+        now.paused == was.paused)
+        return;
+    s.sent_ = now;
+    Mixer::Command c;
+    c.kind = Mixer::Command::Params;
+    c.source = s.channel_;
+    c.clip = s.clip;
+    c.gain = std::isfinite(now.gain) ? now.gain : 0.f;
+    c.pitch = now.pitch;
+    c.loop = now.loop;
+    c.paused = now.paused;
+    if (!overflow_.empty() || !mixer_->post(c)) overflow_.push_back(std::move(c));
+}
+
+void AudioSystem::publish() {
+    while (!overflow_.empty() && mixer_->post(overflow_.front())) overflow_.pop_front();
+    mixer_->publish();
+}
+
+std::shared_ptr<Mixer> AudioSystem::feedDevice(int rate) {
+    for (AudioSource* s : sources_) sendSettings(*s);
+    publish();
+    outputRate = rate;
+    device_ = true;
+    mixing = false;
+    return mixer_;
+}
+
+void AudioSystem::stopFeedingDevice() { device_ = false; }
 
 float AudioSystem::softClip(float x) {
     constexpr float knee = 0.75f;
@@ -268,95 +335,17 @@ float AudioSystem::softClip(float x) {
     return std::copysign(std::min(y, 1.f), x);
 }
 
-namespace {
-
-// A clip's samples read in order; a streamed clip is decoded a window at a time.
-class SampleReader {
-public:
-    explicit SampleReader(const AudioClip& c) : clip_(c) {
-        if (!c.stream) {
-            data_ = c.samples.data();
-            end_ = c.samples.size();
-        }
-    }
-    float at(size_t k) {
-        if (k < begin_ || k >= end_) {
-            if (!clip_.stream) return 0.f;
-            size_t got = 0;
-            data_ = clip_.stream->read(k, kWindow, got);
-            begin_ = k;
-            end_ = data_ ? k + got : k;
-            if (k >= end_) return 0.f;
-        }
-        return data_[k - begin_];
-    }
-
-private:
-    static constexpr size_t kWindow = 4096;
-    const AudioClip& clip_;
-    const float* data_ = nullptr;
-    size_t begin_ = 0, end_ = 0;
-};
-
-// Adds one voice into the mono bus. Output frame i sits at (skip + i) / rate seconds into the
-// frame's time; the voice sounds from `start` seconds on, from `pos` seconds into its clip.
-void renderVoice(std::vector<float>& bus, long long skip, int rate, const AudioClip& c, double pos, double pitch,
-                 float gain, bool loop, double start) {
-    const size_t size = c.frames();
-    if (size == 0 || gain == 0.f || c.sampleRate <= 0) return;
-    const long long frames = (long long)bus.size();
-    long long i0 = (long long)std::ceil(start * rate - 1e-9) - skip;
-    if (i0 < 0) i0 = 0;
-    if (i0 >= frames) return;
-    const double clipRate = c.sampleRate;
-    double x = (pos + (double(skip + i0) / rate - start) * pitch) * clipRate;
-    const double dx = pitch * clipRate / rate;
-    const double end = double(size);
-    if (x < 0) x = 0;
-    SampleReader s(c);
-    for (long long i = i0; i < frames; ++i) {
-        if (x >= end) {
-            if (!loop) break;
-            x = std::fmod(x, end);
-        }
-        size_t k = size_t(x);
-        double f = x - double(k);
-        float a = s.at(k);
-        float b = k + 1 < size ? s.at(k + 1) : (loop ? s.at(0) : 0.f);
-        bus[size_t(i)] += gain * float(a + (b - a) * f);
-        x += dx;
-    }
-}
-
-}  // namespace
-
 void AudioSystem::advance(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     const double span = dt;
 
-    long long frames = 0, skip = 0;
-    if (mixing && outputRate > 0) {
-        double exact = span * outputRate + mixRemainder_;
-        frames = std::max(0LL, (long long)std::floor(exact + 1e-6));
-        mixRemainder_ = exact - double(frames);
-        // A very long step only keeps its last part; the rest would be dropped anyway.
-        long long cap = (long long)kMaxBufferedSeconds * outputRate;
-        if (frames > cap) {
-            skip = frames - cap;
-            frames = cap;
-        }
-        bus_.assign(size_t(frames), 0.f);
-    }
-
+    // The sources' own account of what plays, on the engine's clock.
     for (AudioSource* s : sources_) {
         if (!s->playing_ && s->oneShots_.empty()) continue;
         if (s->paused_ || !s->isActiveAndEnabled()) continue;
         const double pitch = s->pitch > 0 ? double(s->pitch) : 0.0;
-        float gain = 0;
-        if (frames > 0) gain = s->volume * s->spatialGain() * masterVolume;
-
         if (s->playing_) {
-            double start = 0;  // seconds into this step when the clip sounds
+            double start = 0;
             if (s->delay_ > 0) {
                 if (s->delay_ - span > 1e-6) {
                     s->delay_ -= span;
@@ -372,7 +361,6 @@ void AudioSystem::advance(float dt) {
                     s->playing_ = false;
                     s->playhead_ = 0;
                 } else {
-                    if (frames > 0) renderVoice(bus_, skip, outputRate, *c, s->playhead_, pitch, gain, s->loop, start);
                     s->playhead_ += (span - start) * pitch;
                     double len = c->length();
                     if (s->playhead_ >= len) {
@@ -386,17 +374,31 @@ void AudioSystem::advance(float dt) {
                 }
             }
         }
-
-        for (auto& v : s->oneShots_) {
-            const AudioClip* c = v.clip.get();
-            if (!c) continue;
-            if (frames > 0) renderVoice(bus_, skip, outputRate, *c, v.pos, pitch, gain * v.volume, false, 0);
-            v.pos += span * pitch;
-        }
+        for (auto& v : s->oneShots_) v.pos += span * pitch;
         s->oneShots_.erase(std::remove_if(s->oneShots_.begin(), s->oneShots_.end(),
                                           [](const AudioSource::Voice& v) { return !v.clip || v.pos >= v.clip->length(); }),
                            s->oneShots_.end());
     }
+
+    for (AudioSource* s : sources_) sendSettings(*s);
+    publish();
+    if (device_) return;  // the device's thread renders
+
+    // No device: the mixer moves on with the engine's clock here, keeping the samples when mixing.
+    long long frames = 0, skip = 0;
+    if (mixing && outputRate > 0) {
+        double exact = span * outputRate + mixRemainder_;
+        frames = std::max(0LL, (long long)std::floor(exact + 1e-6));
+        mixRemainder_ = exact - double(frames);
+        // A very long step only keeps its last part; the rest would be dropped anyway.
+        long long cap = (long long)kMaxBufferedSeconds * outputRate;
+        if (frames > cap) {
+            skip = frames - cap;
+            frames = cap;
+        }
+    }
+    bus_.assign(size_t(frames), 0.f);
+    mixer_->renderMono(bus_, skip, outputRate, span);
 
     if (frames > 0) {
         size_t at = mixed_.size();

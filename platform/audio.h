@@ -1,8 +1,10 @@
 // Audio: clips, sources and our own mixer.
 //
 // Sources advance on the engine clock (advance(dt) once a frame), so headless runs and the
-// window run the same way; the window backend drains the mixed samples. Every play, pause,
-// resume and stop is written to the sound log:
+// window run the same way. What they play is handed to the mixer (platform/mixer.h): with a
+// sound device the device's thread pulls samples from it, and a frame only passes on what
+// changed; otherwise the engine's clock drives it, and with `mixing` on the mixed samples
+// are kept for takeMixed. Every play, pause, resume and stop is written to the sound log:
 //   t=0.300 source=Controller kind=oneshot clip=cifra7 pitch=1.00 volume=1.00
 //
 // A paused source (its own clip and its one-shots) stands still and is silent; so is a
@@ -10,10 +12,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/mixer.h"
 #include "platform/object.h"
 
 namespace eng {
@@ -115,6 +120,12 @@ private:
     struct Voice { ClipPtr clip; double pos; float volume; };
     void log(const char* kind, const AudioClip* c, float volume);
     AudioSystem* system_ = nullptr;  // set while registered
+    std::uint64_t channel_ = 0;      // the mixer's name for it
+    struct Sent {                    // what the mixer was last told of its settings
+        const AudioClip* clip = nullptr;
+        float gain = -1, pitch = -1;
+        bool loop = false, paused = false;
+    } sent_;
     bool playing_ = false;
     bool paused_ = false;
     double delay_ = 0;
@@ -124,7 +135,8 @@ private:
 
 class AudioSystem {
 public:
-    explicit AudioSystem(Engine& engine) : engine_(engine) {}
+    explicit AudioSystem(Engine& engine);
+    ~AudioSystem();
     // Moves every source on by dt seconds; when mixing, appends dt of stereo samples.
     void advance(float dt);
     void add(AudioSource* s);
@@ -137,7 +149,14 @@ public:
     int sourceCount() const { return int(sources_.size()); }
     bool anyPlaying() const;  // some source plays its clip or a one-shot
 
-    bool mixing = false;
+    // From now on the sound device pulls samples at `rate` from the returned mixer on its own
+    // thread (Mixer::render); keep the pointer until the device is closed, then call
+    // stopFeedingDevice.
+    std::shared_ptr<Mixer> feedDevice(int rate);
+    void stopFeedingDevice();
+    bool feedsDevice() const { return device_; }
+
+    bool mixing = false;  // without a device: keep the mix of each frame for takeMixed
     int outputRate = 44100;
     float masterVolume = 1;
     // Interleaved stereo float samples mixed since the last take. At most kMaxBufferedSeconds
@@ -149,7 +168,16 @@ public:
     static float softClip(float x);
 
 private:
+    friend class AudioSource;
+    void post(AudioSource& s, Mixer::Command::Kind kind, ClipPtr clip = nullptr, double delay = 0, float volume = 1);
+    void sendSettings(AudioSource& s);
+    void publish();
+
     Engine& engine_;
+    std::shared_ptr<Mixer> mixer_;
+    bool device_ = false;
+    std::uint64_t lastChannel_ = 0;
+    std::deque<Mixer::Command> overflow_;  // in order, while the mixer's ring is full
     std::vector<AudioSource*> sources_;
     std::vector<SoundEvent> log_;
     std::vector<float> mixed_;

@@ -23,6 +23,7 @@ public:
     const Rect& area() const { return area_; }
     // Straight alpha, R,G,B,A bytes, row 0 = the TOP of the image.
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    std::vector<std::uint8_t> takeRgba() { return std::move(rgba_); }  // the canvas is empty after
     // Local units per pixel (the larger of the two axes when they differ).
     float pixelSize() const { return pixelSize_; }
 

@@ -147,6 +147,7 @@ void Engine::step(float dt) {
     }
 
     dispatchPointer();
+    if (input_.pointerWentDown() || input_.pointerHeld() || input_.anyKeyDown()) lastTouch_ = time_;
     startPending();
     forEachComponent([](Component& c) { if (c.started_) c.Update(); });
 
@@ -532,6 +533,7 @@ void Engine::switchScene(const std::string& name) {
     asyncLoads_.clear();  // loads started by the old scene end with it
     flushDestroyed();
     pointer_ = PointerState{};
+    lastTouch_ = time_;
     active_ = std::make_unique<Scene>(*this, name);
     Scene& s = *active_;
     ++s.building_;
@@ -671,7 +673,10 @@ void Engine::dispatchPointer() {
         // The dialog takes the pointer; a press the game had ends without a click.
         releasePointer(pointer_.lastPos, false);
         input_.hidePointer();
-        for (auto& ev : events) dialogs_->pointer(ev, screen_);
+        for (auto& ev : events) {
+            if (ev.kind == Input::Ev::Down) lastTouch_ = time_;
+            dialogs_->pointer(ev, screen_);
+        }
         return;
     }
     Camera* cam = mainCamera();

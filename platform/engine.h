@@ -99,6 +99,14 @@ public:
     // this long should still look again now and then.
     double idleFor() const;
 
+    // Rest: kRestAfter seconds after the last touch (a press, a held finger, a key), or after
+    // a scene opened, idle motion comes to rest so that a still screen draws nothing: looping
+    // animator states, looping particle emitters and tweens that loop forever each stop at
+    // the end of their pass and hold that pose. The frame of the next touch wakes them.
+    static constexpr double kRestAfter = 15;
+    bool resting() const { return timeReached(time_ - lastTouch_, kRestAfter); }
+    double lastTouch() const { return lastTouch_; }
+
     // Scenes.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return catalogue_.count(name) != 0; }
@@ -215,6 +223,7 @@ private:
     double fixedAccumulator_ = 0;
     bool inFixedStep_ = false;
     bool unstarted_ = false;  // a component may be waiting for its Start
+    double lastTouch_ = 0;
 
     std::map<std::string, SceneBuilder> catalogue_;
     std::unique_ptr<Scene> active_;

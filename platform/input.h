@@ -66,6 +66,7 @@ public:
         wentDown_ = false;
         wentUp_ = false;
     }
+    bool anyKeyDown() const { return !keysThisFrame_.empty(); }
     void beginFrameKeys() {
         keysThisFrame_.swap(keysPending_);
         keysPending_.clear();

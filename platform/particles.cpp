@@ -62,7 +62,7 @@ void ParticleSystem::Simulate(float dt) {
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
 
-    if (!emitting_) return;
+    if (!emitting_ || held_) return;
     float rate = std::isfinite(rateOverTime) ? std::max(0.f, rateOverTime) : 0.f;
     auto emitOver = [&](float span) {
         rateCarry_ += rate * span;
@@ -102,7 +102,11 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
-void ParticleSystem::Update() { Simulate(engine().deltaTime()); }
+void ParticleSystem::Update() {
+    held_ = looping && engine().resting();
+    if (held_ && particles_.empty()) return;
+    Simulate(engine().deltaTime());
+}
 
 Rect ParticleSystem::worldBounds() const {
     if (particles_.empty()) return {};

@@ -56,7 +56,8 @@ public:
     int particleCount() const { return int(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Advances the simulation; Update calls it with the frame's time.
+    // Advances the simulation; Update calls it with the frame's time. While the engine rests
+    // a looping system emits nothing: what is out lives its life and the picture goes still.
     void Simulate(float dt);
 
     void OnEnable() override;
@@ -70,6 +71,7 @@ private:
     bool emitting_ = false;
     float cycleTime_ = 0;
     float rateCarry_ = 0;
+    bool held_ = false;  // a looping system resting
 };
 
 }  // namespace eng

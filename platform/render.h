@@ -38,6 +38,9 @@ struct Sprite {
     // Draws the picture in local units. It may run on a worker thread, beside other paints:
     // it draws into its canvas and reads only what it captured.
     std::function<void(Canvas&)> paint;
+    // The name names everything `paint` draws (Assets::drawn): its picture may be kept
+    // between runs under the name.
+    bool keyedByName = false;
     // The local rectangle the picture covers, relative to its pivot.
     Rect bounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 

@@ -84,6 +84,7 @@ struct TweenData {
     bool paused = false;
     bool dead = false;
     bool fresh = true;  // not yet through an update
+    bool held = false;  // looping forever, resting at the end of a pass
     int loops = 1;      // < 0: forever
     float duration = 0;
     float delay = 0;
@@ -292,10 +293,13 @@ void TweenEngine::update(float dt) {
     if (updating_) return;
     updating_ = true;
     const long long frame = engine_.frameCount();
+    const bool rest = engine_.resting();
     // Callbacks add to added_, so this list stays put while it is walked.
     for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
         TweenData& d = *tweens_[i];
         if (d.dead || d.paused) continue;
+        if (d.held && rest) continue;
+        d.held = false;
         if (d.fresh) {
             d.fresh = false;
             if (d.bornFrame == frame) continue;  // made this frame: counts from the next one
@@ -314,6 +318,15 @@ void TweenEngine::update(float dt) {
         float v = 1;
         if (d.duration > 0) {
             double q = s / d.duration;
+            if (rest && d.loops < 0 && d.started) {
+                // Endless motion rests at the first end of a pass after the rest began.
+                double before = std::max(0.0, d.elapsed - dt - d.delay) / d.duration;
+                if (std::floor(q) > std::floor(before)) {
+                    q = std::floor(q);
+                    d.elapsed = d.delay + q * d.duration;
+                    d.held = true;
+                }
+            }
             double k = std::floor(q);
             float t = float(q - k);
             if (d.loopType == LoopType::Yoyo && std::fmod(k, 2.0) >= 1) t = 1 - t;
@@ -389,7 +402,7 @@ double TweenEngine::idleFor() const {
     double due = 1e9;
     for (auto* list : {&tweens_, &added_})
         for (auto& d : *list) {
-            if (d->dead || d->paused) continue;
+            if (d->dead || d->paused || (d->held && engine_.resting())) continue;
             if (d->started || d->fresh) return 0;
             due = std::min(due, double(d->delay) - d->elapsed);
         }

@@ -211,10 +211,8 @@ Badge addBadge(Scene& s, const std::string& name, float diameter, Vec3 position,
 }
 
 float Settling::level(Engine& e) {
-    const double now = e.time();
-    if (lastTouch_ < 0 || e.input().pointerWentDown() || e.input().pointerHeld()) lastTouch_ = now;
     const float step = e.deltaTime() / kEase;
-    if (now - lastTouch_ < kAfter) level_ = std::min(1.f, level_ + 2 * step);  // wakes twice as fast
+    if (!e.resting()) level_ = std::min(1.f, level_ + 2 * step);  // wakes twice as fast
     else level_ = std::max(0.f, level_ - step);
     return level_ * level_ * (3 - 2 * level_);
 }

@@ -97,17 +97,15 @@ eng::Object* addSafeArea(eng::Scene& s);
 void coverView(eng::Object* background, eng::Vec2 size);
 
 // How much of a scene's idle motion (drifting clouds, bobbing buttons) to show: all of it
-// while the child touched the screen within the last 15 s (and for 15 s after the scene
-// opened), then it eases to a standstill over a second, so a still screen costs nothing to
-// show; the next touch wakes it. Called once a frame from the moving component's Update.
+// until the engine rests (Engine::resting: 15 s after the last touch or the scene's opening),
+// then it eases to a standstill over a second, so a still screen costs nothing to show; the
+// next touch wakes it. Called once a frame from the moving component's Update.
 class Settling {
 public:
-    static constexpr double kAfter = 15;
     static constexpr float kEase = 1;
     float level(eng::Engine& e);  // 0 still .. 1 full motion
 
 private:
-    double lastTouch_ = -1;
     float level_ = 1;
 };
 

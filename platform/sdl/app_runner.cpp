@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,9 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/mixer.h"
 #include "platform/monkey.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -23,10 +26,7 @@ namespace {
 
 constexpr double kMaxFrame = 0.1;   // the longest step a stalled window frame may take
 constexpr double kMaxIdle = 0.25;   // a still window looks again at least this often
-constexpr double kAudioWake = 0.03; // and feeds the sound device this often while it plays
 constexpr int kAudioRate = 44100;
-constexpr double kAudioPrefill = 0.04;
-constexpr double kAudioMaxQueue = 0.08;
 
 // Pictures due at given times, and those of the last frame.
 class Shots {
@@ -174,48 +174,47 @@ int runHeadless(Engine& e, const RunConfig& c) {
     return finish(e, shots, c);
 }
 
-// The sound device: the engine's mix queued a frame at a time, the queue kept short.
+// The sound device: its own thread pulls the samples from the engine's mixer as it needs
+// them, so a frame never mixes or decodes and a still window need not wake for the sound.
 class AudioOut {
 public:
     bool open(Engine& e) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        mixer_ = e.audio().feedDevice(kAudioRate);
         SDL_AudioSpec want{}, have{};
         want.freq = kAudioRate;
         want.format = AUDIO_F32SYS;
         want.channels = 2;
-        want.samples = 512;
+        want.samples = 1024;
+        want.callback = [](void* mixer, Uint8* stream, int len) {
+            static_cast<Mixer*>(mixer)->render(reinterpret_cast<float*>(stream),
+                                               std::size_t(len) / (2 * sizeof(float)), kAudioRate);
+        };
+        want.userdata = mixer_.get();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
+            e.audio().stopFeedingDevice();
+            mixer_.reset();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             if (e.verbose) std::fprintf(stderr, "schitalka: no sound device (%s)\n", SDL_GetError());
             return false;
         }
-        e.audio().outputRate = kAudioRate;
-        e.audio().mixing = true;
-        std::vector<float> silence(std::size_t(kAudioPrefill * kAudioRate) * 2, 0.f);
-        SDL_QueueAudio(device_, silence.data(), Uint32(silence.size() * sizeof(float)));
+        engine_ = &e;
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
-    void push(Engine& e) {
-        std::vector<float> mixed = e.audio().takeMixed();
-        if (device_ == 0 || mixed.empty()) return;
-        const Uint32 frameBytes = 2 * sizeof(float);
-        const Uint32 cap = Uint32(kAudioMaxQueue * kAudioRate) * frameBytes;
-        Uint32 queued = SDL_GetQueuedAudioSize(device_);
-        Uint32 room = queued < cap ? (cap - queued) / frameBytes * frameBytes : 0;
-        Uint32 bytes = std::min(Uint32(mixed.size() * sizeof(float)) / frameBytes * frameBytes, room);
-        if (bytes > 0) SDL_QueueAudio(device_, mixed.data(), bytes);
-    }
     ~AudioOut() {
         if (device_ != 0) {
-            SDL_CloseAudioDevice(device_);
+            SDL_CloseAudioDevice(device_);  // its thread has ended when this returns
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            engine_->audio().stopFeedingDevice();
         }
     }
 
 private:
     SDL_AudioDeviceID device_ = 0;
+    std::shared_ptr<Mixer> mixer_;
+    Engine* engine_ = nullptr;
 };
 
 // The window's size becomes the screen's; the safe area is the whole window less the cuts.
@@ -246,6 +245,7 @@ int runWindow(Engine& e, const RunConfig& c) {
     // The first scene's pictures are made while the window and its renderer are set up.
     initLibraries();
     auto painter = std::make_shared<Painter>();
+    painter->setCache(PictureCache::forUser());  // a second start reads what the first painted
     {
         DrawList first;
         e.collectDraw(first);
@@ -280,7 +280,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         Renderer renderer(sdlRenderer, painter);
         renderer.setFontPath(fontFor(e));
         AudioOut audio;
-        if (!audio.open(e)) e.audio().mixing = false;
+        audio.open(e);
         e.audio().keepLog = !c.soundLog.empty();  // an hour of play would keep every sound
         InputScript script(c.inputs);
         std::optional<Monkey> monkey = monkeyFor(c, false);
@@ -309,9 +309,8 @@ int runWindow(Engine& e, const RunConfig& c) {
         bool first = true;
         DrawList list, shown;  // this frame's picture and the one on screen
         bool redraw = true;    // nothing shown yet, or the window was uncovered or changed
+        bool presented = false;
         double maxStep = kMaxFrame;
-        bool forSound = false;  // this wake only feeds the sound device: nothing else was due
-        Uint64 lastLook = 0;
         auto mouse = [&](int x, int y) {
             return Vec2{float(x) + 0.5f, float(e.screen().height) - float(y) - 0.5f};
         };
@@ -321,9 +320,7 @@ int runWindow(Engine& e, const RunConfig& c) {
         auto frame = [&]() -> bool {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event ev;
-            bool input = false;
             while (SDL_PollEvent(&ev)) {
-                input = true;
                 switch (ev.type) {
                     case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
@@ -393,20 +390,21 @@ int runWindow(Engine& e, const RunConfig& c) {
             if (monkey) monkey->feed(e);
             e.step(float(dt));
             links.open(e, false);
-            audio.push(e);
             shots.takeDue(e);
 
-            // A frame is drawn only when the picture changed; a wake for the sound alone looks
-            // at the picture only now and then.
-            bool drew = false;
-            if (input || redraw || !forSound || double(SDL_GetPerformanceCounter() - lastLook) / freq >= kMaxIdle) {
-                lastLook = SDL_GetPerformanceCounter();
-                e.collectDraw(list);
-                drew = redraw || !list.sameAs(shown);
-            }
+            // A frame is drawn only when the picture changed.
+            e.collectDraw(list);
+            bool drew = redraw || !list.sameAs(shown);
             if (drew) {
                 renderer.draw(list);
                 SDL_RenderPresent(sdlRenderer);
+                if (!presented && e.verbose) {  // for start-up measurements: compare with the launch
+                    timespec now{};
+                    clock_gettime(CLOCK_REALTIME, &now);
+                    std::fprintf(stderr, "schitalka: first frame presented at %.3f\n",
+                                 double(now.tv_sec) + double(now.tv_nsec) / 1e9);
+                }
+                presented = true;
                 std::swap(list, shown);
                 redraw = false;
             }
@@ -415,15 +413,10 @@ int runWindow(Engine& e, const RunConfig& c) {
             if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
             double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
             maxStep = kMaxFrame;
-            forSound = false;
             if (!drew && !kInBrowser) {
                 // Still: sleep until input comes or the engine has timed work, instead of
                 // spinning at the display's rate. (A page is woken by the browser's frames.)
                 double wait = std::min(e.idleFor(), kMaxIdle);
-                if (e.audio().mixing && e.audio().anyPlaying() && wait > kAudioWake) {
-                    wait = kAudioWake;
-                    forSound = true;
-                }
                 wait = std::max(wait, Engine::kFrameTime - spent);
                 if (running && wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000.0));
                 maxStep = wait + kMaxFrame;

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/canvas.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {
@@ -44,6 +48,12 @@ struct Painter::Job {
 };
 
 Painter::Painter(int workers) {
+#if defined(__GLIBC__)
+    // Pictures are large and live only until they are textures: blocks from a megabyte up
+    // go back to the system when freed, rather than staying with the process.
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)once;
+#endif
     if (workers < 0) {
         int cores = int(std::thread::hardware_concurrency());
         workers = std::clamp(cores - 1, 0, kMaxWorkers);
@@ -103,13 +113,25 @@ Painter::Picture Painter::take(const SpritePtr& sprite, int width, int height) {
     return std::move(job->picture);
 }
 
-void Painter::forgetUntaken() {
+bool Painter::ready(const SpritePtr& sprite, int width, int height) {
     std::lock_guard<std::mutex> lock(mutex_);
+    auto found = jobs_.find(Key{sprite.get(), width, height});
+    return found != jobs_.end() && found->second->done;
+}
+
+void Painter::forgetUntaken(const std::vector<std::tuple<SpritePtr, int, int>>& keep) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::map<Key, std::shared_ptr<Job>> kept;
+    for (const auto& [sprite, w, h] : keep) {
+        auto found = jobs_.find(Key{sprite.get(), w, h});
+        if (found != jobs_.end()) kept.insert(*found);
+    }
     for (auto& [key, job] : jobs_) {
+        if (kept.count(key)) continue;
         auto queued = std::find(queue_.begin(), queue_.end(), job);
         if (queued != queue_.end()) queue_.erase(queued);
     }
-    jobs_.clear();
+    jobs_.swap(kept);
 }
 
 void Painter::workLoop() {
@@ -134,6 +156,8 @@ void Painter::run(Job& job) {
         job.picture = readFile(sp, job.width, job.height);
         return;
     }
+    const bool kept = cache_ && sp.keyedByName;
+    if (kept && cache_->load(sp, job.width, job.height, job.picture)) return;
     Canvas canvas(job.width, job.height, sp.bounds());
     try {
         sp.paint(canvas);
@@ -143,7 +167,8 @@ void Painter::run(Job& job) {
     canvas.bleedEdges();
     job.picture.width = canvas.width();
     job.picture.height = canvas.height();
-    job.picture.rgba = canvas.rgba();
+    job.picture.rgba = canvas.takeRgba();
+    if (kept) cache_->store(sp, job.width, job.height, job.picture);
 }
 
 }  // namespace eng::sdl

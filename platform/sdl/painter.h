@@ -24,6 +24,8 @@
 
 namespace eng::sdl {
 
+class PictureCache;
+
 class Painter {
 public:
     // RGBA bytes, straight alpha, row 0 at the top; empty when the picture could not be made
@@ -47,10 +49,15 @@ public:
     void start(const SpritePtr& sprite, int width, int height);
     // The picture of start() (started here when it was not).
     Picture take(const SpritePtr& sprite, int width, int height);
-    // Drops the work started and never taken.
-    void forgetUntaken();
+    // Whether the picture of start() is made and waits to be taken.
+    bool ready(const SpritePtr& sprite, int width, int height);
+    // Drops the work started and never taken, but for `keep` (sprite, width, height).
+    void forgetUntaken(const std::vector<std::tuple<SpritePtr, int, int>>& keep = {});
 
     int workers() const { return int(threads_.size()); }
+    // Pictures of sprites keyed by name are read from `cache` when it holds them and kept
+    // in it when painted. Set before the first start().
+    void setCache(std::shared_ptr<PictureCache> cache) { cache_ = std::move(cache); }
 
 private:
     struct Job;
@@ -58,7 +65,7 @@ private:
 
     std::shared_ptr<Job> startLocked(const SpritePtr& sprite, int width, int height);
     void workLoop();
-    static void run(Job& job);
+    void run(Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_;  // work queued, or stopping
@@ -67,6 +74,7 @@ private:
     std::map<Key, std::shared_ptr<Job>> jobs_;
     std::vector<std::thread> threads_;
     bool stop_ = false;
+    std::shared_ptr<PictureCache> cache_;
 };
 
 }  // namespace eng::sdl

@@ -308,11 +308,36 @@ bool Renderer::pictureOf(const DrawItem& item, const View& view, int maxSide, Te
     return true;
 }
 
+namespace {
+
+// Whether any of an item's rectangle lies in the view: world units `half` either side of
+// `camera`. A picture out of view is not drawn, and is not waited for.
+bool inView(const DrawItem& item, Vec2 camera, Vec2 half) {
+    const Rect r = item.local;
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 c : corners) {
+        Vec2 w = item.world.apply(c);
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
+    }
+    return !(x1 < camera.x - half.x || x0 > camera.x + half.x || y1 < camera.y - half.y || y0 > camera.y + half.y);
+}
+
+}  // namespace
+
 void Renderer::paintAhead(Painter& painter, const DrawList& list, int width, int height, int maxSide) {
-    View view = viewOf(list, std::max(1, width), std::max(1, height));
+    width = std::max(1, width);
+    height = std::max(1, height);
+    View view = viewOf(list, width, height);
+    const Vec2 half{float(width) * 0.5f / view.scaleX, float(height) * 0.5f / view.scaleY};
+    // What the first frame shows; the rest is started by draw(), behind it.
     for (const DrawItem& item : list.items) {
         TextureSize size;
-        if (pictureOf(item, view, maxSide, size)) painter.start(item.sprite, size.width, size.height);
+        if (pictureOf(item, view, maxSide, size) && inView(item, list.cameraCenter, half))
+            painter.start(item.sprite, size.width, size.height);
     }
 }
 
@@ -375,13 +400,21 @@ void Renderer::draw(const DrawList& list) {
     camera_ = list.cameraCenter;
 
     // The pictures this frame needs and has not made are made side by side on the painter's
-    // workers while the frame is drawn.
-    for (const DrawItem& item : list.items) {
-        TextureSize size;
-        if (!pictureOf(item, view, maxSide_, size)) continue;
-        SpriteEntry& e = entryFor(item.sprite);
-        if (!e.failed && !e.sizes.count({size.width, size.height}))
+    // workers while the frame is drawn; after them those of items out of view, which the
+    // frame does not wait for: they are taken once made, ready for when they come into view.
+    const Vec2 half{float(outW_) * 0.5f / scaleX_, float(outH_) * 0.5f / scaleY_};
+    std::vector<std::tuple<SpritePtr, int, int>> behind;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const DrawItem& item : list.items) {
+            TextureSize size;
+            if (!pictureOf(item, view, maxSide_, size)) continue;
+            const bool seen = inView(item, camera_, half);
+            if (seen != (pass == 0)) continue;
+            SpriteEntry& e = entryFor(item.sprite);
+            if (e.failed || e.sizes.count({size.width, size.height})) continue;
             painter_->start(item.sprite, size.width, size.height);
+            if (!seen) behind.emplace_back(item.sprite, size.width, size.height);
+        }
     }
     stats_.triangles = 0;
 
@@ -401,6 +434,15 @@ void Renderer::draw(const DrawList& list) {
     }
 
     for (const DrawItem& item : list.items) {
+        if ((item.kind == DrawItem::SpriteQuad || item.kind == DrawItem::Filled) && !inView(item, camera_, half)) {
+            TextureSize size;
+            if (!pictureOf(item, view, maxSide_, size)) continue;
+            SpriteEntry& e = entryFor(item.sprite);
+            auto made = e.sizes.find({size.width, size.height});
+            if (made != e.sizes.end()) made->second.lastUsed = frame_;
+            else if (!e.failed && painter_->ready(item.sprite, size.width, size.height)) spriteTexture(item, size);
+            continue;
+        }
         switch (item.kind) {
             case DrawItem::SpriteQuad: drawSprite(item); break;
             case DrawItem::ColorQuad: {
@@ -414,7 +456,7 @@ void Renderer::draw(const DrawList& list) {
         }
     }
 
-    painter_->forgetUntaken();  // made ahead at a size this frame did not draw
+    painter_->forgetUntaken(behind);  // made ahead at a size this frame did not draw
     if (++frame_ % kSweepEvery == 0) sweep();
 }
 

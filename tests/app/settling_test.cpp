@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/glavnaya.h"
+#include "app/scene_table.h"
 #include "platform/render.h"
 #include "program/game.h"
+#include "scenes/builders.h"
 #include "tests/support.h"
 
 using namespace eng;
@@ -56,4 +58,25 @@ TEST_F(Settling, TheStillMenuStopsChangingAndATouchWakesIt) {
     }
     e->advance(17);
     EXPECT_FALSE(moving());
+}
+
+// Every scene of the table, left alone, comes to rest: its picture stops changing and nothing
+// is due soon, so a window draws nothing and sleeps.
+TEST(SettlingEveryScene, EachSceneLeftAloneStopsChanging) {
+    for (const app::SceneInfo& row : scenes::sceneTable()) {
+        if (!row.build) continue;
+        SCOPED_TRACE(row.name);
+        testing_support::TestEngine e{true};
+        Glavnaya::izZadaniya = false;
+        game::registerScenes(*e);
+        ASSERT_TRUE(game::start(*e, row.name));
+        e->advance(22, 0.1f);
+        DrawList before, after;
+        e->collectDraw(before);
+        e->advance(1);
+        e->collectDraw(after);
+        EXPECT_TRUE(before.sameAs(after));
+        EXPECT_TRUE(e->resting());
+        EXPECT_GT(e->idleFor(), 0.25);
+    }
 }

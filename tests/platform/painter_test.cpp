@@ -7,7 +7,9 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <future>
 #include <mutex>
+#include <thread>
 
 #include "platform/canvas.h"
 #include "platform/sdl/renderer.h"
@@ -156,6 +158,57 @@ TEST(Painter, RendererUsesPicturesMadeAhead) {
     painter.reset();  // waits for a worker still painting the other size
     EXPECT_EQ(paintsByWidth[40], 1);
     EXPECT_LE(paintsByWidth[80], 1);  // painted, or dropped before a worker came to it
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + 50 * surface->pitch + 100 * 4;
+    EXPECT_EQ(px[0], 255);
+    SDL_DestroyRenderer(sr);
+    SDL_FreeSurface(surface);
+}
+
+// A picture out of view is made behind the frame, which does not wait for it; once made it
+// is taken, so it shows without a wait (and without a second paint) when it comes into view.
+TEST(Painter, PicturesOutOfViewAreMadeBehindTheFrame) {
+    sdl::Offscreen probe(1, 1);  // the image and font libraries
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::atomic<int> paints{0};
+    auto sp = paintedSprite({2, 2}, [&, open](Canvas& c) {
+        open.wait();  // held until the frames below were drawn
+        ++paints;
+        c.clear({1, 0, 0, 1});
+    });
+    DrawList list;
+    list.halfHeight = 5;
+    list.halfWidth = 10;
+    DrawItem d;
+    d.sprite = sp;
+    d.local = sp->bounds();
+    d.world = Affine::trs({30, 0}, 0, {1, 1});  // right of the view
+    d.color = Color::white();
+    list.items.push_back(d);
+
+    auto painter = std::make_shared<Painter>(1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sr, nullptr);
+    {
+        sdl::Renderer::paintAhead(*painter, list, 200, 100);  // the first frame shows nothing of it
+        sdl::Renderer r(sr, painter);
+        r.draw(list);
+        r.draw(list);  // neither frame waits for the held picture
+        EXPECT_EQ(r.stats().pictures, 0);
+        gate.set_value();
+        for (int frame = 0; frame < 100000 && r.stats().pictures == 0; ++frame) {
+            r.draw(list);
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(r.stats().pictures, 1) << "taken once made";
+        list.items[0].world = Affine::trs({}, 0, {1, 1});
+        r.draw(list);
+        EXPECT_EQ(r.stats().pictures, 1);
+        SDL_RenderFlush(sr);
+    }
+    painter.reset();
+    EXPECT_EQ(paints.load(), 1);
     const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + 50 * surface->pitch + 100 * 4;
     EXPECT_EQ(px[0], 255);
     SDL_DestroyRenderer(sr);

@@ -130,6 +130,8 @@ TEST_F(Tweens, Loops) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loops * 10 + int(c.type));
+        e.input().keyDown(Key::Space);  // a touch: endless loops would rest 15 s after the last
+        e.step();
         Object* o = e.CreateObject("loop");
         int done = 0;
         double t0 = e.time();
