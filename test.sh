@@ -15,8 +15,14 @@ export SDL_AUDIODRIVER=dummy
 tools/fuzz.sh --check
 cd build-asan && ctest --output-on-failure -j"$(nproc)"
 cd ..
-# The device dialogs' UI thread, the hand-over to the main thread, the settings writer and the mixer,
-# under ThreadSanitizer (build-tsan: the engine and its thread tests only).
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSCHITALKA_TSAN=ON > /dev/null
-cmake --build build-tsan -j"$(nproc)" --target schitalka_tsan_tests
-TSAN_OPTIONS="halt_on_error=1" build-tsan/schitalka_tsan_tests --gtest_brief=1
+# The device dialogs' UI thread, the hand-over to the main thread, the settings writer and the
+# mixer, under ThreadSanitizer (build-tsan: the engine's thread tests and the game, whose
+# content the build above made).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHITALKA_TSAN=ON -DSCHITALKA_TESTS=OFF \
+  -DSCHITALKA_BENCH=OFF -DSCHITALKA_CONTENT=OFF > /dev/null
+cmake --build build-tsan -j"$(nproc)" --target schitalka_tsan_tests schitalka
+export TSAN_OPTIONS="halt_on_error=1 exitcode=66"
+build-tsan/schitalka_tsan_tests --gtest_brief=1
+# The whole game under ThreadSanitizer: the menu, its rate dialog opened by a tap, and two
+# scenes, each played by the monkey for 60 s of game time. Any report fails the run.
+tools/tsan-play.sh build-tsan/schitalka build-asan/assets

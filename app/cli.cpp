@@ -308,7 +308,8 @@ Usage: schitalka [options]
   --verbose            print diagnostics to stderr
   --help               show this text
 
---resize, --tap, --drag, --path and --back may repeat. Times are seconds of game time from the start.
+--resize, --tap, --drag, --path and --back may repeat. Times are seconds from the start; while the
+screen stands upright the game is paused and its own time stands, these times go on.
 In a window: F11 toggles full screen, Escape is Back.
 
 Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as plain decimals; --size from " +

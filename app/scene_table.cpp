@@ -34,16 +34,14 @@ std::string NextNumberScene(const std::string& name) {
     return "";
 }
 
-void RegisterScenes(eng::Engine& engine) {
+void RegisterScenes(eng::Engine& engine, eng::SceneBuilder everyScene) {
     for (const SceneInfo& s : table()) {
         if (!s.build) continue;
-        if (s.backKey != BackKey::ToMenu) {
-            engine.registerScene(s.name, s.build);
-            continue;
-        }
-        engine.registerScene(s.name, [build = s.build](eng::Scene& scene) {
+        const bool toMenu = s.backKey == BackKey::ToMenu;
+        engine.registerScene(s.name, [build = s.build, toMenu, everyScene](eng::Scene& scene) {
             build(scene);
-            scene.CreateObject("BackKey")->AddComponent<BackKeyToMenu>();
+            if (toMenu) scene.CreateObject("BackKey")->AddComponent<BackKeyToMenu>();
+            if (everyScene) everyScene(scene);
         });
     }
 }

@@ -43,7 +43,8 @@ const SceneInfo* FindScene(const std::string& name);
 std::vector<const SceneInfo*> NumberScenes();
 // The number scene after `name`; "" after the last one, or for a name that is none.
 std::string NextNumberScene(const std::string& name);
-// Puts every scene of the table into the engine's catalogue.
-void RegisterScenes(eng::Engine& engine);
+// Puts every scene of the table into the engine's catalogue; `everyScene`, when given, adds
+// what every scene has (the "turn me" picture) once a scene's own builder has run.
+void RegisterScenes(eng::Engine& engine, eng::SceneBuilder everyScene = {});
 
 }  // namespace app

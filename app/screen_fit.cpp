@@ -1,6 +1,7 @@
 #include "app/screen_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/screen_canvas.h"
@@ -108,4 +109,47 @@ void SafeAreaGrid::Apply() {
         t.setLocalPosition({x, y, t.localPosition().z});
         t.setLocalScale({scale_, scale_, t.localScale().z});
     }
+}
+
+void FollowViewWidth::Awake() {
+    const unsigned press = kPointerDown | kPointerClick | kBeginDrag;
+    for (Collider2D* c : object().GetComponentsInChildren<Collider2D>(true)) {
+        bool pressed = false;
+        for (Object* o = &c->object(); o && o != &object() && !pressed; o = o->parent())
+            for (auto& k : o->components()) pressed |= (k->pointerEvents() & press) != 0;
+        if (!pressed) continue;
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c)) taps_.push_back({c, c->object().id(), box->size});
+        else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) taps_.push_back({c, c->object().id(), {circle->radius, 0}});
+    }
+    Apply();
+}
+
+void FollowViewWidth::Apply() {
+    Camera* cam = engine().mainCamera();
+    if (!cam) return;
+    Rect view = app::viewInWorld(*cam);
+    scale_ = width > 0 ? std::clamp(view.width / width, std::min(minScale, 1.f), 1.f) : 1.f;
+    // The camera's x and the view's bottom stay where they are at any scale.
+    const float cx = cam->transform().position().x, bottom = view.y;
+    transform().setLocalPosition({cx * (1 - scale_), bottom * (1 - scale_), transform().localPosition().z});
+    transform().setLocalScale({scale_, scale_, 1});
+    if (scale_ == tapsAt_) return;
+    tapsAt_ = scale_;
+    for (const TapArea& t : taps_) {
+        if (!engine().findObject(t.object)) continue;
+        // In the collider's own units, through every scale above it.
+        Vec3 k = t.collider->transform().lossyScale();
+        const float least = minTap / std::max(1e-3f, std::min(std::fabs(k.x), std::fabs(k.y)));
+        if (auto* box = dynamic_cast<BoxCollider2D*>(t.collider))
+            box->size = {std::max(t.size.x, least), std::max(t.size.y, least)};
+        else if (auto* circle = dynamic_cast<CircleCollider2D*>(t.collider))
+            circle->radius = std::max(t.size.x, least / 2);
+        t.collider->refresh();
+    }
+}
+
+Transform* contentGroupOf(const Object& o) {
+    for (Object* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<FollowViewWidth>()) return &p->transform();
+    return nullptr;
 }

@@ -2,7 +2,11 @@
 // Both centre on the camera's x and act when created and every frame after the tweens.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/object.h"
+#include "platform/physics.h"
 
 // Scales an object uniformly so that its content, a rectangle in its own units around its
 // origin, reaches no nearer than `margin` world units to either side of the safe area (taken
@@ -61,3 +65,37 @@ private:
     int columns_ = 1;
     float scale_ = 1;
 };
+
+// Keeps a scene laid out for a wide screen whole on a narrower one. Its object (the group of
+// the scene's content, laid out about the origin) is scaled uniformly so that `width` world
+// units span the view, never above 1 and never below minScale, about the point of the view's
+// bottom edge below the camera: what stands on the ground stays on it, and the space it leaves
+// at the top is the sky's. On a screen as wide as `width` or wider nothing changes.
+//
+// What a finger presses in the group (a box or circle collider of an object that answers a
+// press, there when the group wakes) keeps at least `minTap` world units across while the
+// group is smaller: its collider grows about its middle.
+class FollowViewWidth : public eng::Component {
+public:
+    float width = 160.f / 9.f;  // the view's width at 16:9
+    float minScale = 0.3f;
+    float minTap = 1;
+
+    float scale() const { return scale_; }
+    void Awake() override;
+    void LateUpdate() override { Apply(); }
+    void Apply();
+
+private:
+    struct TapArea {
+        eng::Collider2D* collider;
+        std::uint64_t object;
+        eng::Vec2 size;  // a box's size, or a circle's radius in x
+    };
+    std::vector<TapArea> taps_;
+    float scale_ = 1, tapsAt_ = 1;
+};
+
+// The group `o` stands in (the nearest ancestor with a FollowViewWidth), or null: where a
+// thing that leaves its parent goes to keep the group's scale.
+eng::Transform* contentGroupOf(const eng::Object& o);

@@ -175,4 +175,46 @@ SpritePtr fullRect() {
     return painted("fullrect", {1, 1}, [](Canvas& c) { c.clear(Color::white()); });
 }
 
+SpritePtr phone(float height) {
+    return painted(key("phone", {height}), {height * 0.55f, height}, [=](Canvas& c) {
+        const Vec2 o = middle(c);
+        const float w = height * 0.55f, h = height;
+        const Color body = Color::hex(0x2b2d42), glass = Color::hex(0x8fd3f7);
+        c.rect({o.x - w / 2, o.y - h / 2, w, h}, body, w * 0.16f);
+        c.rect({o.x - w * 0.41f, o.y - h * 0.40f, w * 0.82f, h * 0.78f}, glass, w * 0.05f);
+        // A hill and a sun on the screen, and a smile: a friendly picture, not a warning.
+        std::vector<Vec2> hill{{o.x + w * 0.41f, o.y - h * 0.40f}, {o.x - w * 0.41f, o.y - h * 0.40f}};
+        for (int i = 0; i <= 12; ++i) {
+            float t = float(i) / 12.f;
+            hill.push_back({o.x - w * 0.41f + w * 0.82f * t, o.y - h * 0.30f + h * 0.04f * std::sin(t * kPi)});
+        }
+        c.polygon(hill, Color::hex(0x8cc95a));
+        c.circle({o.x + w * 0.18f, o.y + h * 0.22f}, w * 0.12f, Color::hex(0xffd166));
+        c.circle({o.x - w * 0.14f, o.y + h * 0.02f}, w * 0.05f, body);
+        c.circle({o.x + w * 0.14f, o.y + h * 0.02f}, w * 0.05f, body);
+        c.arc({o.x, o.y - h * 0.04f}, w * 0.16f, w * 0.04f, 200, 340, body);
+        c.circle({o.x, o.y - h * 0.45f}, w * 0.05f, Color::hex(0x8d99ae));
+    });
+}
+
+SpritePtr turnArrow(float d) {
+    return painted(key("turn_arrow", {d}), {d, d}, [=](Canvas& c) {
+        const Vec2 o = middle(c);
+        const float r = d * 0.42f, wdt = d * 0.07f;
+        const Color col = Color::hex(0xffd166), rim = Color::hex(0xe76f51);
+        c.arc(o, r, wdt + d * 0.03f, 30, 150, rim);
+        c.arc(o, r, wdt, 30, 150, col);
+        // The head at the arc's right end, pointing on round the way the phone turns
+        // (clockwise: down and to the right).
+        const float a = 30 * kPi / 180;
+        Vec2 tip{o.x + r * std::cos(a), o.y + r * std::sin(a)};
+        Vec2 along{std::sin(a), -std::cos(a)}, out{std::cos(a), std::sin(a)};
+        const float k = d * 0.13f;
+        std::vector<Vec2> head{{tip.x + along.x * k * 1.4f, tip.y + along.y * k * 1.4f},
+                               {tip.x + out.x * k, tip.y + out.y * k},
+                               {tip.x - out.x * k, tip.y - out.y * k}};
+        outlinedPolygon(c, head, col, rim, d * 0.015f);
+    });
+}
+
 }  // namespace art

@@ -27,5 +27,9 @@ eng::SpritePtr cross(float size);             // the red "off" mark
 eng::SpritePtr speaker(float size);
 eng::SpritePtr globe(float size);             // the language button
 eng::SpritePtr fullRect();                    // 1x1 white square for fades and shades
+// "Turn me": a phone held upright (`height` tall, a smiling screen), and the curved arrow that
+// goes round it, the way to turn it.
+eng::SpritePtr phone(float height);
+eng::SpritePtr turnArrow(float diameter);
 
 }  // namespace art

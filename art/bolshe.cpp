@@ -1,5 +1,6 @@
 #include "art/bolshe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/draw.h"
@@ -110,9 +111,17 @@ void paintLawn(Canvas& c, Vec2 at) {
 
 }  // namespace
 
-Vec2 slot(int i) {
-    const int row = i / 5, col = i % 5;
-    return {(float(col) - 2) * kStepX, row == 0 ? kStepY / 2 : -kStepY / 2};
+Vec2 slot(int i, int n) {
+    n = std::clamp(n, 1, 10);
+    i = std::clamp(i, 0, n - 1);
+    const int upper = (n + 1) / 2;
+    const bool top = i < upper;
+    const int inRow = top ? upper : n - upper, col = top ? i : i - upper;
+    // A row of m takes m equal cells of the width five pictures side by side need.
+    const float width = 5 * kPicture;
+    const float x = -width / 2 + width * (float(col) + 0.5f) / float(inRow);
+    const float y = n == 1 ? 0.f : (top ? kStepY / 2 : -kStepY / 2);
+    return {x, y};
 }
 
 std::vector<SpritePtr> background(Fon fon, Vec2 size) {

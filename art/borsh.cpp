@@ -72,7 +72,7 @@ std::vector<SpritePtr> background(Vec2 size) {
     l.ground->top = rolling(-1.3f);
     return tiled("borsh", size, [l](Canvas& c) {
         paintLandscape(c, l);
-        paintWindow(c, {4.9f, 2.2f});
+        paintWindow(c, {3.9f, 2.2f});  // whole on a 5:4 screen (6.25 units either side)
     });
 }
 

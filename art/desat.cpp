@@ -78,6 +78,10 @@ SpritePtr desatPolka() {
     return painted("desat:polka", {kPolkaW + 0.6f, 3.6f}, [](Canvas& c) {
         float w = kPolkaW / 2;
         softShadow(c, {0, 0.02f}, {w + 0.2f, 0.25f});
+        // The back board: the places of the pots still to come show on it, not the meadow.
+        c.rect({-w + 0.1f, 0.1f, 2 * w - 0.2f, 3.05f}, Color::hex(0xf1d9a8), 0.05f);
+        for (float y = 0.45f; y < 3.0f; y += 0.5f)
+            c.line({-w + 0.2f, y}, {w - 0.2f, y}, 0.025f, withAlpha(kWoodDark, 0.18f));
         for (float x : {-w + 0.15f, w - 0.15f}) {  // the legs
             c.rect({x - 0.12f, 0, 0.24f, 3.2f}, kWoodDark, 0.05f);
             c.rect({x - 0.08f, 0, 0.16f, 3.16f}, kWood, 0.04f);
@@ -93,7 +97,7 @@ SpritePtr desatPolka() {
             Vec2 p = desatMestoGorshka(i);
             for (int k = 0; k < 10; ++k) {
                 float a0 = float(k) * 36.f;
-                c.arc({p.x, p.y + 0.42f}, 0.36f, 0.04f, a0, a0 + 20, {1, 1, 1, 0.6f});
+                c.arc({p.x, p.y + 0.42f}, 0.36f, 0.045f, a0, a0 + 20, withAlpha(kWoodDark, 0.75f));
             }
         }
     }, {0.5f, 0.0f});

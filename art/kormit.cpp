@@ -167,6 +167,13 @@ Landscape jungle(Vec2 size) {
 
 }  // namespace
 
+// No flower or tuft where the animal and its foods stand: one would show through a food's
+// picture or read as one more thing on the ground.
+Landscape& bareRow(Landscape& l) {
+    if (l.ground) l.ground->bare.push_back({-7.8f, kZemlya - 0.7f, 15.6f, 3.4f});
+    return l;
+}
+
 std::vector<SpritePtr> background(Fon fon, Vec2 size) {
     const float w = size.x / 2, h = size.y / 2;
     switch (fon) {
@@ -175,13 +182,14 @@ std::vector<SpritePtr> background(Fon fon, Vec2 size) {
             l.sun = Sun{{w - 1.5f, h - 1.3f}, 0.8f};  // away from the home button
             l.clouds = {{{-1.5f, 3.6f}, 2.6f}, {{w - 4.6f, 3.2f}, 2.2f}};
             l.seed = 8;
-            return landscape("kormit_les", l);
+            return landscape("kormit_les", bareRow(l));
         }
         case Ferma: {
             Landscape l = farmyard(size);
             l.sun = Sun{{w - 1.5f, h - 1.3f}, 0.9f};
             l.clouds = {{{-1.0f, 3.5f}, 2.8f}, {{w - 4.5f, 3.0f}, 2.0f}};
             l.seed = 10;
+            bareRow(l);
             return tiled("kormit_ferma", size, [l, w](Canvas& c) {
                 paintLandscape(c, l);
                 paintBarn(c, {-w + 2.6f, -1.75f}, 1.15f);
@@ -189,6 +197,7 @@ std::vector<SpritePtr> background(Fon fon, Vec2 size) {
         }
         case Dom: {
             Landscape l = kitchen(size);
+            bareRow(l);
             return tiled("kormit_dom", size, [l](Canvas& c) {
                 paintLandscape(c, l);
                 paintWindow(c, {-3.6f, 1.6f}, {3.4f, 2.7f});
@@ -199,10 +208,12 @@ std::vector<SpritePtr> background(Fon fon, Vec2 size) {
         case Djungli:
         default: {
             Landscape l = jungle(size);
+            bareRow(l);
             return tiled("kormit_djungli", size, [l, w, h](Canvas& c) {
                 paintLandscape(c, l);
-                paintPalm(c, {-w + 1.4f, -2.4f}, 1.0f, 0.9f);
-                paintPalm(c, {w - 1.6f, -2.3f}, 1.1f, -1.0f);
+                // Crowns and trunks whole on a 5:4 screen (6.25 units either side).
+                paintPalm(c, {-5.2f, -2.4f}, 1.0f, 0.9f);
+                paintPalm(c, {5.3f, -2.3f}, 1.1f, -1.0f);
                 paintBigLeaf(c, {-w, -h + 0.4f}, 2.4f, 35);
                 paintBigLeaf(c, {-w + 0.6f, -h}, 2.0f, 70);
                 paintBigLeaf(c, {w, -h + 0.5f}, 2.3f, 145);

@@ -217,7 +217,10 @@ void paintCover(Canvas& c, const Landscape& l) {
             float x = -w + 0.3f + (l.size.x - 0.6f) * (float(i) + hash01(l.seed, unsigned(i), salt)) / float(n);
             float room = scatterTop(l, x) - bottom;
             if (room <= 0) continue;
-            paint(i, Vec2{x, bottom + room * hash01(l.seed, unsigned(i), salt + 1)});
+            Vec2 at{x, bottom + room * hash01(l.seed, unsigned(i), salt + 1)};
+            bool bare = false;
+            for (const Rect& r : g.bare) bare |= at.x >= r.x && at.x <= r.x + r.width && at.y >= r.y && at.y <= r.y + r.height;
+            if (!bare) paint(i, at);
         }
     };
     switch (g.cover) {

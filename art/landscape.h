@@ -111,6 +111,7 @@ struct Ground {
     float tufts = 0.1f;     // per square unit of ground
     float flowerScale = 0.92f;
     float clear = 0.6f;     // flowers keep this far below the top line (or the road)
+    std::vector<eng::Rect> bare;  // kept free of flowers and tufts: where a scene's things stand
     Trees trees;            // standing on the top line, in front of the hills
 };
 

@@ -3,6 +3,7 @@
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/ref.h"
 
 using namespace eng;
 
@@ -38,6 +39,22 @@ void shiftOrder(SpriteRenderer* sr, int by) {
 }
 
 }  // namespace
+
+Tween flyOnto(Transform& t, Transform& place, Vec2 onPlace, float duration) {
+    Transform* self = &t;
+    Ref<Transform> to = &place;
+    // The piece's position in the place's space; the world's once the place is gone.
+    auto get = [self, to] {
+        Vec3 w = self->position();
+        Vec2 p = to ? to->worldMatrix().inverse().apply(w.xy()) : w.xy();
+        return Vec3{p.x, p.y, w.z};
+    };
+    auto set = [self, to](Vec3 v) {
+        Vec2 w = to ? to->worldMatrix().apply(v.xy()) : v.xy();
+        self->setPosition({w.x, w.y, v.z});
+    };
+    return To(&t.object(), get, set, Vec3{onPlace.x, onPlace.y, 0}, duration);
+}
 
 const char* TipOvoshaName(TipOvosha t) {
     switch (t) {
@@ -149,10 +166,10 @@ void AbsoluteDragPiece::markDropped() {
 void RelativeDragPiece::raiseOrder() { shiftOrder(sr, kSdvigPoryadka); }
 void RelativeDragPiece::VernutSortOrder() { shiftOrder(sr, -kSdvigPoryadka); }
 
-void RelativeDragPiece::dropAt(float x, float y) {
+void RelativeDragPiece::dropOnto(Transform& place) {
     droped = true;
     shiftOrder(sr, -kSdvigPoryadka);
-    DOMove(transform(), {x, y, 0}, kVremyaUstanovki);
+    flyOnto(transform(), place, {}, kVremyaUstanovki);
 }
 
 // ---- the animals ----

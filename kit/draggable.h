@@ -38,6 +38,11 @@ enum class TipOvosha : std::int32_t { Kapusta = 0, Kartoshka = 1, Perec = 2, Luk
 // The name of a kind as the phrases spell it ("Kapusta"...); "" for a value outside the enum.
 const char* TipOvoshaName(TipOvosha t);
 
+// Flies `t` to the point `onPlace` of `place` (in the place's own units) in the place's
+// space: a screen change while it flies moves the flight's end with the place, so it ends on
+// the place as the place then is (the flight home runs in the piece's parent's space alike).
+eng::Tween flyOnto(eng::Transform& t, eng::Transform& place, eng::Vec2 onPlace, float duration);
+
 // Where a piece rests, and when that place is taken.
 enum class DragHome {
     LocalWhenCreated,       // the local position when the object is created
@@ -129,8 +134,8 @@ public:
 
 protected:
     void raiseOrder() override;
-    // Taken by a target: dropped, order lowered by 50, to (x, y, 0) over 0.2 s.
-    void dropAt(float x, float y);
+    // Taken by a target: dropped, order lowered by 50, onto the place over 0.2 s.
+    void dropOnto(eng::Transform& place);
 };
 
 // The two animals: a number the window or pen compares, the centre of the hit area under the
@@ -182,11 +187,11 @@ public:
 class drag_morkov : public RelativeDragPiece {
 public:
     int nomerPuzzle = 0;
-    void DropPuzzle(float x, float y) { dropAt(x, y); }
+    void DropPuzzle(eng::Transform& place) { dropOnto(place); }
 };
 
 // The cabbage of scene three: any free spot takes it.
 class Tri_Kapusta : public RelativeDragPiece {
 public:
-    void DropKapusta(float x, float y) { dropAt(x, y); }
+    void DropKapusta(eng::Transform& place) { dropOnto(place); }
 };

@@ -9,11 +9,11 @@ void DesatController::Awake() {
     SetObjects(mesta, massivMeda);
     magicClip = magic;
     geroyAnim = medvedAnim;
-    // The two points the bees fly to (the plan's points 0 and 1), at z 0.
+    // The two points the bees fly to (the plan's points 0 and 1), at z 0, in the scene's own units.
     Object* fin = engine().CreateObject("pchelaFinPos", &transform());
-    fin->transform().setPosition({pchelaFinPos.x, pchelaFinPos.y, 0});
+    fin->transform().setLocalPosition({pchelaFinPos.x, pchelaFinPos.y, 0});
     Object* pos = engine().CreateObject("pchelaPos", &transform());
-    pos->transform().setPosition({pchelaPos.x, pchelaPos.y, 0});
+    pos->transform().setLocalPosition({pchelaPos.x, pchelaPos.y, 0});
     tochki = {fin, pos};
     PokazatPervuyu();
 }

@@ -15,8 +15,7 @@ void Tri_Ten::OnDrop(const PointerEvent& e) {
     auto* kapusta = e.pointerDrag->GetComponent<Tri_Kapusta>();
     if (!kapusta || kapusta->droped) return;
     droped = true;
-    Vec3 p = transform().position();
-    kapusta->DropKapusta(p.x, p.y);
+    kapusta->DropKapusta(transform());
     if (triCon) triCon->ProveritFinish();
 }
 

@@ -352,9 +352,11 @@ SchetPlan PlanVosem() {
     first.rotate = true;
     first.rotation = {0, 0, 0};
     first.rotateTime = 0.5f;
-    Perelet second = LegToPoint(1, 0.3f, 0.3f);
+    // Into the basket, onto its own place in the heap there, a little smaller, and it stays.
+    Perelet second = Leg(0.3f, 0.3f, 0.85f);
     second.poryadok = 4;
     p.polet = {first, second};
+    p.skrytVesch = false;
     p.pokazatSchet = true;
     p.pulseTeksta = {1.1f, 0.5f};
     p.waitPosle = 0.5f;

@@ -121,7 +121,7 @@ SchetPlan PlanChetire();  // 4 insects to the notes, each turning black with its
 SchetPlan PlanPyat();     // 5 chicks onto their shadows; the fox's "jal"
 SchetPlan PlanShest();    // 6 mice to the stars: the model
 SchetPlan PlanSem();      // 7 pears, counted at once; the finale 2 s after the seventh
-SchetPlan PlanVosem();    // 8 apples through two points; the count shown in a text; "ura"
+SchetPlan PlanVosem();    // 8 apples over the basket, then onto their places in it; the count shown in a text; "ura"
 SchetPlan PlanDevyat();   // 9 fish one at a time onto their shadows
 SchetPlan PlanDesat();    // 10 bees one at a time; a honey pot grows for each; "ura"
 

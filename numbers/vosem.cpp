@@ -1,5 +1,6 @@
 #include "numbers/vosem.h"
 
+#include "app/screen_fit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 
@@ -10,7 +11,8 @@ const Vec3 kDaleko{0, -1000, 0};  // where the finger waits, far from every pict
 }  // namespace
 
 void VosemController::Awake() {
-    tochki = {movePos1, movePos2};
+    tochki = {movePos1};
+    SetObjects(mesta, massivMest);
     geroyAnim = enotAnim;
     schetText = cifratext;
 }
@@ -19,7 +21,8 @@ void Vosem_Vishnya::OnTriggerEnter2D(Collider2D& other) {
     Object& vishnya = other.object();
     if (vishnya.tag != "Vishnya") return;
     if (Rigidbody2D* body = other.attachedRigidbody()) body->setBodyType(BodyType::Dynamic);
-    vishnya.transform().setParent(nullptr, true);
+    // Off the tree, it keeps the scale of the scene around it.
+    vishnya.transform().setParent(contentGroupOf(vishnya), true);
     if (ptichki) ptichki->NajaliPtichek();
 }
 

@@ -6,14 +6,16 @@
 #include "numbers/uroven_schet.h"
 #include "platform/physics.h"
 
-// The apples' counting (PlanVosem): each tapped apple goes to `movePos1`, then behind the
-// basket's rim to `movePos2`; the count so far is written in `cifratext`; after the eighth, the
-// finale and the raccoon's "ura".
+// The apples' counting (PlanVosem): each tapped apple goes to `movePos1` over the basket, then
+// down onto its own place in the heap in it (`massivMest`, in the order they fill), where it
+// stays in sight; the count so far is written in `cifratext`; after the eighth, the finale
+// and the raccoon's "ura".
 class VosemController : public SchetController {
 public:
     eng::Ref<eng::Animator> enotAnim;      // scene data
     eng::Ref<eng::TextLabel> cifratext;
-    eng::Ref<eng::Object> movePos1, movePos2;
+    eng::Ref<eng::Object> movePos1;
+    std::vector<eng::Object*> massivMest;
 
     VosemController() { plan = PlanVosem(); }
     void Awake() override;

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace eng {
 
@@ -19,7 +20,7 @@ std::string Assets::path(const std::string& relative) const {
 std::string Assets::locate(const std::string& programDir, const std::string& installed) {
     std::string beside = programDir + "assets";
     auto holdsContent = [](const std::string& dir) {
-        return std::ifstream(dir + "/phrases/ru.tsv").good() || std::ifstream(dir + "/phrases/en.tsv").good();
+        return isRegularFile(dir + "/phrases/ru.tsv") || isRegularFile(dir + "/phrases/en.tsv");
     };
     if (holdsContent(beside) || installed.empty()) return beside;
     std::string there = programDir + installed;
@@ -27,9 +28,7 @@ std::string Assets::locate(const std::string& programDir, const std::string& ins
 }
 
 bool Assets::exists(const std::string& relative) const {
-    if (dir_.empty()) return false;
-    std::ifstream f(path(relative), std::ios::binary);
-    return f.good();
+    return !dir_.empty() && isRegularFile(path(relative));
 }
 
 Vec2 Assets::svgAspect(const std::string& text) {
@@ -47,12 +46,8 @@ Vec2 Assets::svgAspect(const std::string& text) {
 namespace {
 
 Vec2 svgFileAspect(const std::string& file) {
-    std::ifstream f(file, std::ios::binary);
-    if (!f) return {1, 1};
-    std::string head(2047, '\0');
-    f.read(head.data(), std::streamsize(head.size()));
-    head.resize(size_t(f.gcount()));
-    return Assets::svgAspect(head);
+    FileRead head = readFile(file, 2047);
+    return head.ok() ? Assets::svgAspect(head.text) : Vec2{1, 1};
 }
 
 }  // namespace
@@ -97,7 +92,12 @@ std::size_t Assets::cachedCount() const {
 ClipPtr Assets::clip(const std::string& stem, const std::string& name) {
     auto it = clips_.find(stem);
     if (it != clips_.end()) return it->second;
-    ClipPtr c = dir_.empty() ? nullptr : AudioClip::load(AudioClip::fileFor(path(stem)), name, true);
+    ClipPtr c;
+    if (!dir_.empty()) {
+        std::string file = AudioClip::fileFor(path(stem)), why;
+        c = AudioClip::load(file, name, true, &why);
+        if (!c) reportBadContent(why == "missing" ? path(stem + ".opus") : file, why);
+    }
     clips_[stem] = c;
     return c;
 }
@@ -110,12 +110,14 @@ std::string Assets::fontPath() const { return path("fonts/main.ttf"); }
 
 namespace {
 
-// A folder holding at least one file ending in `ext`.
+// A folder holding at least one file ending in `ext` that is not empty.
 bool hasFiles(const std::string& dir, const std::string& ext) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return true;
+        if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0 &&
+            fileProblem(it->path().string()).empty())
+            return true;
     }
     return false;
 }
@@ -123,10 +125,7 @@ bool hasFiles(const std::string& dir, const std::string& ext) {
 // A folder holding clips: Ogg Opus, or WAV.
 bool hasClips(const std::string& dir) { return hasFiles(dir, ".opus") || hasFiles(dir, ".wav"); }
 
-bool nonEmptyFile(const std::string& file) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0 && !ec;
-}
+bool nonEmptyFile(const std::string& file) { return fileProblem(file).empty(); }
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 
 namespace eng {
 
@@ -56,14 +56,9 @@ double decodeSample(const unsigned char* p, int format, int bytes) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    std::streamoff size = in.tellg();
-    if (size < 12 || std::uint64_t(size) > kMaxWavBytes) return nullptr;
-    std::vector<unsigned char> buf(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(buf.data()), size)) return nullptr;
-    return decodeWav(buf.data(), buf.size(), name);
+    FileRead r = readFile(path, kMaxWavBytes);
+    if (!r.ok() || r.cut || r.text.size() < 12) return nullptr;
+    return decodeWav(reinterpret_cast<const unsigned char*>(r.text.data()), r.text.size(), name);
 }
 
 std::shared_ptr<AudioClip> AudioClip::decodeWav(const unsigned char* d, size_t n, const std::string& name) {
@@ -157,12 +152,12 @@ void AudioSystem::record(const AudioSource& s, const char* kind, const AudioClip
     log_.push_back(std::move(e));
 }
 
-bool AudioSystem::writeLog(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const SoundEvent& e : log_) out << e.line() << '\n';
-    out.flush();
-    return bool(out);
+bool AudioSystem::writeLog(const std::string& path, std::string* why) const {
+    std::string text;
+    for (const SoundEvent& e : log_) text += e.line() + '\n';
+    std::string problem = writeFile(path, text);
+    if (why) *why = problem;
+    return problem.empty();
 }
 
 // ---- sources ----
@@ -290,7 +285,7 @@ void AudioSystem::post(AudioSource& s, Mixer::Command::Kind kind, ClipPtr clip, 
 void AudioSystem::sendSettings(AudioSource& s) {
     AudioSource::Sent now;
     now.clip = s.clip.get();
-    now.paused = s.paused_ || !s.isActiveAndEnabled();
+    now.paused = held_ || s.paused_ || !s.isActiveAndEnabled();
     now.gain = now.paused ? s.sent_.gain : s.volume * s.spatialGain() * masterVolume;
     now.pitch = s.pitch;
     now.loop = s.loop;
@@ -333,6 +328,13 @@ float AudioSystem::softClip(float x) {
     if (a <= knee) return x;
     float y = knee + (1.f - knee) * std::tanh((a - knee) / (1.f - knee));
     return std::copysign(std::min(y, 1.f), x);
+}
+
+void AudioSystem::hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    for (AudioSource* s : sources_) sendSettings(*s);
+    publish();
 }
 
 void AudioSystem::advance(float dt) {

@@ -62,8 +62,10 @@ struct AudioClip {
     // The same from the file's bytes.
     static std::shared_ptr<AudioClip> streamOpus(std::vector<unsigned char> data, const std::string& name);
     // Ogg Opus or WAV, told apart by the file's first bytes: a WAV is read whole, an Opus
-    // file decoded whole or, with `stream`, as it plays.
-    static std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool stream = false);
+    // file decoded whole or, with `stream`, as it plays. Null when it cannot be played, and
+    // then `why` says why ("missing", "empty", "a folder", "cut short"...).
+    static std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool stream = false,
+                                           std::string* why = nullptr);
     // The file of a clip named by its path without extension: "<stem>.opus" when it
     // exists, else "<stem>.wav" (which may be missing too).
     static std::string fileFor(const std::string& stem);
@@ -145,9 +147,15 @@ public:
 
     std::vector<SoundEvent>& log() { return log_; }
     bool keepLog = true;  // off, nothing is recorded: a long run asked for no log
-    bool writeLog(const std::string& path) const;  // false when the file cannot be written
+    // False when the file cannot be written whole (`why` says why); nothing is then left
+    // under its name.
+    bool writeLog(const std::string& path, std::string* why = nullptr) const;
     int sourceCount() const { return int(sources_.size()); }
     bool anyPlaying() const;  // some source plays its clip or a one-shot
+    // While held (the game paused) every source stands still and is silent, also on the
+    // sound device's thread; released, each goes on where it stood.
+    void hold(bool held);
+    bool held() const { return held_; }
 
     // From now on the sound device pulls samples at `rate` from the returned mixer on its own
     // thread (Mixer::render); keep the pointer until the device is closed, then call
@@ -176,6 +184,7 @@ private:
     Engine& engine_;
     std::shared_ptr<Mixer> mixer_;
     bool device_ = false;
+    bool held_ = false;
     std::uint64_t lastChannel_ = 0;
     std::deque<Mixer::Command> overflow_;  // in order, while the mixer's ring is full
     std::vector<AudioSource*> sources_;

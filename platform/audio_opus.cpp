@@ -1,16 +1,17 @@
 // Ogg Opus clips through libopusfile, decoded whole or as they play. Opus always decodes at
 // 48 kHz; channels are mixed down to mono.
 #include <ogg/ogg.h>
+#include <sys/stat.h>
 #include <opusfile.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/files.h"
 
 namespace eng {
 
@@ -27,37 +28,40 @@ struct OpusCloser {
 };
 using OpusPtr = std::unique_ptr<OggOpusFile, OpusCloser>;
 
-std::shared_ptr<std::vector<unsigned char>> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    std::streamoff size = in.tellg();
-    if (size <= 0 || std::uint64_t(size) > kMaxFileBytes) return nullptr;
-    auto bytes = std::make_shared<std::vector<unsigned char>>(size_t(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes->data()), size)) return nullptr;
-    return bytes;
+std::shared_ptr<std::vector<unsigned char>> readBytes(const std::string& path) {
+    FileRead r = readFile(path, kMaxFileBytes);
+    if (!r.ok() || r.cut || r.text.empty()) return nullptr;
+    return std::make_shared<std::vector<unsigned char>>(r.text.begin(), r.text.end());
 }
 
+enum class Shape { One, Several, CutShort };
+
 // One logical stream, as our clips are: no second beginning-of-stream page (a chained or
-// multiplexed file is refused; opusfile 0.12 also leaks a little on a broken later link).
-bool singleStream(const unsigned char* data, size_t size) {
-    if (size > size_t(std::numeric_limits<long>::max())) return false;
+// multiplexed file is refused; opusfile 0.12 also leaks a little on a broken later link),
+// and whole: its last page ends the stream (a file cut short would play part of its sound).
+Shape streamShape(const unsigned char* data, size_t size) {
+    if (size > size_t(std::numeric_limits<long>::max())) return Shape::Several;
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     int starts = 0;
+    bool ended = false;
     if (char* buf = ogg_sync_buffer(&sync, long(size))) {
         std::memcpy(buf, data, size);
         ogg_sync_wrote(&sync, long(size));
         ogg_page page;
-        for (long r; starts < 2 && (r = ogg_sync_pageseek(&sync, &page)) != 0;)
-            if (r > 0 && ogg_page_bos(&page)) ++starts;
+        for (long r; starts < 2 && (r = ogg_sync_pageseek(&sync, &page)) != 0;) {
+            if (r <= 0) continue;
+            if (ogg_page_bos(&page)) ++starts;
+            ended = ogg_page_eos(&page) != 0;
+        }
     }
     ogg_sync_clear(&sync);
-    return starts == 1;
+    if (starts != 1) return Shape::Several;
+    return ended ? Shape::One : Shape::CutShort;
 }
 
 OpusPtr openMemory(const unsigned char* data, size_t size) {
-    if (!singleStream(data, size)) return nullptr;
+    if (streamShape(data, size) != Shape::One) return nullptr;
     int error = 0;
     OpusPtr f(op_open_memory(data, size, &error));
     if (error != 0) f.reset();
@@ -147,10 +151,16 @@ private:
     bool failed_ = false;
 };
 
-bool startsWith(const std::string& path, const char* magic) {
-    std::ifstream in(path, std::ios::binary);
-    char head[4] = {};
-    return in.read(head, 4) && std::memcmp(head, magic, 4) == 0;
+// Why an Ogg file did not give a clip.
+std::string opusProblem(const std::string& path) {
+    auto bytes = readBytes(path);
+    if (!bytes) return "too large";
+    switch (streamShape(bytes->data(), bytes->size())) {
+        case Shape::Several: return "not one Opus stream";
+        case Shape::CutShort: return "cut short (the stream has no end)";
+        case Shape::One: break;
+    }
+    return "damaged Opus data";
 }
 
 }  // namespace
@@ -177,7 +187,7 @@ std::shared_ptr<AudioClip> AudioClip::decodeOpus(const unsigned char* data, size
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadOpus(const std::string& path, const std::string& name) {
-    auto bytes = readFile(path);
+    auto bytes = readBytes(path);
     return bytes ? decodeOpus(bytes->data(), bytes->size(), name) : nullptr;
 }
 
@@ -197,18 +207,31 @@ std::shared_ptr<AudioClip> AudioClip::streamOpus(std::vector<unsigned char> data
 }
 
 std::shared_ptr<AudioClip> AudioClip::streamOpus(const std::string& path, const std::string& name) {
-    auto bytes = readFile(path);
+    auto bytes = readBytes(path);
     return bytes ? streamOpus(std::move(*bytes), name) : nullptr;
 }
 
-std::shared_ptr<AudioClip> AudioClip::load(const std::string& path, const std::string& name, bool stream) {
-    if (startsWith(path, "OggS")) return stream ? streamOpus(path, name) : loadOpus(path, name);
-    return loadWav(path, name);
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& path, const std::string& name, bool stream,
+                                           std::string* why) {
+    FileRead head = readFile(path, 4);
+    std::string problem = head.ok() && head.text.empty() ? "empty" : head.why;
+    std::shared_ptr<AudioClip> clip;
+    if (problem.empty()) {
+        const bool opus = head.text == "OggS";
+        clip = opus ? (stream ? streamOpus(path, name) : loadOpus(path, name)) : loadWav(path, name);
+        if (!clip)
+            problem = opus ? opusProblem(path)
+                           : head.text == "RIFF" ? "a damaged WAV clip" : "neither an Ogg Opus nor a WAV clip";
+    }
+    if (why) *why = problem;
+    return clip;
 }
 
 std::string AudioClip::fileFor(const std::string& stem) {
+    // Whatever stands under the Opus name is taken (and refused when it is no clip).
     std::string opus = stem + ".opus";
-    if (std::ifstream(opus, std::ios::binary).good()) return opus;
+    struct stat st {};
+    if (::lstat(opus.c_str(), &st) == 0) return opus;
     return stem + ".wav";
 }
 

@@ -11,13 +11,7 @@ bool Button::ready() const { return interactable && engine().time() - born_ >= d
 
 void Button::OnPointerDown(const PointerEvent&) {
     earlyPress_ = interactable && !ready();
-    if (!ready()) return;
-    if (clickSound) {
-        auto* src = GetComponent<AudioSource>();
-        if (!src) src = object().AddComponent<AudioSource>();
-        src->PlayOneShot(clickSound, 0.6f);
-    }
-    if (!pressEffect) return;
+    if (!ready() || !pressEffect) return;
     if (!haveRest_ || engine().tweens().countFor(this) == 0) {
         restScale_ = transform().localScale();
         haveRest_ = true;
@@ -32,7 +26,14 @@ void Button::OnPointerClick(const PointerEvent&) {
         earlyPress_ = false;
         return;
     }
-    if (ready()) onClick.emit();
+    if (!ready()) return;
+    // The click sounds with the action, never without it.
+    if (clickSound) {
+        auto* src = GetComponent<AudioSource>();
+        if (!src) src = object().AddComponent<AudioSource>();
+        src->PlayOneShot(clickSound, 0.6f);
+    }
+    onClick.emit();
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // A tappable object: needs a collider on the same object. A tap emits onClick (every
-// listener, in the order they connected); a press gives a small squash so a child sees the
-// button took the touch.
+// listener, in the order they connected) with the click sound; a press gives a small squash
+// so a child sees the button took the touch.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,7 @@ public:
     Signal<> onClick;
     bool pressEffect = true;
     bool interactable = true;
-    ClipPtr clickSound;  // played on the object's audio source when pressed
+    ClipPtr clickSound;  // played on the object's audio source when the tap acts
     // Presses in the first `readyAfter` seconds of the button's life are ignored: they are
     // the second tap of a double tap on the button that opened this scene, meant for that one.
     float readyAfter = 0;

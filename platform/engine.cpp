@@ -117,6 +117,12 @@ void Engine::forEachComponent(const std::function<void(Component&)>& fn) {
 void Engine::step(float dt) {
     g_current = this;
     ++frame_;
+    clock_ += dt;
+    audio_->hold(paused_);
+    if (paused_) {
+        stepPaused(dt);
+        return;
+    }
     deltaTime_ = dt;
     time_ += dt;
     input_.beginFrameKeys();
@@ -191,6 +197,34 @@ void Engine::step(float dt) {
     timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
                                         [](const TimedDestroy& t) { return t.id == 0; }),
                          timedDestroys_.end());
+    endFrame();
+}
+
+void Engine::stepPaused(float dt) {
+    deltaTime_ = dt;
+    input_.beginFrameKeys();
+    dialogs_->beginFrame(time_);
+    handOver_->runPending();
+    if (dialogs_->modal() && input_.takeKeyDown(Key::Back)) dialogs_->back();
+    if (dialogs_->modal()) {
+        for (auto& ev : input_.takeEvents()) dialogs_->pointer(ev, screen_);
+    } else {
+        input_.takeEvents();
+    }
+    releasePointer(pointer_.lastPos, false);
+    input_.hidePointer();
+    // What runs while paused starts now, in a scene loaded during the pause too; the rest
+    // waits (unstarted_ stays as it is).
+    forEachComponent([](Component& c) {
+        if (!c.started_ && c.awoken_ && c.runWhilePaused_) { c.started_ = true; c.Start(); }
+    });
+    forEachComponent([](Component& c) { if (c.started_ && c.runWhilePaused_) c.Update(); });
+    forEachComponent([](Component& c) { if (c.started_ && c.runWhilePaused_) c.LateUpdate(); });
+    deltaTime_ = 0;
+    endFrame();
+}
+
+void Engine::endFrame() {
     flushDestroyed();
 
     // Scene switches: a synchronous load wins over asynchronous ones finishing this frame.
@@ -211,10 +245,13 @@ void Engine::step(float dt) {
 void Engine::advance(double seconds, float dt) { advanceTo(time_ + seconds, dt); }
 
 void Engine::advanceTo(double t, float dt) {
-    while (!timeReached(time_, t) && !quit_) step(dt);
+    // As long on the clock as the game's time has to go: a pause on the way does not hold it.
+    const double end = clock_ + (t - time_);
+    while (!timeReached(clock_, end) && !quit_) step(dt);
 }
 
 double Engine::idleFor() const {
+    if (paused_) return 0;  // what is shown over a pause (the turning phone) moves every frame
     if (unstarted_ || !pendingLoad_.empty() || !asyncLoads_.empty() || !toDestroy_.empty()) return 0;
     double due = tweens_->idleFor();
     for (const auto& r : routines_) {
@@ -623,7 +660,10 @@ void sendTo(Object* o, unsigned event, F&& call) {
 Object* Engine::pickObject(Vec2 screenPoint, const Object* skip, unsigned layerMask) {
     Camera* cam = mainCamera();
     if (!cam) return nullptr;
-    Vec2 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
+    return pickWorld(cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy(), skip, layerMask);
+}
+
+Object* Engine::pickWorld(Vec2 world, const Object* skip, unsigned layerMask) {
     auto hits = physics_->OverlapPointAll(world, layerMask);
     if (hits.empty()) return nullptr;
     std::unordered_map<const Object*, int> order;
@@ -662,9 +702,29 @@ void Engine::releasePointer(Vec2 at, bool mayClick) {
         sendTo(target, kDrop, [&](Component& c) { c.OnDrop(pe); });
         if (alive(drag, was.dragId)) sendTo(drag, kEndDrag, [&](Component& c) { c.OnEndDrag(pe); });
     } else if (mayClick && was.eligibleForClick && press) {
-        Object* over = handlerFor(pickObject(at), kPointerClick);
-        if (over == press) sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
+        if (releasedOn(press, was.pressWorld, at))
+            sendTo(press, kPointerClick, [&](Component& c) { c.OnPointerClick(pe); });
     }
+}
+
+// A release clicks what was pressed when it lands on the object's hit area as it stood when
+// the press began, or within a finger's slop of it: a pressed button squashes (and may move)
+// under the finger, and that must not turn a tap on its edge into nothing.
+bool Engine::releasedOn(Object* press, const Affine& pressWorld, Vec2 at) {
+    Camera* cam = mainCamera();
+    if (!cam) return false;
+    const Affine now = press->transform().worldMatrix();
+    const Affine then = pressWorld.inverse();
+    const bool flat = then.a == 0 && then.b == 0 && then.c == 0 && then.d == 0;
+    // The release point carried from the object's frame at the press to its frame now.
+    const Affine back = flat ? Affine{} : now * then;
+    const Vec2 world = cam->ScreenToWorldPoint({at.x, at.y, 0}).xy();
+    const float slop = kDragThresholdPx * 2 * cam->orthographicSize / float(std::max(1, screen_.height));
+    const Vec2 around[] = {{0, 0},        {1, 0},          {-1, 0},          {0, 1},          {0, -1},
+                           {0.71f, 0.71f}, {-0.71f, 0.71f}, {0.71f, -0.71f}, {-0.71f, -0.71f}};
+    for (Vec2 d : around)
+        if (handlerFor(pickWorld(back.apply(world + d * slop)), kPointerClick) == press) return true;
+    return false;
 }
 
 void Engine::dispatchPointer() {
@@ -706,7 +766,11 @@ void Engine::dispatchPointer() {
                     pe.pointerPress = h;
                     sendTo(h, kPointerDown, [&](Component& c) { c.OnPointerDown(pe); });
                 }
-                if (Object* h = handlerFor(hit, kPointerClick)) { p.press = h; p.pressId = h->id(); }
+                if (Object* h = handlerFor(hit, kPointerClick)) {
+                    p.press = h;
+                    p.pressId = h->id();
+                    p.pressWorld = h->transform().worldMatrix();
+                }
                 if (Object* h = handlerFor(hit, kAllDrag)) { p.drag = h; p.dragId = h->id(); }
                 break;
             }

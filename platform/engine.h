@@ -9,6 +9,12 @@
 //
 // The clock is virtual: whoever drives the engine passes each frame's length, so a test
 // runs minutes of game time in milliseconds.
+//
+// Paused (setPaused), a frame runs only the components made to run then (runWhilePaused:
+// what is shown over a paused game): the game's time stands, nothing else starts or updates,
+// no routine, delayed call, tween, physics step or sound moves on, and the pointer and the
+// keys reach no one (a press held when the pause begins ends without a click). clock() goes
+// on in every frame: a driver's timetable (scripted taps, screenshots, the end) follows it.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +90,10 @@ public:
     static constexpr float kFrameTime = 1.f / 60.f;
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
+    // Every frame's length added up, paused or not.
+    double clock() const { return clock_; }
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     float fixedDeltaTime() const { return kFixedDeltaTime; }
     long long frameCount() const { return frame_; }
     bool inFixedStep() const { return inFixedStep_; }
@@ -91,7 +101,8 @@ public:
     void step(float dt = kFrameTime);
     // Runs frames of `dt` until `seconds` more of virtual time have passed.
     void advance(double seconds, float dt = kFrameTime);
-    // Runs frames until the clock reaches `t`.
+    // Runs frames until the clock reaches `t` (with a pause on the way, as many frames as it
+    // would take unpaused).
     void advanceTo(double t, float dt = kFrameTime);
     // Seconds until timed work falls due (a routine's wait, a delayed call or destroy, a
     // tween's delay); 0 when the next frame has work (a frame wait, a playing tween, a load,
@@ -214,10 +225,17 @@ private:
     // Ends the press as a release at `at`: the drop and the end of a drag, or the click
     // when `mayClick` and the press is still over what it pressed.
     void releasePointer(Vec2 at, bool mayClick);
+    Object* pickWorld(Vec2 world, const Object* skip = nullptr, unsigned layerMask = ~0u);
+    bool releasedOn(Object* press, const Affine& pressWorld, Vec2 at);
     void forEachComponent(const std::function<void(Component&)>& fn);
+    void stepPaused(float dt);
+    // A frame's end, paused or not: what was destroyed goes, a scene load completes.
+    void endFrame();
 
     EngineOptions options_;
     double time_ = 0;
+    double clock_ = 0;
+    bool paused_ = false;
     float deltaTime_ = 0;
     long long frame_ = 0;
     double fixedAccumulator_ = 0;
@@ -263,6 +281,7 @@ private:
         Vec2 lastPos;  // where the pointer was last seen during this press
         Object* press = nullptr;
         std::uint64_t pressId = 0;
+        Affine pressWorld;  // the pressed object's world frame when the press began
         Object* drag = nullptr;
         std::uint64_t dragId = 0;
         bool dragging = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
+#include "platform/files.h"
 #include "platform/settings.h"
 
 namespace eng {
@@ -172,10 +172,12 @@ ClipPtr Localization::clip(const std::string& name) {
     Entry& e = const_cast<Entry&>(found->second);
     if (!e.loaded) {
         e.loaded = true;
-        if (e.hasSpeech && !assetsDir_.empty())
-            e.clip = AudioClip::load(
-                AudioClip::fileFor(assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key)),
-                plainName(key), true);
+        if (e.hasSpeech && !assetsDir_.empty()) {
+            const std::string stem = assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key);
+            std::string file = AudioClip::fileFor(stem), why;
+            e.clip = AudioClip::load(file, plainName(key), true, &why);
+            if (!e.clip) reportBadContent(why == "missing" ? stem + ".opus" : file, why);
+        }
     }
     return e.clip;
 }
@@ -194,21 +196,22 @@ void Localization::define(const std::string& language, const std::string& key, c
 
 bool Localization::loadTable(const std::string& language, const std::string& path) {
     if (languageName(language).empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    // As much as the file holds, at most kMaxTableBytes, a piece at a time (a buffer of
-    // the largest size, zeroed, would cost the start-up milliseconds).
-    std::string data;
-    char piece[1 << 14];
-    while (data.size() < kMaxTableBytes) {
-        in.read(piece, std::streamsize(std::min(sizeof piece, kMaxTableBytes - data.size())));
-        if (in.gcount() <= 0) break;
-        data.append(piece, size_t(in.gcount()));
+    FileRead r = readFile(path, kMaxTableBytes);
+    if (!r.ok()) {
+        reportBadContent(path, r.why);
+        return false;
     }
-    return readTable(language, data);
+    std::size_t skipped = 0, kept = 0;
+    bool read = readTable(language, r.text, &skipped, &kept);
+    if (r.text.empty()) reportBadContent(path, "empty");
+    else if (kept == 0) reportBadContent(path, "not a phrase table (no line of it could be read)");
+    else if (skipped > 0) reportBadContent(path, std::to_string(skipped) + " of its lines could not be read");
+    else if (r.cut) reportBadContent(path, "larger than a phrase table may be; the end of it is left out");
+    return read;
 }
 
-bool Localization::readTable(const std::string& language, const std::string& text) {
+bool Localization::readTable(const std::string& language, const std::string& text, std::size_t* skipped,
+                             std::size_t* kept) {
     std::string lang = languageName(language);
     if (lang.empty()) return false;
     const size_t n = std::min(text.size(), kMaxTableBytes);
@@ -231,7 +234,11 @@ bool Localization::readTable(const std::string& language, const std::string& tex
             phrase = line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
             if (tab2 != std::string::npos) speech = line.substr(tab2 + 1);
         }
-        if (!validKey(key) || !validUtf8(phrase) || hasControl(phrase) || !validUtf8(speech)) continue;
+        if (!validKey(key) || !validUtf8(phrase) || hasControl(phrase) || !validUtf8(speech)) {
+            if (skipped) ++*skipped;
+            continue;
+        }
+        if (kept) ++*kept;
         Entry e;
         e.text = std::move(phrase);
         e.hasSpeech = !blank(speech);

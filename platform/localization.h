@@ -42,11 +42,13 @@ public:
     // Tests and tools put phrases in directly.
     void define(const std::string& language, const std::string& key, const std::string& text, ClipPtr clip);
     // Reads a phrase table (key<TAB>text<TAB>speech lines) into `language`; false when the
-    // file cannot be opened. Lines that cannot be read are skipped.
+    // file cannot be opened. Lines that cannot be read are skipped; a table that cannot be
+    // read, or only in part, is named on stderr.
     bool loadTable(const std::string& language, const std::string& path);
     // The same from the table's text (at most 8 MB of it is read); false for an unknown
-    // language.
-    bool readTable(const std::string& language, const std::string& text);
+    // language. Counts the phrase lines skipped and kept, when asked.
+    bool readTable(const std::string& language, const std::string& text, std::size_t* skipped = nullptr,
+                   std::size_t* kept = nullptr);
 
     int addListener(std::function<void()> fn);
     void removeListener(int handle);

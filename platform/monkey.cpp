@@ -57,7 +57,7 @@ bool Monkey::chance(double p) { return uniform(0, 1) < p; }
 
 void Monkey::feed(Engine& e) {
     begun_.clear();
-    const double now = e.time();
+    const double now = e.clock();
 
     // A button that just took it away from home is one it learns to press less there.
     const std::string& scene = e.activeSceneName();
@@ -115,27 +115,28 @@ void Monkey::feed(Engine& e) {
 }
 
 void Monkey::goHome(Engine& e) {
-    if (e.input().pointerHeld()) e.input().pointerUp(e.input().pointerPosition());
+    if (e.input().pointerHeld()) e.input().pointerUp(e.input().pointerPosition(), e.input().pointerFinger());
     queue_.clear();
     e.LoadScene(options_.home);
     away_ = false;
     ++counts_.homes;
-    begun_.push_back({Act::Home, e.time(), e.activeSceneName(), false});
-    nextGesture_ = e.time() + uniform(0.2, 1.0);
+    begun_.push_back({Act::Home, e.clock(), e.activeSceneName(), false});
+    nextGesture_ = e.clock() + uniform(0.2, 1.0);
 }
 
-void Monkey::push(Raw::Kind kind, double t, Vec2 pos) {
+void Monkey::push(Raw::Kind kind, double t, Vec2 pos, int finger) {
     Raw r;
     r.kind = kind;
     r.t = t;
     r.pos = pos;
+    r.finger = finger;
     queue_.push_back(r);
 }
 
 void Monkey::send(Engine& e, const Raw& r) {
     switch (r.kind) {
-        case Raw::Down: e.input().pointerDown(r.pos); break;
-        case Raw::Move: e.input().pointerMove(r.pos); break;
+        case Raw::Down: e.input().pointerDown(r.pos, r.finger); break;
+        case Raw::Move: e.input().pointerMove(r.pos, r.finger); break;
         case Raw::Up:
             if (r.probe) {
                 Object* o = e.findObject(r.probe);
@@ -143,12 +144,12 @@ void Monkey::send(Engine& e, const Raw& r) {
                 if (o && (o->transform().position().xy() - r.probeFrom).length() < 0.3f * r.probeReach) {
                     if (it == bored_.end()) it = bored_.insert(bored_.end(), Bored{r.probe, 0, 0, r.probeFrom});
                     // Each try in vain puts it off twice as long.
-                    it->until = e.time() + kBoredFor * double(1 << std::min(it->tries++, 3));
+                    it->until = e.clock() + kBoredFor * double(1 << std::min(it->tries++, 3));
                 } else if (it != bored_.end()) {
                     bored_.erase(it);
                 }
             }
-            e.input().pointerUp(r.pos);
+            e.input().pointerUp(r.pos, r.finger);
             break;
         case Raw::Back: e.input().keyDown(Key::Back); break;
         case Raw::Resize: {
@@ -172,7 +173,7 @@ std::vector<Monkey::Target> Monkey::targets(Engine& e, unsigned events, bool ski
     std::vector<Target> out;
     Camera* cam = e.mainCamera();
     if (!cam) return out;
-    const double now = e.time();
+    const double now = e.clock();
     bored_.erase(std::remove_if(bored_.begin(), bored_.end(), [&](const Bored& b) { return !e.findObject(b.object); }),
                  bored_.end());
     const float w = float(e.screen().width), h = float(e.screen().height);
@@ -246,7 +247,7 @@ bool Monkey::answers(Engine& e, Vec2 screen, unsigned events) {
 // ---- gestures ----
 
 void Monkey::startGesture(Engine& e) {
-    const double t = e.time();
+    const double t = e.clock();
     // Restless spells, when Back comes now and then, and absorbed ones of playing on.
     if (t >= phaseEnd_) {
         absorbed_ = !absorbed_;
@@ -390,8 +391,8 @@ void Monkey::drag(Engine& e, double t, bool secondFinger) {
         double at = t + uniform(0.05, std::max(0.06, 0.8 * (start + length - t)));
         Target tg;
         Vec2 p = chance(0.5) && pick(e, kTapEvents, false, tg) ? tg.screen : anywhere(e);
-        push(Raw::Down, at, p);
-        push(Raw::Up, at + uniform(0.05, 0.3), p);
+        push(Raw::Down, at, p, 1);
+        push(Raw::Up, at + uniform(0.05, 0.3), p, 1);
         ++counts_.twoFingers;
     }
     ++counts_.drags;
@@ -422,9 +423,9 @@ void Monkey::twoFingers(Engine& e, double t) {
     double second = t + uniform(0.01, 0.3);
     double firstUp = second + uniform(0.05, 0.4), secondUp = second + uniform(0.05, 0.4);
     push(Raw::Down, t, a);
-    push(Raw::Down, second, b);
+    push(Raw::Down, second, b, 1);
     push(Raw::Up, firstUp, a);
-    push(Raw::Up, secondUp, b);
+    push(Raw::Up, secondUp, b, 1);
     ++counts_.twoFingers;
     begun_.push_back({Act::TwoFingers, t, e.activeSceneName(), answers(e, a, kTapEvents)});
 }

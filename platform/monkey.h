@@ -72,6 +72,7 @@ private:
         Vec2 probeFrom;
         float probeReach = 0;     // how far the drag went, in world units
         bool notch = false;       // on a Resize: a safe area smaller than the screen
+        int finger = 0;
     };
     struct Target {
         Vec2 screen;
@@ -79,7 +80,7 @@ private:
     };
 
     void startGesture(Engine& e);
-    void push(Raw::Kind kind, double t, Vec2 pos = {});
+    void push(Raw::Kind kind, double t, Vec2 pos = {}, int finger = 0);
     void send(Engine& e, const Raw& r);
     void goHome(Engine& e);
 

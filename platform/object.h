@@ -142,9 +142,13 @@ public:
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
 
+    // Updated (Update, LateUpdate) in the frames the engine is paused too.
+    bool runsWhilePaused() const { return runWhilePaused_; }
+
 protected:
     Component() = default;
     void answerPointer(unsigned events) { pointerEvents_ |= events; }
+    void runWhilePaused() { runWhilePaused_ = true; }
 
 private:
     friend class Object;
@@ -153,6 +157,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool runWhilePaused_ = false;
     unsigned pointerEvents_ = 0;
     std::unordered_map<std::string, std::function<void()>> messages_;
 };

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,12 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace eng {
 
@@ -125,7 +127,8 @@ void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
 
 class SettingsStore::Writer {
 public:
-    explicit Writer(SettingsStore& store) : store_(store), dir_(store.dir_), path_(store.path_) {
+    explicit Writer(SettingsStore& store)
+        : store_(store), dir_(store.dir_), path_(store.path_), targetDir_(store.targetDir_), target_(store.target_) {
         if (kThreads) thread_ = std::thread([this] { run(); });
     }
     ~Writer() {
@@ -205,16 +208,17 @@ private:
         if (ec) return ec.value();
         if (first_) {
             first_ = false;
-            removeStaleTemporaries(dir_, std::filesystem::path(path_).filename().string() + ".tmp.");
+            removeStaleTemporaries(targetDir_, std::filesystem::path(target_).filename().string() + ".tmp.");
         }
         // The damaged file is kept aside before it is replaced; if that fails it stays.
         if (damaged)
             if (int err = replaceFile(dir_, path_ + ".bad", *damaged)) return err;
-        return replaceFile(dir_, path_, text);
+        return replaceFile(targetDir_, target_, text);
     }
 
     SettingsStore& store_;
-    const std::string dir_, path_;
+    // settings.txt in its folder, and the file it names when it is a link.
+    const std::string dir_, path_, targetDir_, target_;
     mutable std::mutex m_;
     std::condition_variable wake_, idle_;
     std::optional<std::string> next_, damaged_;
@@ -224,6 +228,8 @@ private:
 
 SettingsStore::SettingsStore(std::string dir) : dir_(dir.empty() ? defaultDir() : std::move(dir)) {
     if (!dir_.empty()) path_ = dir_ + "/settings.txt";
+    target_ = path_;
+    targetDir_ = dir_;
     load();
 }
 
@@ -261,7 +267,10 @@ void SettingsStore::flush() {
     if (writer_) writer_->flush();
 }
 
-bool SettingsStore::saving() const { return !writer_ || !writer_->failed(); }
+bool SettingsStore::saving() const {
+    if (writable && (leaveFile_ || path_.empty())) return false;
+    return !writer_ || !writer_->failed();
+}
 
 SettingsStore::Contents SettingsStore::parse(const std::string& text) {
     Contents c;
@@ -287,41 +296,124 @@ SettingsStore::Contents SettingsStore::parse(const std::string& text) {
     return c;
 }
 
-std::string SettingsStore::format(const std::map<std::string, int>& ints, const std::string& language) {
+std::string SettingsStore::format(const std::map<std::string, int>& ints, const std::string& language,
+                                  std::size_t limit, std::size_t* left) {
     std::string text = std::string(kHeader) + "\n";
-    for (auto& [k, v] : ints) text += "int " + k + " " + std::to_string(v) + "\n";
-    if (!language.empty()) text += "lang " + language + "\n";
+    const std::string lang = language.empty() ? "" : "lang " + language + "\n";
+    std::size_t dropped = 0;
+    for (auto& [k, v] : ints) {
+        std::string line = "int " + k + " " + std::to_string(v) + "\n";
+        if (text.size() + line.size() + lang.size() > limit) {
+            ++dropped;
+            continue;
+        }
+        text += line;
+    }
+    if (text.size() + lang.size() <= limit) text += lang;
+    if (left) *left = dropped;
     return text;
 }
 
+namespace {
+
+std::string folderOf(const std::string& file) {
+    auto slash = file.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// Where a link names, through every link on the way ("" when it loops); a relative link is
+// taken from the link's own folder.
+std::string linkTarget(const std::string& link) {
+    std::string at = link;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        char buf[4096];
+        ssize_t n = ::readlink(at.c_str(), buf, sizeof buf - 1);
+        if (n <= 0) return "";
+        buf[n] = '\0';
+        at = buf[0] == '/' ? std::string(buf) : folderOf(at) + "/" + buf;
+    }
+    return "";
+}
+
+bool within(const std::string& file, const std::string& dir) {
+    std::error_code ec;
+    auto f = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return false;
+    auto d = std::filesystem::weakly_canonical(dir, ec);
+    if (ec) return false;
+    return f.parent_path() == d;
+}
+
+}  // namespace
+
 void SettingsStore::load() {
     if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary | std::ios::ate);
-    if (!in) return;
-    std::streamoff size = in.tellg();
-    in.seekg(0);
-    std::string text(size > 0 ? size_t(std::min<std::streamoff>(size, kMaxFileBytes)) : kMaxFileBytes, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(in.gcount()));
-    bool cut = text.size() == kMaxFileBytes && in.peek() != std::char_traits<char>::eof();
+    // A link is read and written through: the file it names is replaced in its own folder.
+    struct stat st {};
+    const bool link = ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (link) {
+        if (std::string t = linkTarget(path_); !t.empty()) {
+            target_ = t;
+            targetDir_ = folderOf(t);
+        }
+    }
+    FileRead r = readFile(path_, kMaxFileBytes);
+    if (r.status == FileRead::Missing) return;  // the first run (or a link to a file to come)
+    if (r.status == FileRead::Refused) {
+        // Never written over: what it holds may be the child's stars.
+        leaveFile_ = true;
+        std::fprintf(stderr, "schitalka: cannot read the settings %s (%s); this run uses the defaults and leaves the file as it is\n",
+                     path_.c_str(), r.why.c_str());
+        return;
+    }
+    std::string text = std::move(r.text);
+    // Of a file larger than the limit, the lines read whole (a cut line could give a value
+    // it never held).
+    std::string whole = text;
+    if (r.cut) whole.resize(whole.rfind('\n') == std::string::npos ? 0 : whole.rfind('\n') + 1);
 
-    Contents c = parse(text);
+    Contents c = parse(whole);
     ints_ = std::move(c.ints);
     language_ = std::move(c.language);
-    if (c.damaged || cut) {
+    if (c.damaged || r.cut) {
+        if (link && !within(target_, dir_)) {
+            // Not our file, and not ours to copy aside or replace.
+            leaveFile_ = true;
+            std::fprintf(stderr,
+                         "schitalka: the settings %s are a link to %s, which is not a settings file; this run keeps "
+                         "its choices until it ends and leaves that file as it is\n",
+                         path_.c_str(), target_.c_str());
+            return;
+        }
         damaged_ = true;
         damagedText_ = std::move(text);
     }
 }
 
 void SettingsStore::save() {
-    if (!writable || path_.empty()) return;
+    if (!writable || leaveFile_) return;
+    if (path_.empty()) {
+        if (!toldNoFolder_)
+            std::fprintf(stderr, "schitalka: neither HOME nor XDG_DATA_HOME is set, so there is no folder for the "
+                                 "settings: the choices of this run will not be kept (--settings DIR keeps them in DIR)\n");
+        toldNoFolder_ = true;
+        return;
+    }
     if (!writer_) writer_ = std::make_unique<Writer>(*this);
     std::optional<std::string> damaged;
     if (damaged_) damaged = std::move(damagedText_);
     damaged_ = false;
     damagedText_.clear();
-    writer_->post(format(ints_, language_), std::move(damaged));
+    std::size_t left = 0;
+    std::string text = format(ints_, language_, kMaxFileBytes, &left);
+    if (left > 0 && !toldTooLarge_) {
+        toldTooLarge_ = true;
+        std::fprintf(stderr, "schitalka: %zu settings do not fit in the %zu bytes of %s; they are kept until this run ends\n",
+                     left, kMaxFileBytes, path_.c_str());
+    }
+    writer_->post(std::move(text), std::move(damaged));
 }
 
 }  // namespace eng

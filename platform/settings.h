@@ -5,7 +5,10 @@
 //   int stars_avtobus 3
 //   lang Russian
 // Lines that cannot be read are skipped; what was read of such a file is kept as
-// settings.txt.bad before the next write replaces it.
+// settings.txt.bad before the next write replaces it. A file that is there but cannot be read
+// (or is no file: a folder, a pipe) is never written over: the run keeps its choices in
+// memory and says so. A link is written through, the file it names replaced in its folder;
+// a link to a damaged file outside the settings folder is left alone.
 //
 // Writes go to a worker thread, so a change never waits for the disk: each change hands
 // the worker the whole new file, the worker writes them in order (a newer one replaces a
@@ -43,7 +46,8 @@ public:
 
     // Waits until every write handed over so far is on disk (or has failed).
     void flush();
-    // False once a write has failed (the folder cannot be written).
+    // False when choices are not kept: a write has failed (the folder cannot be written),
+    // the file could not be read, or there is no folder.
     bool saving() const;
 
     const std::string& path() const { return path_; }
@@ -51,7 +55,7 @@ public:
     bool writable = true;
 
     static bool validKey(const std::string& key);
-    static constexpr size_t kMaxFileBytes = 1 << 20;  // only this much of the file is read
+    static constexpr size_t kMaxFileBytes = 1 << 20;  // only this much is read, or written
 
     // The file's text, read and written.
     struct Contents {
@@ -60,7 +64,9 @@ public:
         bool damaged = false;  // some lines were skipped
     };
     static Contents parse(const std::string& text);
-    static std::string format(const std::map<std::string, int>& ints, const std::string& language);
+    // At most `limit` bytes: the keys that do not fit are left out (`left` says how many).
+    static std::string format(const std::map<std::string, int>& ints, const std::string& language,
+                              std::size_t limit = kMaxFileBytes, std::size_t* left = nullptr);
 
     // Tests: runs on the writer thread before each write.
     std::function<void()> beforeWrite;
@@ -72,6 +78,9 @@ private:
     void save();
     std::string dir_;
     std::string path_;
+    std::string target_, targetDir_;  // the file written: path_, or what its link names
+    bool leaveFile_ = false;          // it is there but could not be read: never written over
+    bool toldNoFolder_ = false, toldTooLarge_ = false;
     std::map<std::string, int> ints_;
     std::string language_;
     std::string damagedText_;  // what was read of a damaged file, until it is kept aside

@@ -3,12 +3,13 @@
 #include "app/analytics_off.h"
 #include "app/scene_table.h"
 #include "scenes/builders.h"
+#include "scenes/common.h"
 
 namespace game {
 
 void registerScenes(eng::Engine& engine) {
     if (app::SceneTable().empty()) app::SetSceneTable(scenes::sceneTable());
-    app::RegisterScenes(engine);
+    app::RegisterScenes(engine, scenes::addPovorot);
 }
 
 bool start(eng::Engine& engine, const std::string& scene) {

@@ -57,6 +57,7 @@ void buildBolshe(Scene& s) {
     ctrl->moreSprite = pictures(kMore);
     ctrl->derevoSprite = pictures(kDerevo);
     ctrl->poleSprite = pictures(kPole);
+    ctrl->mesto = pics::slot;
 
     // Each play field over its background; the first shows until the first question. A narrow
     // screen makes the field smaller about the groups' middle.
@@ -83,7 +84,7 @@ void buildBolshe(Scene& s) {
             if (lev) button->onClick.connect([ctrl, t] { ctrl->NajaliNaLev(t); });
             else button->onClick.connect([ctrl, t] { ctrl->NajaliNaPrav(t); });
             for (int i = 0; i < BolsheController::kSlots; ++i) {
-                Vec2 at = pics::slot(i);
+                Vec2 at = pics::slot(i, BolsheController::kSlots);
                 Object* k = addSprite(s, "Kartinka" + std::to_string(i), nullptr, {at.x, at.y, 0}, 5, t);
                 k->SetActive(false);
                 (lev ? ctrl->levKartinki : ctrl->pravKartinki).push_back(k);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/fon_music.h"
+#include "app/povorot.h"
 #include "app/scene_management.h"
 #include "app/screen_canvas.h"
 #include "app/screen_fit.h"
@@ -225,6 +226,19 @@ void Drift::Update() {
     if (p.x > maxX) p.x = minX;
     if (p.x < minX) p.x = maxX;
     transform().setLocalPosition(p);
+}
+
+Object* addPovorot(Scene& s) {
+    Object* o = s.CreateObject("Povorot");
+    o->transform().setPosition({0, 0, -1});
+    auto* g = o->AddComponent<PovorotEkrana>();
+    g->shade = s.CreateObject("Ten", &o->transform());
+    auto* img = g->shade->AddComponent<Image>();
+    img->color = {0.05f, 0.07f, 0.15f, 0.6f};
+    img->sortingOrder = 5000;
+    g->arrow = addSprite(s, "Strelka", art::turnArrow(4.6f), {0, 0, 0}, 5001, &o->transform());
+    g->phone = addSprite(s, "Telefon", art::phone(3.2f), {0, 0, 0}, 5002, &o->transform());
+    return o;
 }
 
 Object* addSafeArea(Scene& s) {

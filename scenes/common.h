@@ -91,6 +91,9 @@ GrownUpGate* addGrownUpGate(eng::Scene& s, eng::Object* camera);
 // The panel of the screen's safe area (a PanelRect fitted by SetCanvasBounds): controls a
 // child must reach hang off it, each pinned with a PanelRect of its own.
 eng::Object* addSafeArea(eng::Scene& s);
+// "Povorot": the "turn me" picture over the scene while the screen is upright (PovorotEkrana),
+// added to every scene of the table.
+eng::Object* addPovorot(eng::Scene& s);
 
 // A painted background that fills the view at any width: at its own size while the view is
 // no wider than the picture, scaled up evenly beyond that. `size` is the picture's size.

@@ -38,12 +38,12 @@ public:
     float razmah = 2;     // how far each way
     float period = 7;     // seconds there and back
     void Start() override {
-        Vec3 home = transform().position();
+        Vec3 home = transform().localPosition();
         Transform* pic = transform().childCount() ? transform().child(0) : nullptr;
         float a = razmah, p = period;
         DOValue(&object(), 0, 1, p, [this, home, pic, a](float v) {
             float turn = 2 * kPi * v;
-            transform().setPosition({home.x - a * std::sin(turn), home.y + 0.25f * std::sin(2 * turn), home.z});
+            transform().setLocalPosition({home.x - a * std::sin(turn), home.y + 0.25f * std::sin(2 * turn), home.z});
             // Facing the way it goes (the picture faces left): it turns over a short while at each end.
             if (pic) pic->setLocalScale({std::clamp(8 * std::cos(turn), -1.f, 1.f), 1, 1});
         }).SetEase(Ease::Linear).SetLoops(-1);

@@ -1,16 +1,24 @@
 #include "scenes/number_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/fon_music.h"
 #include "app/scene_management.h"
 #include "app/screen_canvas.h"
+#include "app/screen_fit.h"
 #include "art/art.h"
 #include "kit/number_colours.h"
 #include "art/nomera.h"
 #include "platform/audio.h"
 #include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/cutout.h"
 #include "platform/localization.h"
 #include "platform/localized_text.h"
 #include "platform/physics.h"
+#include "platform/render.h"
 #include "scenes/common.h"
 
 using namespace eng;
@@ -48,6 +56,36 @@ Object* cornerButton(Scene& s, const std::string& name, SpritePtr picture, float
     return b;
 }
 
+// The sky above the background, for a narrow screen where the content group shrinks and leaves
+// room at the top: the usual colour along the picture's top edge (the sun or a crown that
+// touches the edge left out), reaching far up.
+void addSkyAbove(Scene& s, const std::vector<SpritePtr>& background, Vec2 size, Transform* group) {
+    if (background.empty() || !background[0] || !background[0]->paint || size.x <= 0 || size.y <= 0) return;
+    constexpr int kSamples = 48;
+    const float strip = size.y * 0.01f;
+    Canvas c(kSamples, 1, {-size.x / 2, size.y / 2 - strip, size.x, strip});
+    try {
+        background[0]->paint(c);
+    } catch (...) {
+        return;
+    }
+    std::vector<Color> col(kSamples);
+    for (int i = 0; i < kSamples; ++i) col[size_t(i)] = c.pixel(i, 0);
+    auto luma = [](Color k) { return 0.3f * k.r + 0.59f * k.g + 0.11f * k.b; };
+    std::nth_element(col.begin(), col.begin() + kSamples / 2, col.end(),
+                     [&](Color a, Color b) { return luma(a) < luma(b); });
+    Color usual = col[kSamples / 2];
+    usual.a = 1;
+    const float height = size.y * 3;
+    Object* sky = s.CreateObject("NeboSverhu", group);
+    // Down into the picture's top edge, so no seam shows.
+    sky->transform().setLocalPosition({0, size.y / 2 - strip + height / 2, 0});
+    auto* img = sky->AddComponent<Image>();
+    img->size = {size.x, height};
+    img->color = usual;
+    img->sortingOrder = -101;
+}
+
 }  // namespace
 
 app::SceneInfo numberSceneRow(int n, SceneBuilder build) {
@@ -65,8 +103,12 @@ NumberScene beginNumberScene(Scene& s, const std::vector<SpritePtr>& background,
     NumberScene ns;
     ns.camera = addCamera(s, {0, 0, -10}, sky);
     addMusic(s);
-    if (!background.empty()) coverView(addPicture(s, "Fon", background, {0, 0, 0}, -100), size);
-    ns.controller = s.CreateObject("Controller");
+    ns.content = s.CreateObject("Soderjimoe");
+    ns.content->AddComponent<FollowViewWidth>();
+    Transform* group = &ns.content->transform();
+    if (!background.empty()) coverView(addPicture(s, "Fon", background, {0, 0, 0}, -100, group), size);
+    addSkyAbove(s, background, size, group);
+    ns.controller = s.CreateObject("Controller", group);
     ns.controller->AddComponent<AudioSource>()->clip = std::move(finale);
     return ns;
 }
@@ -78,7 +120,20 @@ NumberScene beginNumberScene(Scene& s, SpritePtr background, ClipPtr finale, Col
     return beginNumberScene(s, one, size, std::move(finale), sky);
 }
 
+void gatherContent(Scene& s) {
+    Object* group = s.Find("Soderjimoe");
+    if (!group || !group->GetComponent<FollowViewWidth>() || group->parent()) return;
+    const std::vector<Object*> roots = s.roots();
+    for (Object* o : roots) {
+        if (o == group || o->GetComponent<Camera>() || o->GetComponent<FonMusic>() ||
+            !o->GetComponentsInChildren<PanelRect>(true).empty())
+            continue;
+        o->transform().setParent(&group->transform(), true);
+    }
+}
+
 void addNumberExits(Scene& s, int n, std::function<void(const std::string&)> leave, std::function<void()> next) {
+    gatherContent(s);
     Object* o = s.CreateObject("Vixod");
     auto* vixod = o->AddComponent<UrovenVixod>();
     if (leave) {

@@ -31,15 +31,25 @@ struct NumberScene {
     // "Controller": the object for the scene's controller, with the audio source every sound of
     // the counting plays on; its own clip is the finale.
     eng::Object* controller = nullptr;
+    // "Soderjimoe": the group that holds everything the scene shows (FollowViewWidth), so a
+    // screen narrower than 16:9 shows it all, smaller. The background and the controller are in
+    // it from the start; addNumberExits gathers every other object the builder made.
+    eng::Object* content = nullptr;
 };
 
-// The camera, the music, the background picture (order -100, at the origin, `size` across,
-// covering the view at any width) and the controller's object.
+// The camera, the music, the content group with the background picture in it (order -100, at
+// the origin, `size` across, covering the view at any width, with its sky continued above it)
+// and the controller's object.
 NumberScene beginNumberScene(eng::Scene& s, const std::vector<eng::SpritePtr>& background, eng::Vec2 size,
                              eng::ClipPtr finale, eng::Color sky = eng::Color::hex(0x8fd3f7));
 // The same with a background in one picture.
 NumberScene beginNumberScene(eng::Scene& s, eng::SpritePtr background, eng::ClipPtr finale,
                              eng::Color sky = eng::Color::hex(0x8fd3f7));
+
+// Puts every object the builder made at the scene's root into the content group (all but the
+// camera, the music and the interface panels), where they keep their places: at 16:9 and wider
+// the group is as if it were not there. addNumberExits does it first.
+void gatherContent(eng::Scene& s);
 
 // The ways out of scene n: the game's home button in the safe area's top-left corner, a next
 // button in its top-right corner (to the table's next number scene, shown when the game has

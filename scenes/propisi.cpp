@@ -45,6 +45,30 @@ const AnimClip kFinished{"Completed", 0.9f, AnimWrap::Once,
                           ScaleTrack("", {{0, 1}, {0.3f, 1.14f, Ease::OutQuad}, {0.9f, 1, Ease::OutBack}}),
                           RotateTrack("", {{0, 0}, {0.2f, -5}, {0.45f, 5}, {0.7f, 0, Ease::OutQuad}})}};
 
+// The point `d` along a polyline (its end when the line is shorter).
+Vec2 along(const std::vector<Vec2>& line, float d) {
+    for (size_t i = 1; i < line.size(); ++i) {
+        float len = (line[i] - line[i - 1]).length();
+        if (d <= len && len > 0) return line[i - 1] + (line[i] - line[i - 1]) * (d / len);
+        d -= len;
+    }
+    return line.empty() ? Vec2{} : line.back();
+}
+
+// How far along its stroke a start badge stands: at the start, or where a stroke begins on the
+// same spot as an earlier one (five's flag from the top of its first line), just along it,
+// clear of every badge before it.
+float badgeDistance(const std::vector<Vec2>& points, const std::vector<Vec2>& earlier, float gap) {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).length();
+    for (float d = 0; d < length * 0.5f; d += 0.02f) {
+        bool clear = true;
+        for (Vec2 b : earlier) clear = clear && (along(points, d) - b).length() >= gap;
+        if (clear) return d;
+    }
+    return length * 0.5f;
+}
+
 // One digit template: the strokes (ink, guide, start area, marker, body), the tracing hand
 // and the animator whose clips are made from the strokes' own points.
 Object* buildDigit(Scene& s, const pr::Digit& d) {
@@ -55,6 +79,7 @@ Object* buildDigit(Scene& s, const pr::Digit& d) {
 
     std::vector<Propisi::Path*> paths;
     std::vector<std::vector<Vec2>> lines;
+    std::vector<Vec2> badges;  // where each stroke's start badge stands, in the digit's units
     for (size_t k = 0; k < d.strokes.size(); ++k) {
         const pr::Stroke& st = d.strokes[k];
         std::vector<Vec2> points = pr::strokePoints(st);
@@ -80,8 +105,13 @@ Object* buildDigit(Scene& s, const pr::Digit& d) {
         start->transform().setLocalPosition(begin);
         start->AddComponent<CircleCollider2D>()->radius = kStartRadius;
 
+        // The stroke's line in the digit's units and in the path's own run alike.
+        const std::vector<Vec2> drawn = st.kind == pr::Stroke::Line ? std::vector<Vec2>{st.from, st.to} : points;
+        const float d = badgeDistance(drawn, badges, kMarker * 1.05f);
+        badges.push_back(along(drawn, d));
+        Vec2 badgeAt = along(setup.local, d);
         Object* marker = s.CreateObject("Nomer", &o->transform());
-        marker->transform().setLocalPosition(begin);
+        marker->transform().setLocalPosition({badgeAt.x, badgeAt.y, 0});
         marker->transform().setLocalEulerAngles({0, 0, -setup.rotation});  // the number stands upright
         auto* markerImage = marker->AddComponent<Image>();
         markerImage->sprite = pr::marker(int(k + 1), pr::inkColour(int(k)), kMarker);

@@ -60,7 +60,7 @@ void buildRastav(Scene& s) {
     addSprite(s, "Saray", barn(1.9f), {7.7f, 2.45f, 0}, -95, &fon->transform());
     for (int i = 0; i < 2; ++i) {
         Object* cl = addSprite(s, "Oblako", art::cloud({3.2f - 0.6f * float(i), 1.4f}),
-                               {i ? 7.f : -3.f, i ? 4.1f : 3.9f, 0}, -90);
+                               {i ? 7.f : -3.f, i ? 4.1f : 3.9f, 0}, -97);  // far away: behind the barn
         cl->AddComponent<Drift>()->speed = 0.2f + 0.1f * float(i);
     }
     addHomeButton(s);

@@ -21,17 +21,20 @@ namespace {
 const Vec2 kFon{26, 10};
 const Vec3 kKorzina{1.1f, -4.2f, 0};  // the basket's bottom
 
-// Where the k-th counted pear lies in the basket (its stalk's top): the back row first.
+// Where the k-th counted pear lies in the basket (its stalk's top): four in the back row, three
+// in the front one between them, each clear enough of the next to be counted.
 Vec3 mestoVKorzine(int k) {
-    if (k < 3) return {kKorzina.x - 0.85f + 0.85f * float(k), kKorzina.y + 2.2f, 0};
-    return {kKorzina.x - 1.3f + 0.86f * float(k - 3), kKorzina.y + 1.8f, 0};
+    if (k < 4) return {kKorzina.x - 1.5f + 1.0f * float(k), kKorzina.y + 2.55f, 0};
+    return {kKorzina.x - 1.0f + 1.0f * float(k - 4), kKorzina.y + 1.8f, 0};
 }
 
-// A counted pear drops from the tree into its place in the basket and settles upright.
+// A counted pear drops from the tree into its place in the basket and settles upright, a
+// little smaller so the seven fit side by side.
 void uronitGrushu(Object* grusha, int k) {
-    SetSortingOrder(*grusha, k < 3 ? 4 : 5);
-    DOMove(grusha->transform(), mestoVKorzine(k), 0.8f).SetEase(Ease::OutBounce);
+    SetSortingOrder(*grusha, k < 4 ? 4 : 5);
+    DOLocalMove(grusha->transform(), mestoVKorzine(k), 0.8f).SetEase(Ease::OutBounce);
     DORotate(grusha->transform(), {0, 0, k % 2 ? 6.f : -6.f}, 0.6f);
+    DOScale(grusha->transform(), Vec3{0.85f, 0.85f, 1}, 0.6f);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct Mysh {
 // On the pillow, at the mouse hole, on the window sill, on the rug, by the slippers and
 // beside the lamp.
 const Mysh kMyshi[] = {
-    {{-5.1f, -0.95f, 0}, 0, false},  {{-1.55f, -1.95f, 0}, 0.9f, true}, {{3.1f, -0.55f, 0}, 1.7f, true},
+    {{-5.1f, -0.95f, 0}, 0, false},  {{-1.55f, -1.95f, 0}, 0.9f, true}, {{1.9f, -0.55f, 0}, 1.7f, true},
     {{-1.2f, -3.6f, 0}, 0.4f, false}, {{2.0f, -4.45f, 0}, 1.3f, false},  {{4.35f, -0.53f, 0}, 2.1f, true},
 };
 
@@ -87,7 +87,7 @@ void buildShest(Scene& s) {
         });
     }
 
-    addNumberSign(s, 6, {-5.3f, -4.5f, 0}, 1.5f, -40);
+    addNumberSign(s, 6, {-5.3f, -4.6f, 0}, 1.8f, -40);
     addNumberExits(s, 6);
 }
 

@@ -70,7 +70,7 @@ void buildVosem(Scene& s) {
         makeCountable(apple, [c](Object* a) { return c->NajaliYabloko(a); });
     }
 
-    // The basket: each apple stops over it, then drops in behind its front; the plate counts.
+    // The basket: each apple stops over it, then drops onto its place in the heap; the plate counts.
     addSprite(s, "Korzina", art::vosemKorzina(false), kKorzina, 3);
     Object* front = addSprite(s, "KorzinaPered", art::vosemKorzina(true), kKorzina, 6);
     Vec2 plate = art::vosemTablichka();
@@ -79,8 +79,14 @@ void buildVosem(Scene& s) {
     c->cifratext = text;
     c->movePos1 = s.CreateObject("movePos1");
     c->movePos1->transform().setPosition({kKorzina.x, kKorzina.y + 2.5f, 0});
-    c->movePos2 = s.CreateObject("movePos2");
-    c->movePos2->transform().setPosition({kKorzina.x, kKorzina.y + 0.8f, 0});
+    // The heap in the basket: four apples along the rim, three on them, one on top.
+    const Vec2 heap[8] = {{-1.29f, 1.6f}, {-0.43f, 1.65f}, {0.43f, 1.65f}, {1.29f, 1.6f},
+                          {-0.9f, 2.45f},  {0.f, 2.5f},    {0.9f, 2.45f},  {0.f, 3.3f}};
+    for (Vec2 h : heap) {
+        Object* mesto = s.CreateObject("MestoYabloka");
+        mesto->transform().setPosition({kKorzina.x + h.x, kKorzina.y + h.y, 0});
+        c->massivMest.push_back(mesto);
+    }
 
     // The raccoon under the garden shower.
     addSprite(s, "Dush", art::vosemDush(), kDush, -2);

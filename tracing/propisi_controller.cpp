@@ -28,9 +28,10 @@ Routine PropisiController::StartRoutine() {
         ClipPtr start = PlayStartPhrase(*sources->audioSources[0]);
         startPhraseEnds_ = Now() + ClipLength(start);
     }
-    co_await Wait(kStartWait);
+    // The digit comes at once: the page is never shown empty.
     targetQuarter = 90;
     StartCoroutine(CreateShape());
+    co_return;
 }
 
 // ---- the digit on screen ----

@@ -77,7 +77,6 @@ public:
 
     eng::Routine StartRoutine();
 
-    static constexpr float kStartWait = 0.5f;
     static constexpr float kNextShapeDelay = 3.f;
     static constexpr float kHandAfterLift = 1.f;
     static constexpr float kPopTime = 0.5f;

@@ -56,3 +56,12 @@
     window.addEventListener(type, resumeSound, true);
   });
 })();
+
+// Held upright the game shows "turn me" and waits; in full screen the page also asks the
+// browser to hold the screen sideways (where it can: phones, mostly).
+(function () {
+  document.addEventListener('fullscreenchange', function () {
+    var o = screen.orientation;
+    if (document.fullscreenElement && o && o.lock) o.lock('landscape').catch(function () {});
+  });
+})();

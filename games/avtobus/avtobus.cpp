@@ -121,9 +121,7 @@ void Avtobus_Okno::OnDrop(const PointerEvent& e) {
     engine().tweens().Kill(&jiv->object());
     // The seat offset is in the window's units, so a smaller bus seats the animal alike.
     Vec3 offset = AC ? ForNumber(AC->massivOffset, tecCifra, Vec3{}) : Vec3{};
-    Vec3 k = transform().lossyScale();
-    Vec3 seat = transform().position() + Vec3{offset.x * k.x, offset.y * k.y, offset.z};
-    DOMove(jiv->transform(), seat, kVremyaPosadki);
+    flyOnto(jiv->transform(), transform(), {offset.x, offset.y}, kVremyaPosadki);
     DOScale(jiv->transform(), {kMasshtabPosadki, kMasshtabPosadki, 0}, kVremyaPosadki);
     jiv->transform().setParent(&transform(), true);
     if (AC) AC->ProveritFinish(oknoIndex);

@@ -84,6 +84,7 @@ Routine BolsheController::NovayaIgra() {
             engine().tweens().Kill(lev);
             lev->SetActive(i < levCifra);
             if (auto* sr = lev->GetComponent<SpriteRenderer>()) sr->sprite = levSprite;
+            if (mesto && i < levCifra) lev->transform().setLocalPosition({mesto(i, levCifra).x, mesto(i, levCifra).y, 0});
             if (i < levCifra) {
                 lev->transform().setLocalScale({0, 0, 0});
                 DOScale(lev->transform(), Vec3{1, 1, 0}, 0.3f).SetEase(Ease::OutBack).SetDelay(0.05f * float(i));
@@ -93,6 +94,7 @@ Routine BolsheController::NovayaIgra() {
             engine().tweens().Kill(prav);
             prav->SetActive(i < pravCifra);
             if (auto* sr = prav->GetComponent<SpriteRenderer>()) sr->sprite = pravSprite;
+            if (mesto && i < pravCifra) prav->transform().setLocalPosition({mesto(i, pravCifra).x, mesto(i, pravCifra).y, 0});
             if (i < pravCifra) {
                 float delay = 0.3f + 0.05f * float(i) + (i < levCifra ? 0.05f * float(i) : 0.f);
                 prav->transform().setLocalScale({0, 0, 0});

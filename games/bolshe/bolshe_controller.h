@@ -5,6 +5,8 @@
 // last star balloons rise until the child leaves.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ public:
     eng::ClipPtr magicClip;
     eng::ClipPtr yeeClip;
     eng::Prefab sharik;                        // the balloon template
+    // Where picture i of a group of n stands about its group's middle; empty: where the scene
+    // put it.
+    std::function<eng::Vec2(int i, int n)> mesto;
     std::vector<std::string> pravilnieClipi;
     std::vector<std::string> nePravilnieClipi;
 

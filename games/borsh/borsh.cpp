@@ -95,11 +95,11 @@ Routine BorshController::PostaviliOvosh(borsh_ovosh* taken) {
     if (!ovosh || !kind) co_return;
     if (zayacAnim) zayacAnim->SetTrigger("on");
     ovosh->droped = true;  // during the drop: it does not fly back
-    if (nadKastrPos) DOMove(ovosh->transform(), nadKastrPos->position(), kVremyaNadKastryulei);
+    if (nadKastrPos) flyOnto(ovosh->transform(), *nadKastrPos, {}, kVremyaNadKastryulei);
     co_await Wait(kVremyaNadKastryulei);
 
     if (ovosh && ovosh->sr) ovosh->sr->sortingOrder = kPoryadokVKastryule;
-    if (ovosh && podKastrPos) DOMove(ovosh->transform(), podKastrPos->position(), kVremyaVKastryulyu);
+    if (ovosh && podKastrPos) flyOnto(ovosh->transform(), *podKastrPos, {}, kVremyaVKastryulyu);
     ++ujePostavili;
     // Counted with the plain numbers, whatever the announcement said.
     co_await Wait(say(PhraseClip(SpokenNumberName(ujePostavili))));

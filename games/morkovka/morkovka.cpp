@@ -16,8 +16,7 @@ void Drop_morkov::OnDrop(const PointerEvent& e) {
     auto* kusok = e.pointerDrag->GetComponent<drag_morkov>();
     if (!kusok || kusok->nomerPuzzle != nomerPuzzle) return;
     droped = true;
-    Vec3 p = transform().position();
-    kusok->DropPuzzle(p.x, p.y);
+    kusok->DropPuzzle(transform());
     // A placed piece no longer catches the finger, so the outlines beside it stay in reach.
     for (Collider2D* hit : kusok->object().GetComponents<Collider2D>()) hit->setEnabled(false);
     ++kolPostavili;

@@ -112,8 +112,6 @@ void Rastav_Pen::OnDrop(const PointerEvent& e) {
     droped = true;
     a->DropJivotnoe();
     // The place in the pen is in the pen's units, so a smaller yard puts the animal alike.
-    Vec3 k = transform().lossyScale();
-    Vec3 mesto = transform().position() + Vec3{kMestoJivotnogo.x * k.x, kMestoJivotnogo.y * k.y, 0};
-    DOMove(a->transform(), mesto, kVremyaVxoda);
+    flyOnto(a->transform(), transform(), {kMestoJivotnogo.x, kMestoJivotnogo.y}, kVremyaVxoda);
     if (RC) RC->ProveritFinish(penIndex);
 }

@@ -40,7 +40,7 @@ public:
     }
     void takeDue(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
-            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.time(), shots_[i].t)) take(e, i);
+            if (!taken_[i] && shots_[i].t >= 0 && timeReached(e.clock(), shots_[i].t)) take(e, i);
     }
     void takeRest(Engine& e) {
         for (std::size_t i = 0; i < shots_.size(); ++i)
@@ -51,8 +51,9 @@ public:
 private:
     void take(Engine& e, std::size_t i) {
         taken_[i] = true;
-        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file)) {
-            std::fprintf(stderr, "schitalka: cannot write the picture %s\n", shots_[i].file.c_str());
+        std::string why;
+        if (!renderToPng(e, e.screen().width, e.screen().height, shots_[i].file, &why)) {
+            std::fprintf(stderr, "schitalka: cannot write the picture %s (%s)\n", shots_[i].file.c_str(), why.c_str());
             ++failures_;
         }
     }
@@ -93,7 +94,7 @@ public:
         std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
     }
     template <class Fn> void applyDue(const Engine& e, Fn apply) {
-        while (next_ < due_.size() && timeReached(e.time(), due_[next_].t)) apply(due_[next_++]);
+        while (next_ < due_.size() && timeReached(e.clock(), due_[next_].t)) apply(due_[next_++]);
     }
 
 private:
@@ -122,8 +123,9 @@ constexpr bool kInBrowser = false;
 int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
-    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog)) {
-        std::fprintf(stderr, "schitalka: cannot write the sound log %s\n", c.soundLog.c_str());
+    std::string why;
+    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog, &why)) {
+        std::fprintf(stderr, "schitalka: cannot write the sound log %s (%s)\n", c.soundLog.c_str(), why.c_str());
         ++failures;
     }
     return failures > 0 ? 1 : 0;
@@ -169,7 +171,7 @@ int runHeadless(Engine& e, const RunConfig& c) {
             std::fflush(stdout);
             break;
         }
-    } while (!timeReached(e.time(), end));
+    } while (!timeReached(e.clock(), end));
     monkeyReport(e, monkey);
     return finish(e, shots, c);
 }
@@ -410,7 +412,7 @@ int runWindow(Engine& e, const RunConfig& c) {
             }
 
             if (e.quitRequested() && !kInBrowser) running = false;
-            if (c.seconds >= 0 && timeReached(e.time(), c.seconds)) running = false;
+            if (c.seconds >= 0 && timeReached(e.clock(), c.seconds)) running = false;
             double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
             maxStep = kMaxFrame;
             if (!drew && !kInBrowser) {
@@ -436,18 +438,46 @@ int runWindow(Engine& e, const RunConfig& c) {
 
 }  // namespace
 
-Rect safeAreaWithin(int width, int height, const SafeInsets& cut) {
+namespace {
+
+// Two cuts from one side of `size` pixels, made smaller alike when together they would take
+// more than half of it. True when they were.
+bool fitCuts(int size, int& a, int& b) {
+    a = std::max(0, a);
+    b = std::max(0, b);
+    const int most = size / 2;
+    const long long both = (long long)a + b;
+    if (both <= most) return false;
+    a = int((long long)a * most / both);
+    b = int((long long)b * most / both);
+    return true;
+}
+
+}  // namespace
+
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut, bool* clamped) {
     width = std::max(1, width);
     height = std::max(1, height);
-    int left = std::clamp(cut.left, 0, width - 1), bottom = std::clamp(cut.bottom, 0, height - 1);
-    int w = std::max(1, width - left - std::max(0, cut.right));
-    int h = std::max(1, height - bottom - std::max(0, cut.top));
-    return {float(left), float(bottom), float(w), float(h)};
+    int left = cut.left, right = cut.right, bottom = cut.bottom, top = cut.top;
+    bool cutDown = fitCuts(width, left, right);
+    cutDown = fitCuts(height, bottom, top) || cutDown;
+    if (clamped) *clamped = cutDown;
+    return {float(left), float(bottom), float(std::max(1, width - left - right)), float(std::max(1, height - bottom - top))};
 }
 
 void applyScreen(Engine& e, int width, int height, const SafeInsets& cut) {
     e.setScreenSize(width, height);
-    e.screen().safeArea = safeAreaWithin(e.screen().width, e.screen().height, cut);
+    bool clamped = false;
+    Rect r = safeAreaWithin(e.screen().width, e.screen().height, cut, &clamped);
+    e.screen().safeArea = r;
+    if (clamped) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "the safe area %d,%d,%d,%d leaves less than half of the %dx%d screen; it is cut to %.0f,%.0f %.0fx%.0f",
+                      cut.left, cut.top, cut.right, cut.bottom, e.screen().width, e.screen().height, double(r.x),
+                      double(r.y), double(r.width), double(r.height));
+        e.warn(line);
+    }
 }
 
 Vec2 worldToScreen(Engine& e, Vec2 world) {
@@ -465,7 +495,7 @@ InputScript::InputScript(std::vector<ScriptedInput> inputs) {
 bool InputScript::finished() const { return next_ == items_.size() && pressed_.empty(); }
 
 void InputScript::feed(Engine& e) {
-    const double now = e.time();
+    const double now = e.clock();
     // Items held since an earlier frame move on or let go.
     std::size_t kept = 0;
     for (std::size_t k = 0; k < pressed_.size(); ++k) {

@@ -1,5 +1,6 @@
 // Runs a started engine: in a window with sound, or headless on the virtual clock.
-// Scripted input (taps, drags, Back) and pictures are timed in game seconds either way.
+// Scripted input (taps, drags, Back), resizes and pictures are timed on the engine's clock
+// either way: game seconds, and the seconds a pause (an upright screen) stands still.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +37,10 @@ struct SafeInsets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The safe area of a width x height screen with `cut` taken off, at least a pixel each way.
-Rect safeAreaWithin(int width, int height, const SafeInsets& cut);
-// Sets the engine's screen size and its safe area.
+// The safe area of a width x height screen with `cut` taken off. At least half of each side
+// remains: cuts that would take more are made smaller alike (`clamped` says so).
+Rect safeAreaWithin(int width, int height, const SafeInsets& cut, bool* clamped = nullptr);
+// Sets the engine's screen size and its safe area (a clamped safe area is said with --verbose).
 void applyScreen(Engine& engine, int width, int height, const SafeInsets& cut);
 
 struct RunConfig {

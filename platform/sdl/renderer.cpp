@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/emoji.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 
 namespace eng::sdl {
 
@@ -35,11 +36,8 @@ SDL_Color sdlColor(Color c) { return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byt
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-bool fileReadable(const std::string& path) {
-    if (path.empty()) return false;
-    std::ifstream f(path, std::ios::binary);
-    return f.good();
-}
+// A regular file under the name (a pipe or a device there would block a reader).
+bool fileReadable(const std::string& path) { return isRegularFile(path); }
 
 bool endsWithSvg(const std::string& path) {
     if (path.size() < 4) return false;
@@ -48,25 +46,16 @@ bool endsWithSvg(const std::string& path) {
     return tail == ".svg";
 }
 
-// The SVG file's text, or nothing when it is larger than an SVG may be (said once a file).
-// Called on the painter's workers too.
+// The SVG file's text, or nothing when it cannot be read or is larger than an SVG may be
+// (said once a file). Called on the painter's workers too.
 bool readSvg(const std::string& path, std::string& text) {
-    std::ifstream f(path, std::ios::binary | std::ios::ate);
-    if (!f) return false;
-    std::streamoff size = f.tellg();
-    if (size < 0) return false;
-    if (std::uint64_t(size) > kMaxSvgBytes) {
-        static std::mutex m;
-        static std::set<std::string> told;
-        std::lock_guard<std::mutex> lock(m);
-        if (told.insert(path).second)
-            std::fprintf(stderr, "schitalka: the picture %s is not drawn: %lld bytes, more than the %zu an SVG may have\n",
-                         path.c_str(), (long long)size, kMaxSvgBytes);
+    FileRead r = readFile(path, kMaxSvgBytes);
+    if (!r.ok() || r.cut) {
+        reportBadContent(path, r.cut ? "larger than the " + std::to_string(kMaxSvgBytes) + " bytes an SVG may have" : r.why);
         return false;
     }
-    text.assign(std::size_t(size), '\0');
-    f.seekg(0);
-    return bool(f.read(text.data(), size));
+    text = std::move(r.text);
+    return true;
 }
 
 // The point where a ray from the centre of a box at `angle` leaves it.
@@ -210,7 +199,11 @@ SDL_Surface* rasteriseSvg(const std::string& text, int w, int h) {
 }
 
 SDL_Surface* readPictureFile(const std::string& file, int w, int h) {
-    if (!fileReadable(file)) return nullptr;
+    if (file.empty()) return nullptr;
+    if (std::string why = fileProblem(file); !why.empty()) {
+        reportBadContent(file, why);
+        return nullptr;
+    }
     SDL_Surface* s = nullptr;
     if (endsWithSvg(file)) {
         std::string text;
@@ -219,7 +212,10 @@ SDL_Surface* readPictureFile(const std::string& file, int w, int h) {
     } else {
         s = IMG_Load(file.c_str());
     }
-    if (!s) return nullptr;
+    if (!s) {
+        reportBadContent(file, "not a picture that can be drawn");
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     return rgba;
@@ -772,7 +768,10 @@ bool Renderer::openFont() {
     for (const std::string& path : {fontPath_, std::string(kFallbackFont)}) {
         if (!fileReadable(path)) continue;
         font_ = TTF_OpenFont(path.c_str(), 100);
-        if (!font_) continue;
+        if (!font_) {
+            reportBadContent(path, "not a font that can be read");
+            continue;
+        }
         int h = TTF_FontHeight(font_);
         if (h > 0) fontHeightPerPt_ = float(h) / 100.f;
         return true;
@@ -954,8 +953,44 @@ Color Offscreen::pixel(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-bool Offscreen::savePng(const std::string& path) const {
-    return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+namespace {
+
+// The bytes of a PNG made in memory, so that a file is written only whole.
+struct PngBytes {
+    std::string bytes;
+    static size_t write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+        auto* self = static_cast<PngBytes*>(rw->hidden.unknown.data1);
+        self->bytes.append(static_cast<const char*>(data), size * count);
+        return count;
+    }
+    static Sint64 size(SDL_RWops* rw) { return Sint64(static_cast<PngBytes*>(rw->hidden.unknown.data1)->bytes.size()); }
+    static Sint64 seek(SDL_RWops* rw, Sint64, int) { return size(rw); }
+    static int close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+};
+
+}  // namespace
+
+bool Offscreen::savePng(const std::string& path, std::string* why) const {
+    auto fail = [&](const std::string& w) {
+        if (why) *why = w;
+        return false;
+    };
+    if (!surface_) return fail("no picture was drawn");
+    PngBytes png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return fail("out of memory");
+    rw->size = PngBytes::size;
+    rw->seek = PngBytes::seek;
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = PngBytes::write;
+    rw->close = PngBytes::close;
+    rw->hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || png.bytes.empty()) return fail("the picture could not be made");
+    std::string problem = writeFile(path, png.bytes);
+    return problem.empty() || fail(problem);
 }
 
 std::string fontFor(Engine& engine) {
@@ -963,16 +998,19 @@ std::string fontFor(Engine& engine) {
     return fileReadable(p) ? p : std::string(kFallbackFont);
 }
 
-bool renderToPng(Engine& engine, int width, int height, const std::string& path) {
+bool renderToPng(Engine& engine, int width, int height, const std::string& path, std::string* why) {
     Offscreen off(width, height);
-    if (!off.ok()) return false;
+    if (!off.ok()) {
+        if (why) *why = "no picture could be drawn";
+        return false;
+    }
     off.renderer()->setFontPath(fontFor(engine));
     DrawList list;
     engine.collectDraw(list);
     // Keep the camera's height and fit its width to the picture.
     list.halfWidth = list.halfHeight * float(off.width()) / float(off.height());
     off.draw(list);
-    return off.savePng(path);
+    return off.savePng(path, why);
 }
 
 }  // namespace eng::sdl

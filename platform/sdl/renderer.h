@@ -152,7 +152,8 @@ public:
     void draw(const DrawList& list);
     // Row 0 is the top of the picture.
     Color pixel(int x, int y) const;
-    bool savePng(const std::string& path) const;
+    // Written whole or not at all (`why` says why not).
+    bool savePng(const std::string& path, std::string* why = nullptr) const;
 
 private:
     int width_, height_;
@@ -186,7 +187,8 @@ void installAlphaMaskLoader();
 std::string fontFor(Engine& engine);
 
 // The engine's current picture (engine.collectDraw) rendered without a window to a PNG.
-// Sizes below 1 become 1. False when the picture could not be made or written.
-bool renderToPng(Engine& engine, int width, int height, const std::string& path);
+// Sizes below 1 become 1. False when the picture could not be made or written whole (`why`
+// says why); nothing is then left under the file's name.
+bool renderToPng(Engine& engine, int width, int height, const std::string& path, std::string* why = nullptr);
 
 }  // namespace eng::sdl

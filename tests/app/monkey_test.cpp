@@ -163,16 +163,25 @@ struct MonkeyRun : GameRun {
         bool countOpening = true;  // on the frame after an opening, when a second music object is gone
         DrawList list;
 
-        while (e->time() < seconds && faults.size() < 5) {
+        // On the clock: with the screen upright the game stands paused ("turn me"), and what
+        // the monkey does then reaches nothing, a Back included.
+        while (e->clock() < seconds && faults.size() < 5) {
             monkey.feed(*e);
+            const bool paused = e->paused();
             for (const Monkey::Action& a : monkey.begun()) {
+                if (paused) continue;
                 if (a.onHandler) ++pressesSinceSound;
                 if (a.act != Monkey::Act::Back) continue;
                 if (double within = backToMenuWithin(a.scene)) backs.push_back({a.t, a.t + within, a.scene});
             }
             e->step();
             if (e->frameCount() % 6 == 0) e->collectDraw(list);  // what a window draws, now and then
-            const double now = e->time();
+            const double now = e->clock();
+            if (e->paused()) {
+                for (PendingBack& b : backs) b.due += Engine::kFrameTime;
+                lastSound = now;
+                pressesSinceSound = 0;
+            }
             if (e->quitRequested()) {
                 fault("the game quit in " + e->activeSceneName());
                 break;
@@ -306,7 +315,7 @@ TEST_P(MonkeyPlays, NoCrashNoGrowthNeverStuckBackReachesTheMenu) {
 
         const std::string replay = "\n  replay: " + run.replay();
         for (const std::string& f : run.faults) ADD_FAILURE() << f << replay;
-        EXPECT_GE(run.e->time() + 0.1, seconds) << "ended early" << replay;
+        EXPECT_GE(run.e->clock() + 0.1, seconds) << "ended early" << replay;
         for (const std::string& scene : run.seenThroughout()) {
             std::size_t before = run.peak(0, 2.0 / 3, objects, scene), last = run.peak(2.0 / 3, 1.01, objects, scene);
             EXPECT_LE(last, before + std::max<std::size_t>(150, before / 2)) << "live objects grow in " << scene << replay;
@@ -403,7 +412,7 @@ TEST(Monkey, TheProgramReplaysARunFromItsSeeds) {
     GameRun here("avtobus");
     ASSERT_TRUE(here.started);
     Monkey monkey({.seed = 5, .home = "avtobus"});
-    while (here.e->time() < seconds) {
+    while (here.e->clock() < seconds) {
         monkey.feed(*here.e);
         here.e->step();
     }

@@ -2,6 +2,7 @@
 // files are missing or its command line makes no sense.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support.h"
 
@@ -23,8 +26,10 @@ struct GameRun {
     std::string err;
 };
 
-GameRun runGame(const TempDir& dir, const std::string& args) {
-    std::string cmd = std::string("'") + SCHITALKA_GAME_EXE + "' --headless --settings '" + dir.file("settings") +
+// `before` runs in the shell first (limits, the environment). A run that hangs is ended
+// after a minute.
+GameRun runGame(const TempDir& dir, const std::string& args, const std::string& before = "") {
+    std::string cmd = before + " timeout 60 '" + SCHITALKA_GAME_EXE + "' --headless --settings '" + dir.file("settings") +
                       "' " + args + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
     int status = std::system(cmd.c_str());
     GameRun r;
@@ -78,6 +83,89 @@ TEST(Program, RefusesACommandLineThatMakesNoSense) {
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_NE(r.err.find("bad value for"), std::string::npos) << args << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+// Every damaged file the game comes to is named once on stderr with what is wrong with it,
+// and the game plays on; a pipe in place of a clip is not waited on.
+TEST(Program, NamesEachDamagedFileOnceAndPlaysOn) {
+    namespace fs = std::filesystem;
+    const std::string built = SCHITALKA_ASSETS_DIR;
+    if (!fs::exists(built + "/sfx/click.opus") || !fs::exists(built + "/art/apple.svg")) GTEST_SKIP() << "no content built";
+    TempDir dir;
+    const std::string a = dir.file("assets");
+    fs::copy(built, a, fs::copy_options::recursive);
+    std::string noise;
+    for (unsigned x = 12345; noise.size() < 3000;) noise += char((x = x * 1103515245u + 12345u) >> 24);
+    auto put = [](const std::string& f, const std::string& bytes) { std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes; };
+    auto head = [](const std::string& f, size_t n) {
+        std::string s(n, '\0');
+        std::ifstream(f, std::ios::binary).read(s.data(), std::streamsize(n));
+        return s;
+    };
+    struct Damage {
+        std::string file, says;
+    };
+    const std::vector<Damage> damage = {
+        {"sfx/click.opus", "cut short"},          {"sfx/growl.opus", "neither an Ogg Opus nor a WAV"},
+        {"sfx/sniff.opus", "empty"},              {"sfx/meee.opus", "a folder"},
+        {"sfx/hoot.opus", "a link that loops"},   {"music/main.opus", "a pipe"},
+        {"art/apple.svg", "not a picture"},       {"art/scales.svg", "empty"},
+        {"phrases/en.tsv", "not a phrase table"},
+    };
+    put(a + "/sfx/click.opus", head(a + "/sfx/click.opus", size_t(fs::file_size(a + "/sfx/click.opus") / 2)));
+    put(a + "/sfx/growl.opus", noise);
+    put(a + "/sfx/sniff.opus", "");
+    fs::remove(a + "/sfx/meee.opus");
+    fs::create_directory(a + "/sfx/meee.opus");
+    fs::remove(a + "/sfx/hoot.opus");
+    fs::create_symlink("hoot.opus", a + "/sfx/hoot.opus");
+    fs::remove(a + "/music/main.opus");
+    ASSERT_EQ(mkfifo((a + "/music/main.opus").c_str(), 0644), 0);
+    put(a + "/art/apple.svg", noise);
+    put(a + "/art/scales.svg", "");
+    put(a + "/phrases/en.tsv", noise);
+    for (const char* verbose : {"", "--verbose"}) {
+        GameRun r = runGame(dir, "--lang ru --seconds 3 --assets '" + a + "' --screenshot '" + dir.file("menu.png") + "' " + verbose);
+        EXPECT_EQ(r.code, 0) << r.err;
+        for (const Damage& d : damage) {
+            SCOPED_TRACE(d.file);
+            const std::string line = "schitalka: cannot use " + a + "/" + d.file + ": ";
+            size_t at = r.err.find(line);
+            ASSERT_NE(at, std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find(line, at + 1), std::string::npos) << "named once: " << r.err;
+            EXPECT_EQ(r.err.substr(at + line.size(), d.says.size()), d.says) << r.err;
+        }
+        EXPECT_GT(fs::file_size(dir.file("menu.png")), 1000u);
+    }
+}
+
+// A picture or a sound log that cannot be written whole ends the run with a message and exit
+// code 1, and leaves nothing under the name asked for.
+TEST(Program, AnOutputThatCannotBeWrittenFailsLoudly) {
+    TempDir dir;
+    const std::string shot = dir.file("shot.png"), log = dir.file("sound.log");
+    struct Case {
+        std::string args, before, says;
+        std::vector<std::string> absent;
+    };
+    // A file may hold 2 KB: the picture does not fit, and neither does a padded sound log.
+    const std::string small = "trap '' XFSZ; ulimit -f 2;";
+    const std::vector<Case> cases = {
+        {"--screenshot /dev/full", "", "cannot write the picture /dev/full (the disk is full)", {}},
+        {"--sound-log /dev/full", "", "cannot write the sound log /dev/full (the disk is full)", {}},
+        {"--screenshot '" + shot + "'", small, "cannot write the picture " + shot, {shot}},
+        {"--screenshot '" + dir.file("no/such/folder/x.png") + "'", "", "cannot write the picture", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        GameRun r = runGame(dir, "--scene morkovka --seconds 1 " + c.args, c.before);
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        for (const std::string& f : c.absent) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+        for (auto& f : std::filesystem::directory_iterator(dir.path))
+            EXPECT_EQ(f.path().filename().string().find(".tmp."), std::string::npos) << f.path();
     }
 }
 

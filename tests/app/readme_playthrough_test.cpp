@@ -117,8 +117,8 @@ TEST(ReadmePlaythrough, TheNumberSceneCommandsReachTheirFanfare) {
     for (int n = 2; n <= 10; ++n) {
         SCOPED_TRACE("scene " + std::to_string(n));
         auto commands = readmeCommands("./build/schitalka --headless --scene " + std::to_string(n) + " ");
-        ASSERT_EQ(commands.size(), 1u) << "the README plays it";
-        Played p = play(commands[0]);
+        ASSERT_FALSE(commands.empty()) << "the README plays it";
+        Played p = play(commands[0]);  // the first: the playthrough
         EXPECT_EQ(count(p.sounds, "clip=fanfara" + std::to_string(n) + " "), 1) << p.sounds;
     }
 }

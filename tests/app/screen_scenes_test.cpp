@@ -42,9 +42,7 @@ const Shape kShapes[] = {
     {"4:3", 1024, 768, {}},
     {"16:9", 1280, 720, {}},
     {"21:9", 1680, 720, {}},
-    {"portrait", 720, 1280, {}},
     {"notched phone", 2340, 1080, {130, 0, 60, 40}},
-    {"notched phone upright", 1080, 2340, {0, 130, 0, 60}},
 };
 
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
@@ -77,8 +75,8 @@ struct Game {
         return p.x > v.x && p.x < v.x + v.width && p.y > v.y && p.y < v.y + v.height;
     }
     bool until(const std::function<bool()>& done, double limit = 30) {
-        double end = e->time() + limit;
-        while (!done() && e->time() < end) e->step();
+        double end = e->clock() + limit;
+        while (!done() && e->clock() < end) e->step();
         return done();
     }
     void tap(Vec3 world) {
@@ -245,10 +243,15 @@ TEST_P(EveryShape, EveryControlOfEverySceneIsInTheSafeArea) {
             EXPECT_TRUE(within(r, g.safe())) << "letter " << o->name << " at " << describe(r);
         }
     }
-    for (const char* scene : {"podarok", "test_character"}) {
-        Game g(scene, shape);
+    {
+        Game g("test_character", shape);
         g.e->advance(0.3);
-        EXPECT_EQ(checkControls(g, scene), 1) << "the home button";
+        EXPECT_EQ(checkControls(g, "test_character"), 1) << "the home button";
+    }
+    {
+        Game g("podarok", shape);
+        g.e->advance(0.3);
+        EXPECT_EQ(checkControls(g, "podarok"), 2) << "the gift and the home button";
     }
     for (auto [scene, buttons] : {std::pair{"4", 2}, std::pair{"5", 2}, std::pair{"6", 2}, std::pair{"7", 2},
                                   std::pair{"8", 2}, std::pair{"9", 2}, std::pair{"10", 1}}) {
@@ -376,12 +379,15 @@ TEST(ResizeMidGame, BusGameSeatsEveryAnimalAndEnds) {
     }));
 }
 
-// The menu turned upright at its upper stop still opens a game at a tap on its button.
+// The menu turned upright at its upper stop (the game stands paused under the "turn me"
+// picture) and wide again still opens a game at a tap on its button.
 TEST(ResizeMidGame, MenuOpensAGameAfterTurningUpright) {
     Game g("glavnaya", kShapes[1]);
     g.find<Glavnaya>("Glavnaya")->NajliVverx();
     g.e->advance(0.5);
-    g.turn(kShapes[3]);
+    g.turn({"portrait", 720, 1280, {}});
+    g.e->advance(0.8);
+    g.turn(kShapes[0]);
     g.e->advance(0.8);
     g.e->step();
     Object* button = g.e->activeScene().Find("Knopka_avtobus");

@@ -368,15 +368,30 @@ TEST(Screen, NothingHappensOnceTheCameraIsGone) {
     expectNear(o->transform().localScale(), {2, 2, 2}, "scale");
 }
 
-TEST(Screen, SafeAreaCutsLeaveAtLeastAPixel) {
-    struct Case { int w, h; sdl::SafeInsets cut; Rect want; };
+// Cuts larger than the screen would put the controls over each other or off the screen: at
+// least half of each side remains, the cuts made smaller alike, and --verbose says so.
+TEST(Screen, SafeAreaCutsLeaveAtLeastHalfOfEachSide) {
+    struct Case { int w, h; sdl::SafeInsets cut; Rect want; bool clamped; };
     const Case cases[] = {
-        {1000, 500, {}, {0, 0, 1000, 500}},
-        {1000, 500, {10, 20, 30, 40}, {10, 40, 960, 440}},
-        {100, 50, {80, 0, 80, 0}, {80, 0, 1, 50}},
-        {100, 50, {500, 500, 0, 500}, {99, 49, 1, 1}},
+        {1000, 500, {}, {0, 0, 1000, 500}, false},
+        {1000, 500, {10, 20, 30, 40}, {10, 40, 960, 440}, false},
+        {1000, 500, {500, 0, 0, 250}, {500, 250, 500, 250}, false},
+        {100, 50, {80, 0, 80, 0}, {25, 0, 50, 50}, true},
+        {100, 50, {500, 500, 0, 500}, {50, 12, 50, 26}, true},
+        {100, 50, {-5, 0, 200, 0}, {0, 0, 50, 50}, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(sdl::safeAreaWithin(c.w, c.h, c.cut), c.want) << c.cut.left << "," << c.cut.top;
+    for (const Case& c : cases) {
+        bool clamped = !c.clamped;
+        EXPECT_EQ(sdl::safeAreaWithin(c.w, c.h, c.cut, &clamped), c.want) << c.cut.left << "," << c.cut.top;
+        EXPECT_EQ(clamped, c.clamped) << c.cut.left << "," << c.cut.top;
+    }
+    testing_support::TestEngine e;
+    e->verbose = true;
+    testing::internal::CaptureStderr();
+    sdl::applyScreen(*e, 100, 50, {80, 0, 80, 0});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("safe area"), std::string::npos) << err;
+    EXPECT_EQ(e->screen().safeArea, (Rect{25, 0, 50, 50}));
 }
 
 TEST(Screen, HeadlessRunResizesOnTimeAndKeepsTheCuts) {

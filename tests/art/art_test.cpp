@@ -1,9 +1,11 @@
 // The painters: the landscape's moods, tiles that fit together, pictures by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "art/bolshe.h"
 #include "art/draw.h"
 #include "art/landscape.h"
 #include "art/picture.h"
@@ -169,4 +171,27 @@ TEST(Badge, RingAndDiscAreTwoPicturesTheDigitsFitTheDisc) {
     EXPECT_GT(brightness(at(d, {0, 0})), 0.95f);
     EXPECT_LT(art::badgeDigitSize(0.7f), 0.7f * 0.8f);
     EXPECT_GT(art::badgeDigitSize(0.7f), 0.7f * 0.6f);
+}
+
+// The more-or-less pictures of a group of any size: two rows as even as can be, each spread
+// across the pool or lawn, none on its rim, none over another.
+TEST(BolsheSlots, EveryGroupSpreadsOverItsPlaceClearOfTheRim) {
+    namespace b = art::bolshe;
+    const float half = b::kPicture / 2, rim = 0.25f;
+    for (int n = 1; n <= 10; ++n) {
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < n; ++i) {
+            eng::Vec2 p = b::slot(i, n);
+            EXPECT_LE(std::fabs(p.x) + half, b::kGroup.x / 2 - rim) << n << " pictures: " << i << " on the rim";
+            EXPECT_LE(std::fabs(p.y) + half, b::kGroup.y / 2 - rim + 0.2f) << n << " pictures: " << i << " on the rim";
+            for (int j = 0; j < i; ++j)
+                EXPECT_GE((p - b::slot(j, n)).length(), b::kPicture * 0.99f) << n << " pictures: " << i << " over " << j;
+            if (p.y >= 0) left = std::min(left, p.x), right = std::max(right, p.x);
+        }
+        if (n >= 4) {
+            EXPECT_GE(right - left, b::kGroup.x * 0.4f) << n << " pictures crowd together";
+        }
+        // The middle of the upper row is the group's middle: no corner is favoured.
+        EXPECT_NEAR((left + right) / 2, 0, 1e-4f) << n;
+    }
 }

@@ -91,8 +91,8 @@ struct Scene_ {
     }
     void tap(const std::string& name) { tap(e->activeScene().Find(name)->transform().position()); }
     bool until(const std::function<bool()>& done, double limit = 5) {
-        double end = e->time() + limit;
-        while (!done() && e->time() < end) e->step();
+        double end = e->clock() + limit;
+        while (!done() && e->clock() < end) e->step();
         return done();
     }
     int heard(const std::string& clip) {

@@ -19,15 +19,17 @@ using namespace eng;
 
 namespace {
 
-// A piece of the scene the child may take now: on screen, grown, not taken.
-DragPiece* readyPiece(Engine& e) {
+// A piece of the scene the child may take now: on screen, grown, not taken; in the borscht
+// game one the pot will never take now (or, `wanted`, the one it takes).
+DragPiece* readyPiece(Engine& e, bool wanted = false) {
     for (Object* o : e.activeScene().allObjects()) {
         auto* p = o->GetComponent<DragPiece>();
         if (!p || !o->activeInHierarchy() || p->droped || o->transform().lossyScale().x < 0.2f) continue;
         // In the borscht game, one the pot will never take now.
         if (auto* v = dynamic_cast<borsh_ovosh*>(p)) {
             auto* bc = e.activeScene().Find("BorshController")->GetComponent<BorshController>();
-            if (bc->tekOvosh() && bc->tekOvosh()->tipOvosha == v->tipOvosha) continue;
+            const bool takes = bc->igraNachalas && bc->tekOvosh() && bc->tekOvosh()->tipOvosha == v->tipOvosha;
+            if (wanted ? !takes : bc->tekOvosh() && bc->tekOvosh()->tipOvosha == v->tipOvosha) continue;
         }
         if (e.tweens().countFor(o)) continue;  // still popping up
         return p;
@@ -113,3 +115,65 @@ TEST_P(Scenes, AfterTheScreenTurnsAPieceStillFliesHomeToItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DragGames, Scenes, ::testing::Values("rastav", "borsh", "morkovka"));
+
+namespace {
+
+// Where the pointer finds a drop target: the middle of its box, else its origin.
+Vec3 dropPoint(Object* o) {
+    if (auto* box = o->GetComponent<BoxCollider2D>()) {
+        Rect r = testing_support::boxOf(*box);
+        return {r.x + r.width / 2, r.y + r.height / 2, 0};
+    }
+    return o->transform().position();
+}
+
+// Plays `scene` to its first piece, drops it where it is taken and, with `turn`, turns the
+// screen upright while it flies to its place and back once it has landed. Gives where the
+// piece ends.
+Vec3 dropAndWatch(const char* scene, bool turn) {
+    testing_support::TestEngine e{true};
+    play::Child child{*e};
+    Glavnaya::izZadaniya = false;
+    game::registerScenes(*e);
+    EXPECT_TRUE(game::start(*e, scene));
+    DragPiece* p = nullptr;
+    EXPECT_TRUE(child.until([&] { return (p = readyPiece(*e, true)) != nullptr; }, 20));
+    if (!p) return {};
+    std::vector<Object*> places;
+    // Every collider through which the pointer reaches something that takes drops.
+    auto takesDrops = [](Object* o) {
+        for (; o; o = o->parent())
+            for (auto& c : o->components())
+                if (c->pointerEvents() & kDrop) return true;
+        return false;
+    };
+    for (Object* o : e->activeScene().allObjects())
+        if (o->activeInHierarchy() && o->GetComponent<Collider2D>() && takesDrops(o)) places.push_back(o);
+    // Each place in turn, until one takes it (a game may still be telling what to do).
+    for (int round = 0; round < 8 && !p->droped; ++round)
+        for (Object* place : places) {
+            child.dragTo(*p, dropPoint(place));
+            if (p->droped) break;
+            e->advance(0.7);  // home again
+        }
+    EXPECT_TRUE(p->droped) << "some place takes it";
+    // Turned while it flies, and turned back when it has landed.
+    if (turn) sdl::applyScreen(*e, 720, 1280, {});
+    e->advance(1.5);
+    if (turn) sdl::applyScreen(*e, 1280, 720, {});
+    e->advance(0.5);
+    return p->transform().position();
+}
+
+}  // namespace
+
+// A piece dropped on its place flies there in the place's space: when the screen turns while
+// it flies, it still ends on the place as it then is, in every drag game.
+TEST(DragGames, ADroppedPieceEndsOnItsPlaceWhenTheScreenTurnsWhileItFlies) {
+    for (const char* scene : {"morkovka", "rastav", "avtobus", "borsh", "3"}) {
+        SCOPED_TRACE(scene);
+        Vec3 still = dropAndWatch(scene, false), turned = dropAndWatch(scene, true);
+        EXPECT_LT((turned - still).length(), 1e-3f) << "at " << turned.x << "," << turned.y << ", not " << still.x
+                                                    << "," << still.y;
+    }
+}

@@ -28,7 +28,8 @@ template <> struct Kind<Autobus_Jivotnoe> {
     static constexpr bool relative = false, localHome = true, onStart = false, hitCentre = true;
     static void setId(Autobus_Jivotnoe& p, int id) { p.tekCifra = id; }
     static bool fits(Autobus_Jivotnoe& p, int id) { return p.tekCifra == id; }
-    static void take(Autobus_Jivotnoe& p, Vec3 at) {
+    static void take(Autobus_Jivotnoe& p, Transform& place) {
+        Vec3 at = place.position();
         p.DropJivotnoe();
         DOMove(p.transform(), at, 0.2f);
     }
@@ -37,7 +38,8 @@ template <> struct Kind<Rastav_Jivotnoe> {
     static constexpr bool relative = false, localHome = false, onStart = false, hitCentre = true;
     static void setId(Rastav_Jivotnoe& p, int id) { p.tekCifra = id; }
     static bool fits(Rastav_Jivotnoe& p, int id) { return p.tekCifra == id; }
-    static void take(Rastav_Jivotnoe& p, Vec3 at) {
+    static void take(Rastav_Jivotnoe& p, Transform& place) {
+        Vec3 at = place.position();
         p.DropJivotnoe();
         DOMove(p.transform(), at + Vec3{0, 0.5f, 0}, 0.2f);
     }
@@ -46,7 +48,8 @@ template <> struct Kind<borsh_ovosh> {
     static constexpr bool relative = false, localHome = true, onStart = false, hitCentre = false;
     static void setId(borsh_ovosh& p, int id) { p.tipOvosha = TipOvosha(id); }
     static bool fits(borsh_ovosh& p, int id) { return !p.droped && int(p.tipOvosha) == id; }
-    static void take(borsh_ovosh& p, Vec3 at) {  // what the borscht controller does
+    static void take(borsh_ovosh& p, Transform& place) {  // what the borscht controller does
+        Vec3 at = place.position();
         p.droped = true;
         DOMove(p.transform(), at, 0.2f);
     }
@@ -55,13 +58,13 @@ template <> struct Kind<drag_morkov> {
     static constexpr bool relative = true, localHome = false, onStart = true, hitCentre = false;
     static void setId(drag_morkov& p, int id) { p.nomerPuzzle = id; }
     static bool fits(drag_morkov& p, int id) { return p.nomerPuzzle == id; }
-    static void take(drag_morkov& p, Vec3 at) { p.DropPuzzle(at.x, at.y); }
+    static void take(drag_morkov& p, Transform& place) { p.DropPuzzle(place); }
 };
 template <> struct Kind<Tri_Kapusta> {
     static constexpr bool relative = true, localHome = false, onStart = true, hitCentre = false;
     static void setId(Tri_Kapusta&, int) {}
     static bool fits(Tri_Kapusta&, int) { return true; }
-    static void take(Tri_Kapusta& p, Vec3 at) { p.DropKapusta(at.x, at.y); }
+    static void take(Tri_Kapusta& p, Transform& place) { p.DropKapusta(place); }
 };
 
 // A drop target of the shared pattern: one piece, its identity checked, its drop called.
@@ -79,7 +82,7 @@ public:
         if (!p || !Kind<T>::fits(*p, nomer)) return;
         droped = true;
         ++taken;
-        Kind<T>::take(*p, transform().position());
+        Kind<T>::take(*p, transform());
     }
 };
 

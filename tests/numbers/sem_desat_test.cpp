@@ -61,8 +61,13 @@ TEST_P(Sceny, SemSevenPearsCountedAtOnceAndTheFinaleTwoSecondsAfterTheSeventh) {
     EXPECT_NEAR(finale, last + 2, 0.05);
     e->advance(1);
     for (Object* pear : pears) {
-        EXPECT_LT(pear->transform().position().y, -1.9f) << "every pear lies in the basket";
+        EXPECT_LT(pear->transform().position().y, -1.5f) << "every pear lies in the basket";
         EXPECT_FALSE(pear->GetComponent<BoxCollider2D>()->enabled());
+        // Apart enough to be counted: no two on one spot.
+        for (Object* other : pears) {
+            if (other == pear) continue;
+            EXPECT_GE((other->transform().position() - pear->transform().position()).length(), 0.8f);
+        }
     }
     EXPECT_EQ(count("Controller", "play:fanfara7"), 1);
     leave(true);
@@ -144,7 +149,19 @@ TEST_P(Sceny, VosemTheBasketCountsTheApplesAsTheyLandInTapOrder) {
     e->advance(2);
     EXPECT_EQ(count("Controller", "oneshot:magic"), 8);
     EXPECT_EQ(count("Ptichki", "play:ptichki"), 0) << "the finger passing over apples sets no bird off";
-    for (Object* a : apples) EXPECT_FALSE(a->activeSelf()) << "every apple is in the basket";
+    // Every apple in sight on the heap in the basket, none over another: eight to count.
+    const Vec3 basket{2.8f, -4.4f, 0};
+    for (Object* a : apples) {
+        EXPECT_TRUE(a->activeInHierarchy()) << "every apple stays in sight";
+        Vec3 p = a->transform().position() - basket;
+        EXPECT_LT(std::fabs(p.x), 1.8f) << "on the basket";
+        EXPECT_GT(p.y, 1.2f);
+        EXPECT_LT(p.y, 3.6f);
+        for (Object* b : apples) {
+            if (b == a) continue;
+            EXPECT_GE((b->transform().position() - a->transform().position()).length(), 0.75f);
+        }
+    }
     leave(false);
 }
 
@@ -178,7 +195,8 @@ TEST_P(Sceny, VosemACherryKnockedFallsAndSetsTheBirdsSingingNothingElseDoes) {
     e->step();
     double sang = e->time();
     EXPECT_EQ(cherries[0]->GetComponent<Rigidbody2D>()->bodyType, BodyType::Dynamic);
-    EXPECT_EQ(cherries[0]->parent(), nullptr);
+    ASSERT_NE(cherries[0]->parent(), nullptr);
+    EXPECT_EQ(cherries[0]->parent()->name, "Soderjimoe") << "off the tree, into the scene's content";
     EXPECT_LT((cherries[0]->transform().position().xy() - was).length(), 0.1f) << "it keeps its place on screen";
     EXPECT_EQ(count("Ptichki", "play:ptichki"), 1);
     EXPECT_EQ(state("Ptichki"), "on");

@@ -28,3 +28,25 @@ TEST(AssetsLocate, BesideTheProgramFirstThenTheInstalledFolder) {
     }
     EXPECT_EQ(Assets::locate("/nowhere/", ""), "/nowhere/assets");
 }
+
+// The start-up check of the content counts a folder of empty files as missing.
+TEST(AssetsLocate, EmptyFilesCountAsMissingContent) {
+    testing_support::TempDir dir;
+    auto put = [&](const std::string& f, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(f)).parent_path());
+        std::ofstream(dir.file(f), std::ios::binary) << text;
+    };
+    put("phrases/ru.tsv", "a\tb\n");
+    put("phrases/en.tsv", "a\tb\n");
+    put("art/a.svg", "");
+    put("voice/ru/a.opus", "");
+    put("voice/en/a.opus", "");
+    put("sfx/a.opus", "");
+    put("music/a.opus", "OggS");
+    put("fonts/main.ttf", "");
+    std::string missing = eng::Assets(dir.str()).missingContent();
+    for (const char* what : {"pictures", "voices", "sounds", "font"})
+        EXPECT_NE(missing.find(what), std::string::npos) << what << " in " << missing;
+    EXPECT_EQ(missing.find("music"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("texts"), std::string::npos) << missing;
+}

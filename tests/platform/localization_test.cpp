@@ -267,3 +267,30 @@ TEST_F(LocalizationFixture, LocalizedTextFollowsTheLanguage) {
     e.localization().setLanguage("Russian");  // the destroyed label is not called
     EXPECT_EQ(keep->text, "as drawn");
 }
+
+// A voice clip that is missing or cannot be played is named once, with the reason; the
+// phrase plays on without it.
+TEST_F(LocalizationFixture, AVoiceClipThatCannotBePlayedIsNamedOnce) {
+    writeAll(assets.path / "voice/ru/molodec.opus", "OggS and then nothing an Opus file holds");
+    SettingsStore s(data.str());
+    testing::internal::CaptureStderr();
+    {
+        auto l = make(s, "Russian");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(l->clip("start_clip"));
+            EXPECT_FALSE(l->clip("molodec"));
+            EXPECT_EQ(l->text("molodec"), "");
+        }
+        l->setLanguage("English");
+        l->setLanguage("Russian");
+        EXPECT_FALSE(l->clip("start_clip"));
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    auto count = [&](const std::string& s) {
+        size_t n = 0;
+        for (size_t at = err.find(s); at != std::string::npos; at = err.find(s, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count((assets.path / "voice/ru/start_clip.opus").string() + ": missing"), 1u) << err;
+    EXPECT_EQ(count((assets.path / "voice/ru/molodec.opus").string() + ": "), 1u) << err;
+}

@@ -84,6 +84,22 @@ TEST_F(DeviceMixer, TheDevicePullsWhatTheFramesHandedOver) {
     for (float v : pull(64)) ASSERT_EQ(v, 0.f) << "a destroyed source falls silent";
 }
 
+TEST_F(DeviceMixer, APausedGameIsSilentOnTheDeviceAndGoesOnWhereItStood) {
+    music->clip = AudioClip::silent("ramp", 1, kRate);
+    for (std::size_t i = 0; i < music->clip->samples.size(); ++i) music->clip->samples[i] = float(i) / kRate;
+    music->Play();
+    e->step();
+    const float before = pull(kRate / 4).back();
+    e->setPaused(true);  // the screen turned upright
+    e->step();
+    ASSERT_TRUE(e->audio().held());
+    for (int i = 0; i < 10; ++i)
+        for (float v : pull(kRate / 10)) ASSERT_EQ(v, 0.f) << "nothing sounds while the game is paused";
+    e->setPaused(false);
+    e->step();
+    EXPECT_NEAR(pull(1).back(), before, 2.f / kRate) << "the track goes on where it stood";
+}
+
 TEST_F(DeviceMixer, TheDeviceThreadPullsWhileFramesChangeTheSources) {
     std::atomic<bool> done{false};
     std::atomic<int> loud{0};

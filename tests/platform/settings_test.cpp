@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,9 +177,6 @@ TEST(Settings, AFolderThatCannotBeWrittenKeepsChoicesInMemoryAndSaysSoOnce) {
     const Case cases[] = {
         {"a file where the folder goes",
          [](TempDir& d) { writeAll(d.file("plain"), "x"); return d.file("plain") + "/schitalka"; }, [] { return true; }},
-        {"a folder where the file goes",
-         [](TempDir& d) { fs::create_directories(d.file("s/settings.txt/x")); return d.file("s"); },
-         [] { return true; }},
         {"a read-only folder",
          [](TempDir& d) {
              fs::permissions(d.path, fs::perms(0755));
@@ -388,4 +386,172 @@ TEST(Settings, DefaultFolderFollowsTheEnvironment) {
     EnvVar xdg("XDG_DATA_HOME", nullptr);
     EnvVar home("HOME", dir.str().c_str());
     EXPECT_EQ(SettingsStore("").path(), dir.str() + "/.local/share/schitalka/settings.txt");
+}
+
+namespace {
+
+std::vector<std::string> leftovers(const std::string& dir) {
+    std::vector<std::string> out;
+    for (auto& f : fs::directory_iterator(dir)) {
+        std::string n = f.path().filename().string();
+        if (n.find(".tmp.") != std::string::npos || n.find(".bad") != std::string::npos) out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Something is under the name that the game cannot read: it is never replaced (it may hold a
+// child's stars), the run keeps its choices in memory and says so once. A pipe is not waited on.
+TEST(Settings, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;  // at the settings file's name
+        std::function<bool()> inChild;                 // false: the case cannot be made here
+        std::function<bool(const std::string&)> intact;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::string& f) { fs::create_directories(f + "/x"); },
+         [] { return true; }, [](const std::string& f) { return fs::is_directory(f + "/x"); }},
+        {"a pipe",
+         [](const std::string& f) { mkfifo(f.c_str(), 0644); },
+         [] { return true; }, [](const std::string& f) { return fs::is_fifo(f); }},
+        {"a link that loops",
+         [](const std::string& f) { fs::create_symlink("settings.txt", f); },
+         [] { return true; }, [](const std::string& f) { return fs::is_symlink(f); }},
+        {"a file without read permission",
+         [](const std::string& f) {
+             writeAll(f, "# schitalka settings v1\nint stars 9\n");
+             fs::permissions(f, fs::perms::none);
+         },
+         // The superuser reads anything: it looks as somebody else.
+         [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); },
+         [](const std::string& f) {
+             fs::permissions(f, fs::perms(0644));
+             return readAll(f) == "# schitalka settings v1\nint stars 9\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::permissions(dir.path, fs::perms(0777));
+        const std::string file = dir.file("settings.txt");
+        c.make(file);
+        auto [code, err] = inChild([&] {
+            if (!c.inChild()) return 3;
+            alarm(20);  // a read that blocks fails the case, not the whole run
+            SettingsStore s(dir.str());
+            s.SetInt("stars", 3);
+            s.setLanguage("English");
+            s.flush();
+            return s.GetInt("stars") == 3 && !s.saving() ? 0 : 4;
+        });
+        if (code == 3) continue;
+        EXPECT_EQ(code, 0) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("cannot read the settings " + file), std::string::npos) << err;
+        EXPECT_TRUE(c.intact(file));
+        EXPECT_TRUE(leftovers(dir.str()).empty());
+    }
+}
+
+// A file larger than what is read keeps every key on the lines read whole, and what is
+// written back is never larger than the limit, however many keys it holds.
+TEST(Settings, AnOversizeFileKeepsItsGoodKeysAndIsWrittenBackWithinTheLimit) {
+    TempDir dir;
+    std::string big;
+    std::vector<std::string> keys;
+    for (int i = 0; big.size() < SettingsStore::kMaxFileBytes + 5000; ++i) {
+        keys.push_back("k" + std::to_string(i));
+        big += "int " + keys.back() + " 123456\n";
+    }
+    writeAll(dir.file("settings.txt"), big);
+    const std::size_t whole = big.rfind('\n', SettingsStore::kMaxFileBytes - 1) + 1;  // lines read whole
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore s(dir.str());
+        for (const std::string& k : keys) {
+            bool read = big.find("int " + k + " ") < whole;
+            if (read) ASSERT_EQ(s.GetInt(k), 123456) << k;
+            else ASSERT_FALSE(s.HasKey(k)) << k << " was cut";
+        }
+        s.SetInt("aaa_new", 1);
+        s.setLanguage("English");
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("do not fit"), std::string::npos) << err;
+    EXPECT_LE(fs::file_size(dir.file("settings.txt")), SettingsStore::kMaxFileBytes);
+    SettingsStore again(dir.str());
+    EXPECT_EQ(again.GetInt("aaa_new"), 1);
+    EXPECT_EQ(again.language(), "English");
+    EXPECT_EQ(again.GetInt("k0"), 123456);
+    EXPECT_EQ(readAll(dir.file("settings.txt.bad")), big.substr(0, SettingsStore::kMaxFileBytes));
+}
+
+TEST(Settings, WithoutAHomeTheRunSaysOnceThatItsChoicesWillNotBeKept) {
+    EnvVar xdg("XDG_DATA_HOME", nullptr);
+    EnvVar home("HOME", nullptr);
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore s("");
+        s.SetInt("stars", 1);
+        s.setLanguage("English");
+        s.SetInt("stars", 2);
+        EXPECT_EQ(s.GetInt("stars"), 2);
+        EXPECT_FALSE(s.saving());
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("HOME"), std::string::npos) << err;
+    EXPECT_NE(err.find("will not be kept"), std::string::npos) << err;
+}
+
+// A linked settings file is written through the link: the link stays, the file it names is
+// replaced in its own folder. A damaged file is kept aside as it was read, in the settings
+// folder; a link to a file elsewhere that is no settings file is left alone, never copied.
+TEST(Settings, ALinkedFileIsWrittenThroughTheLink) {
+    TempDir dir;
+    fs::create_directories(dir.file("s"));
+    fs::create_directories(dir.file("elsewhere"));
+    const std::string link = dir.file("s/settings.txt");
+
+    writeAll(dir.file("elsewhere/mine.txt"), "# schitalka settings v1\nint stars 2\n");
+    fs::create_symlink("../elsewhere/mine.txt", link);
+    {
+        SettingsStore s(dir.file("s"));
+        EXPECT_EQ(s.GetInt("stars"), 2);
+        s.SetInt("stars", 3);
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readAll(dir.file("elsewhere/mine.txt")), "# schitalka settings v1\nint stars 3\n");
+    EXPECT_TRUE(leftovers(dir.file("s")).empty());
+    EXPECT_TRUE(leftovers(dir.file("elsewhere")).empty());
+
+    // A damaged file in the settings folder, named by a link.
+    fs::remove(link);
+    writeAll(dir.file("s/real.txt"), "int stars 4\n\x01junk\n");
+    fs::create_symlink("real.txt", link);
+    { SettingsStore(dir.file("s")).SetInt("b", 1); }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readAll(dir.file("s/real.txt")), "# schitalka settings v1\nint b 1\nint stars 4\n");
+    EXPECT_EQ(readAll(dir.file("s/settings.txt.bad")), "int stars 4\n\x01junk\n");
+    fs::remove(dir.file("s/settings.txt.bad"));
+
+    // A link to somebody else's file.
+    fs::remove(link);
+    const std::string system = "root:x:0:0:root:/root:/bin/sh\nint stars 5\n";
+    writeAll(dir.file("elsewhere/passwd"), system);
+    fs::create_symlink(dir.file("elsewhere/passwd"), link);
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore s(dir.file("s"));
+        s.SetInt("stars", 6);
+        EXPECT_EQ(s.GetInt("stars"), 6);
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(readAll(dir.file("elsewhere/passwd")), system);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(leftovers(dir.file("s")).empty()) << "no copy of it in the settings folder";
 }

@@ -9,6 +9,7 @@
 #include "app/glavnaya.h"
 #include "art/propisi.h"
 #include "platform/camera.h"
+#include "platform/render.h"
 #include "program/game.h"
 #include "tests/support.h"
 #include "tests/tracing/copybook.h"
@@ -124,6 +125,36 @@ TEST_F(Page, AFingerTracesEveryDigitFromOneToTenAndTheCopybookMovesOnByItself) {
     EXPECT_EQ(copybook::count(*e, "chime"), strokes);
     EXPECT_EQ(copybook::count(*e, "fanfare"), 10);
     EXPECT_EQ(copybook::count(*e, "boop"), 0);
+}
+
+// The first frame already shows the digit; every digit's start badges stand apart, each on
+// its own stroke (five's flag begins where its first line does).
+TEST_F(Page, TheDigitShowsAtOnceAndNoTwoStartBadgesOverlap) {
+    open();
+    ASSERT_NE(ctrl().shape, nullptr) << "the page is empty in its first frame";
+    for (int index = 0; index < 10; ++index) {
+        show(index);
+        const int n = index + 1;
+        std::vector<std::pair<Vec2, float>> badges;  // the middle and the radius, in the world
+        for (Image* img : shape().object().GetComponentsInChildren<Image>()) {
+            if (img->object().name != "Nomer") continue;
+            Rect r = img->worldBounds();
+            badges.push_back({{r.x + r.width / 2, r.y + r.height / 2}, std::min(r.width, r.height) / 2});
+        }
+        ASSERT_EQ(badges.size(), digit().strokes.size()) << "digit " << n;
+        for (size_t i = 0; i < badges.size(); ++i) {
+            for (size_t j = i + 1; j < badges.size(); ++j)
+                EXPECT_GE((badges[i].first - badges[j].first).length(), badges[i].second + badges[j].second)
+                    << "digit " << n << ": badges " << i + 1 << " and " << j + 1 << " overlap";
+            // On its stroke: near some point of its line.
+            float nearest = 1e9f;
+            const std::vector<Vec2> line = world(pr::strokePoints(digit().strokes[i], 0.05f));
+            for (size_t k = 1; k < line.size(); ++k)
+                for (float t = 0; t <= 1; t += 0.02f)
+                    nearest = std::min(nearest, (line[k - 1] + (line[k] - line[k - 1]) * t - badges[i].first).length());
+            EXPECT_LT(nearest, 0.1f) << "digit " << n << ": badge " << i + 1 << " is off its stroke by " << nearest;
+        }
+    }
 }
 
 TEST_F(Page, BackwardsOffTheLineOrFromTheMiddleTheFirstStrokeNeverCompletes) {
