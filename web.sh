@@ -27,7 +27,7 @@ mkdir -p "$out"
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHITALKA_TESTS=OFF -DSCHITALKA_BENCH=OFF > /dev/null
 fi
-cmake --build build --target content -j"$jobs" > "$out/content.log" 2>&1 || { cat "$out/content.log" >&2; exit 1; }
+cmake --build build --target content icons -j"$jobs" > "$out/content.log" 2>&1 || { cat "$out/content.log" >&2; exit 1; }
 JOBS="$jobs" web/stage-assets.sh build/assets "$out/assets"
 
 # SDL2, SDL2_image, SDL2_ttf, FreeType and Box2D for wasm, from Debian's sources.
@@ -45,20 +45,70 @@ if ! { emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release \
 fi
 grep -E "warning:" "$log" >&2 || true
 
-# The folder: the page, the program and the content package. The page asks for the others
-# with the build's hash in their addresses, so a browser never mixes an old part with a new one.
+# The folder: the page, the program, the content package, the web app's manifest and icons,
+# and its service worker. The page asks for the others with the build's hash in their
+# addresses, so a browser never mixes an old part with a new one; the worker keeps exactly
+# these files, in a cache named after the hash. Built twice from the same sources, every
+# file is the same, byte for byte.
+# package DIR DATA SCRIPT FIND-TESTS...: the content files that pass the find tests as the
+# packager's DATA and its SCRIPT, the files in a fixed order (the packager takes a folder in
+# the order the disk lists it), made in DIR (its script names the path it was made at).
+package() {
+  local dir="$1" data="$2" script="$3" preload=() f data_id
+  shift 3
+  while IFS= read -r f; do preload+=(--preload "$out/assets/$f@/assets/$f"); done \
+    < <(cd "$out/assets" && find . -type f "$@" -printf '%P\n' | LC_ALL=C sort)
+  (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py "$data" \
+    "${preload[@]}" --js-output="$script" 2>&1) \
+    | { grep -v "Remember to build the main file" || true; } >&2
+  # The packager names each package with a random id; the content's own hash serves instead.
+  data_id="$(sha256sum "$dir/$data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')"
+  sed -E -i "s/\"package_uuid\": *\"[0-9a-f-]+\"/\"package_uuid\": \"$data_id\"/" "$dir/$script"
+  grep -q "\"package_uuid\": \"$data_id\"" "$dir/$script" ||
+    { echo "the content package's id was not replaced (a new packager?)" >&2; exit 1; }
+}
+
+# assemble DIR: the site, made anew in DIR.
+assemble() {
+  local dir="$1" build_id files f
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  # The content in two packages: the voices (schitalka-voices.*), which the page fetches
+  # once the game shows its first frame, and all the rest (schitalka.*), which the program
+  # needs before it starts.
+  package "$dir" schitalka.data schitalka-data.js ! -path './voice/*'
+  package "$dir" schitalka-voices.data schitalka-voices.js -path './voice/*'
+  cp "$out/game/schitalka.js" "$out/game/schitalka.wasm" web/manifest.webmanifest "$dir/"
+  cp build/icons/web/icon-192.png build/icons/web/icon-512.png build/icons/web/icon-maskable-512.png "$dir/"
+  build_id="$(cd "$dir" && cat schitalka* manifest.webmanifest icon-*.png "$root/web/index.html" "$root/web/sw.js" |
+    sha256sum | cut -c1-12)"
+  sed "s/@BUILD@/$build_id/g" web/index.html > "$dir/index.html"
+  # The licences: the game's own, those of its content, and the copyright files of the
+  # libraries built into the program, with their licence texts.
+  mkdir -p "$dir/licenses"
+  cp LICENSE "$dir/licenses/schitalka.txt"
+  cp LICENSES/*.txt "$dir/licenses/"
+  for f in libsdl2 freetype libsdl2-ttf libsdl2-image box2d libogg opus opusfile; do
+    cp "$out/deps/src/$(cat "$out/deps/src/$f.dir")/debian/copyright" "$dir/licenses/$f.txt"
+  done
+  files="['./', 'index.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'"
+  for f in schitalka.js schitalka.wasm schitalka-data.js schitalka.data schitalka-voices.js schitalka-voices.data; do
+    files+=", '$f?v=$build_id'"
+  done
+  files+="]"
+  sed -e "s/@BUILD@/$build_id/g" -e "s|@FILES@|$files|" web/sw.js > "$dir/sw.js"
+}
 site="$out/site"
-rm -rf "$site.new"
-mkdir -p "$site.new"
-python3 /usr/share/emscripten/tools/file_packager.py "$site.new/schitalka.data" \
-  --preload "$out/assets@/assets" --js-output="$site.new/schitalka-data.js" 2>&1 \
-  | { grep -v "Remember to build the main file" || true; } >&2
-cp "$out/game/schitalka.js" "$out/game/schitalka.wasm" "$site.new/"
-build_id="$(cat "$site.new"/schitalka* | sha256sum | cut -c1-12)"
-sed "s/@BUILD@/$build_id/g" web/index.html > "$site.new/index.html"
+assemble "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"
-echo "The page: $site (build $build_id)"
+echo "The page: $site (build $(sed -n "s/^const BUILD = '\(.*\)';/\1/p" "$site/sw.js"), $(find "$site" -type f -printf '%s\n' | awk '{n += $1} END {print n}') bytes)"
+if [ "$mode" = --test ]; then
+  # Made again from the same parts, the site is the same byte for byte.
+  assemble "$out/site.again"
+  diff -r "$site" "$out/site.again" > /dev/null || { echo "the site is not the same when made twice" >&2; diff -rq "$site" "$out/site.again" >&2; exit 1; }
+  rm -rf "$out/site.again"
+fi
 
 case "$mode" in
   --serve) exec node web/serve.mjs "$site" "${PORT:-8000}" ;;

@@ -140,6 +140,8 @@ ParseResult parse(const std::vector<std::string>& args) {
 
         if (name == "--help" || name == "-h") {
             if (flag()) o.help = true;
+        } else if (name == "--version") {
+            if (flag()) o.version = true;
         } else if (name == "--headless") {
             if (flag()) o.headless = true;
         } else if (name == "--verbose") {
@@ -298,8 +300,9 @@ Usage: schitalka [options]
   --screenshot FILE    save the last frame as a PNG
   --shot-at T          with --screenshot: save the frame at time T instead
   --shot-at T:FILE     save the frame at time T to FILE (may repeat)
-  --sound-log FILE     write every sound played to FILE at exit
-  --settings DIR       keep settings in DIR
+  --sound-log FILE     write every sound played to FILE at exit (- for standard output)
+  --settings DIR       keep settings in DIR (without it, a headless, monkey or scripted
+                       run keeps them in memory and leaves the user's file alone)
   --assets DIR         game files (default $SCHITALKA_ASSETS, else assets next to the program,
                        else ../share/schitalka from it when installed)
   --seed N             fixed random seed
@@ -307,12 +310,13 @@ Usage: schitalka [options]
                        drawn from seed N; it goes back to --scene after 8 s elsewhere
   --verbose            print diagnostics to stderr
   --help               show this text
+  --version            print the version
 
 --resize, --tap, --drag, --path and --back may repeat. Times are seconds from the start; while the
 screen stands upright the game is paused and its own time stands, these times go on.
 In a window: F11 toggles full screen, Escape is Back.
 
-Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as plain decimals; --size from " +
+Limits: times from 0 to )" + std::to_string(int(kMaxSeconds)) + " s, written as decimals (1.5, 10, 1e1);\n--size from " +
            std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " pixels a side;\nworld points within " +
            std::to_string(int(kMaxWorld)) + " units of the centre either way. Anything else is refused\n(exit code 2).\n";
 }

@@ -71,6 +71,14 @@ struct Options {
     bool monkey = false;       // a child plays: random taps, drags, Back and resizes
     std::uint64_t monkeySeed = 0;
     bool help = false;
+    bool version = false;
+
+    // A run that no person plays by hand (headless, the monkey, scripted input): it keeps
+    // its settings in memory unless --settings names a folder.
+    bool scripted() const {
+        return headless || monkey || !taps.empty() || !drags.empty() || !paths.empty() || !backs.empty() ||
+               !resizes.empty();
+    }
 };
 
 struct ParseResult {

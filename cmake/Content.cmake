@@ -2,12 +2,13 @@
 # pictures and the font, all under ${CMAKE_BINARY_DIR}/assets/.
 #
 #   assets/phrases/<lang>.tsv       phrase tables (copied)
-#   assets/voice/<lang>/<key>.opus  one clip per phrase with speech ("/" in a key becomes "__")
+#   assets/voice/<lang>/<key>.opus  one clip per phrase with speech ("/" in a key becomes "__"),
+#                                   committed with its manifest and copied
 #   assets/sfx/<name>.opus          sound effects
 #   assets/music/<name>.opus        looping music
 #
 # Clips are Ogg Opus, mono: voices at 24 kbit/s, sound effects and music at 48 kbit/s.
-#   assets/art/<sprite>.svg         pictures
+#   assets/art/<sprite>.svg         pictures (NOTICE.txt and LICENSE.txt: the icon set's licence)
 #   assets/fonts/main.ttf           the font
 #
 # Target `content` (ALL) makes it all; test `content_assets` checks it.
@@ -39,6 +40,7 @@ content_require_program(CONTENT_OPUSDEC opusdec opus-tools)
 content_require_program(CONTENT_OPUSINFO opusinfo opus-tools)
 content_require_program(CONTENT_NODE node nodejs)
 content_require_program(CONTENT_NPM npm npm)
+content_require_program(CONTENT_PERL perl perl)
 
 find_file(CONTENT_FONT NAMES Andika-Bold.ttf
     PATHS /usr/share/fonts/truetype/andika /usr/share/fonts/truetype/sil-andika
@@ -74,15 +76,17 @@ foreach(_table IN LISTS _phrase_tables)
     list(APPEND _content_outputs "${_copy}")
 endforeach()
 
-set(_voice_script "${_content_src}/tools/voices/make_voices.sh")
+# The voice clips are committed (tools/voices/regenerate makes them): copied as they are.
+set(_voice_src "${_content_src}/assets/voice")
+file(GLOB _voice_files CONFIGURE_DEPENDS "${_voice_src}/*/*.opus" "${_voice_src}/*/manifest.tsv")
 set(_voice_stamp "${CONTENT_WORK_DIR}/voices.stamp")
 add_custom_command(OUTPUT "${_voice_stamp}"
-    COMMAND "${CMAKE_COMMAND}" -E env "ESPEAK=${CONTENT_ESPEAK}" "SOX=${CONTENT_SOX}" "OPUSENC=${CONTENT_OPUSENC}"
-            "${CONTENT_BASH}" "${_voice_script}" "${_phrases_dir}" "${CONTENT_ASSETS_DIR}"
-            "${CONTENT_WORK_DIR}/voice" ${_content_jobs}
+    # A fresh copy: no clip of a removed phrase stays behind.
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${CONTENT_ASSETS_DIR}/voice"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${_voice_src}" "${CONTENT_ASSETS_DIR}/voice"
     COMMAND "${CMAKE_COMMAND}" -E touch "${_voice_stamp}"
-    DEPENDS ${_phrase_tables} "${_voice_script}"
-    COMMENT "Synthesising voice clips"
+    DEPENDS ${_voice_files} "${_voice_src}/NOTICE"
+    COMMENT "Copying voice clips"
     VERBATIM)
 list(APPEND _content_outputs "${_voice_stamp}")
 
@@ -201,8 +205,9 @@ set(_icon_manifest "${_content_src}/assets/art/icons.tsv")
 set(_art_stamp "${CONTENT_WORK_DIR}/art.stamp")
 add_custom_command(OUTPUT "${_art_stamp}"
     COMMAND "${CONTENT_NODE}" "${_art_tool_dir}/make_icons.js" "${_icon_manifest}" "${_icon_set}" "${CONTENT_ASSETS_DIR}/art"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${_content_src}/LICENSES/Apache-2.0.txt" "${CONTENT_ASSETS_DIR}/art/LICENSE.txt"
     COMMAND "${CMAKE_COMMAND}" -E touch "${_art_stamp}"
-    DEPENDS "${_icon_manifest}" "${_art_tool_dir}/make_icons.js" "${_icon_set}"
+    DEPENDS "${_icon_manifest}" "${_art_tool_dir}/make_icons.js" "${_icon_set}" "${_content_src}/LICENSES/Apache-2.0.txt"
     COMMENT "Writing pictures"
     VERBATIM)
 list(APPEND _content_outputs "${_art_stamp}")
@@ -233,3 +238,10 @@ enable_testing()
 add_test(NAME content_assets
     COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_assets.sh" "${CONTENT_ASSETS_DIR}" "${_content_src}"
         "${CONTENT_SOUND_TABLE}")
+# The committed stress listings are what the voice's phonemizer makes of the tables.
+add_test(NAME voice_stress
+    COMMAND "${CMAKE_COMMAND}" -E env "ESPEAK=${CONTENT_ESPEAK}"
+            "${CONTENT_BASH}" "${_content_src}/tests/content/check_stress.sh" "${_content_src}")
+# Every phrase with speech has its committed clip, made from that speech with its language's voice.
+add_test(NAME voice_clips
+    COMMAND "${CONTENT_BASH}" "${_content_src}/tests/content/check_voices.sh" "${_content_src}")

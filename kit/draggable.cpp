@@ -103,7 +103,7 @@ void DragPiece::OnEndDrag(const PointerEvent&) {
 }
 
 void DragPiece::OnPointerClick(const PointerEvent&) {
-    if (vozvrat_.active() || wiggle_.active()) return;
+    if (tapAnsweredElsewhere || vozvrat_.active() || wiggle_.active()) return;
     wiggleFrom_ = transform().localEulerAngles();
     Vec3 left = wiggleFrom_, right = wiggleFrom_;
     left.z += kWiggleAngle;

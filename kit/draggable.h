@@ -61,6 +61,9 @@ public:
     eng::SpriteRenderer* sr = nullptr;
     eng::Vec2 startPos;  // see DragHome
     eng::AudioSource* aus = nullptr;
+    // Another component of the object answers a plain tap (an animal's own hop and voice):
+    // the piece adds no wiggle and no pop of its own.
+    bool tapAnsweredElsewhere = false;
 
     void Awake() override;
     void Start() override;

@@ -4,6 +4,6 @@ void DevyatController::Awake() {
     SetObjects(veschi, massivRib);
     SetObjects(mesta, massivTenRib);
     magicClip = magic;
-    for (Perelet& leg : plan.polet) leg.scale = ribScale.x;
+    for (FlightLeg& leg : plan.flight) leg.scale = ribScale.x;
     PokazatPervuyu();
 }

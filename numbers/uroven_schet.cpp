@@ -11,11 +11,11 @@ using namespace eng;
 namespace {
 
 bool usesPlaces(const SchetPlan& p) {
-    if (p.roditel != SchetPlan::Roditel::Net || p.rostMesta > 0 || p.mestoChernoe || p.spriteMestaOff) return true;
-    if (p.final.pulsiruyut == SchetPlan::Final::Chto::Mesta || p.final.pulsiruyut == SchetPlan::Final::Chto::RoditeliMest)
+    if (p.reparent != SchetPlan::Reparent::No || p.placeGrowth > 0 || p.placeTurnsBlack || p.placeSpriteOff) return true;
+    if (p.final.pulsing == SchetPlan::Final::What::Places || p.final.pulsing == SchetPlan::Final::What::PlaceParents)
         return true;
-    for (const Perelet& leg : p.polet)
-        if (leg.kuda != Perelet::Kuda::Tochka) return true;
+    for (const FlightLeg& leg : p.flight)
+        if (leg.target != FlightLeg::Target::Point) return true;
     return false;
 }
 
@@ -25,7 +25,7 @@ Vec3 scaled(Vec3 present, float scale, bool relative, bool xyOnly) {
     return s;
 }
 
-void startPulse(Transform& t, const Pulsaciya& p, float delay = 0) {
+void startPulse(Transform& t, const PulsePlan& p, float delay = 0) {
     if (p.scale <= 0) return;
     Pulse(t, scaled(t.localScale(), p.scale, p.relative, p.xyOnly), p.time, delay, p.ease);
 }
@@ -43,23 +43,23 @@ void SwitchColliders(Object& o, bool on) {
 int SchetController::places() const {
     int limit = plan.N;
     if (usesPlaces(plan)) limit = std::min(limit, int(mesta.size()));
-    if (plan.poOdnomu) limit = std::min(limit, int(veschi.size()));
+    if (plan.oneAtATime) limit = std::min(limit, int(veschi.size()));
     return limit;
 }
 
 bool SchetController::Najali(Object* thing) {
     if (!thing) return false;
     if (std::find(counted_.begin(), counted_.end(), thing->id()) != counted_.end()) return false;
-    if (plan.poOdnomu && (inFlight_ || schet_ >= int(veschi.size()) || veschi[size_t(schet_)] != thing)) return false;
+    if (plan.oneAtATime && (inFlight_ || schet_ >= int(veschi.size()) || veschi[size_t(schet_)] != thing)) return false;
     if (zapuscheno_ >= places()) return false;
-    if (plan.polet.empty() && !plan.poOdnomu) {
+    if (plan.flight.empty() && !plan.oneAtATime) {
         if (!Poschitat()) return false;
         counted_.push_back(thing->id());
         return true;
     }
     counted_.push_back(thing->id());
     ++zapuscheno_;
-    if (plan.poOdnomu) inFlight_ = true;
+    if (plan.oneAtATime) inFlight_ = true;
     StartCoroutine(ObrabotatNajatie(thing));
     return true;
 }
@@ -73,7 +73,7 @@ bool SchetController::Poschitat() {
     if (zapuscheno_ >= places()) return false;
     ++zapuscheno_;
     int n = ++schet_;
-    PlayPhrase(plan.cifra + std::to_string(n));
+    PlayPhrase(plan.numberPhrase + std::to_string(n));
     if (n == plan.N) StartCoroutine(Final());
     return true;
 }
@@ -87,19 +87,19 @@ Object* SchetController::tochka(int i) const {
     return i >= 0 && i < int(tochki.size()) ? tochki[size_t(i)].get() : nullptr;
 }
 
-Vec3 SchetController::target(Object* place, const Perelet& leg) const {
-    if (leg.kuda == Perelet::Kuda::Tochka) place = tochka(leg.tochka);
+Vec3 SchetController::target(Object* place, const FlightLeg& leg) const {
+    if (leg.target == FlightLeg::Target::Point) place = tochka(leg.point);
     return place ? place->transform().position() : Vec3{};
 }
 
-Routine SchetController::PoletVeschi(Ref<Object> vesch, Ref<Object> mesto, const Perelet& leg) {
+Routine SchetController::PoletVeschi(Ref<Object> vesch, Ref<Object> mesto, const FlightLeg& leg) {
     Object* thing = vesch.get();
     if (!thing) co_return;
     Transform& t = thing->transform();
-    if (leg.poryadok >= 0) SetSortingOrder(*thing, leg.poryadok);
-    bool haveTarget = (leg.kuda == Perelet::Kuda::Tochka ? tochka(leg.tochka) : mesto.get()) != nullptr;
-    if (leg.kuda == Perelet::Kuda::LokalnoVMeste)
-        DOLocalMove(t, {leg.lokalno.x, leg.lokalno.y, 0}, leg.time).SetEase(leg.ease);
+    if (leg.order >= 0) SetSortingOrder(*thing, leg.order);
+    bool haveTarget = (leg.target == FlightLeg::Target::Point ? tochka(leg.point) : mesto.get()) != nullptr;
+    if (leg.target == FlightLeg::Target::LocalToPlace)
+        DOLocalMove(t, {leg.local.x, leg.local.y, 0}, leg.time).SetEase(leg.ease);
     else if (haveTarget)
         DOMove(t, target(mesto.get(), leg), leg.time).SetEase(leg.ease);
     if (leg.scale > 0) DOScale(t, scaled(t.localScale(), leg.scale, leg.scaleRelative, leg.scaleXYOnly), leg.time);
@@ -112,7 +112,7 @@ Routine SchetController::PoletVeschi(Ref<Object> vesch, Ref<Object> mesto, const
 Routine SchetController::ObrabotatNajatie(Object* thing) {
     const SchetPlan& p = plan;
     const int k = schet_;  // one at a time: the counter rises only at the end
-    if (!p.poOdnomu) ++schet_;
+    if (!p.oneAtATime) ++schet_;
     const int n = k + 1;
     Ref<Object> vesch = thing;
     Ref<Object> mesto = k < int(mesta.size()) ? mesta[size_t(k)] : Ref<Object>();
@@ -120,41 +120,41 @@ Routine SchetController::ObrabotatNajatie(Object* thing) {
         if (vesch && mesto) vesch->transform().setParent(&mesto->transform(), true);
     };
 
-    if (p.kollaiderOff) SwitchColliders(*thing, false);
-    if (p.pauza > 0) co_await Wait(p.pauza);
-    if (vesch && p.poryadok >= 0) SetSortingOrder(*vesch, p.poryadok);
-    if (p.roditel == SchetPlan::Roditel::Srazu) underPlace();
-    if (vesch && p.pauzaTweenov) engine().tweens().Pause(vesch.get());
-    const std::string number = p.cifra + std::to_string(n);
-    if (p.skazatCherez <= 0) PlayPhrase(number);
+    if (p.collidersOff) SwitchColliders(*thing, false);
+    if (p.pause > 0) co_await Wait(p.pause);
+    if (vesch && p.order >= 0) SetSortingOrder(*vesch, p.order);
+    if (p.reparent == SchetPlan::Reparent::AtOnce) underPlace();
+    if (vesch && p.pauseTweens) engine().tweens().Pause(vesch.get());
+    const std::string number = p.numberPhrase + std::to_string(n);
+    if (p.sayAfter <= 0) PlayPhrase(number);
     if (vesch) startPulse(vesch->transform(), p.pulse);
-    if (p.skazatCherez > 0) {
-        co_await Wait(p.skazatCherez);
+    if (p.sayAfter > 0) {
+        co_await Wait(p.sayAfter);
         PlayPhrase(number);
     }
-    if (p.wait > p.skazatCherez) co_await Wait(p.wait - std::max(0.f, p.skazatCherez));
+    if (p.wait > p.sayAfter) co_await Wait(p.wait - std::max(0.f, p.sayAfter));
 
-    for (size_t i = 0; i < p.polet.size(); ++i) {
-        if (i == 0 && p.roditel == SchetPlan::Roditel::PeredPoletom) underPlace();
-        co_await PoletVeschi(vesch, mesto, p.polet[i]);
+    for (size_t i = 0; i < p.flight.size(); ++i) {
+        if (i == 0 && p.reparent == SchetPlan::Reparent::BeforeFlight) underPlace();
+        co_await PoletVeschi(vesch, mesto, p.flight[i]);
     }
 
     land(vesch.get(), mesto.get(), n);
-    if (p.waitPosle > 0) co_await Wait(p.waitPosle);
+    if (p.waitAfter > 0) co_await Wait(p.waitAfter);
 
-    if (p.poOdnomu) ++schet_;
+    if (p.oneAtATime) ++schet_;
     if (n == p.N) {
-        if (p.poOdnomu) inFlight_ = false;
+        if (p.oneAtATime) inFlight_ = false;
         co_await Final();
         co_return;
     }
-    if (p.poOdnomu) {
+    if (p.oneAtATime) {
         if (Object* next = schet_ < int(veschi.size()) ? veschi[size_t(schet_)].get() : nullptr) {
             next->SetActive(true);
-            if (p.vlet.time > 0) {
-                if (Object* point = tochka(p.vlet.tochka))
-                    DOMove(next->transform(), point->transform().position(), p.vlet.time).SetEase(p.vlet.ease);
-                if (p.vlet.scale > 0) DOScale(next->transform(), p.vlet.scale, p.vlet.time);
+            if (p.entry.time > 0) {
+                if (Object* point = tochka(p.entry.point))
+                    DOMove(next->transform(), point->transform().position(), p.entry.time).SetEase(p.entry.ease);
+                if (p.entry.scale > 0) DOScale(next->transform(), p.entry.scale, p.entry.time);
             }
         }
         inFlight_ = false;
@@ -163,17 +163,17 @@ Routine SchetController::ObrabotatNajatie(Object* thing) {
 
 void SchetController::land(Object* thing, Object* place, int n) {
     const SchetPlan& p = plan;
-    if (thing && p.skrytVesch) thing->SetActive(false);
+    if (thing && p.hideThing) thing->SetActive(false);
     if (place) {
-        if (p.rostMesta > 0) DOScale(place->transform(), p.rostMesta, p.rostMestaTime).SetEase(p.rostMestaEase);
+        if (p.placeGrowth > 0) DOScale(place->transform(), p.placeGrowth, p.placeGrowthTime).SetEase(p.placeGrowthEase);
         if (auto* sr = place->GetComponent<SpriteRenderer>()) {
-            if (p.mestoChernoe) DOColor(*sr, Color::black(), p.chernoeTime);
-            if (p.spriteMestaOff) sr->setEnabled(false);
+            if (p.placeTurnsBlack) DOColor(*sr, Color::black(), p.blackTime);
+            if (p.placeSpriteOff) sr->setEnabled(false);
         }
     }
-    if (p.pokazatSchet && schetText) {
+    if (p.showCount && schetText) {
         schetText->text = std::to_string(n);
-        startPulse(schetText->transform(), p.pulseTeksta);
+        startPulse(schetText->transform(), p.textPulse);
     }
     ClipPtr clip = magicClip;
     if (!magicClips.empty()) clip = n - 1 < int(magicClips.size()) ? magicClips[size_t(n - 1)] : nullptr;
@@ -187,27 +187,27 @@ Routine SchetController::ZapustitKlip(float delay) {
 
 Routine SchetController::Final() {
     const SchetPlan::Final& f = plan.final;
-    if (f.zhdat > 0) co_await Wait(f.zhdat);
+    if (f.wait > 0) co_await Wait(f.wait);
     finaled_ = true;
     if (!f.trigger.empty() && geroyAnim) geroyAnim->SetTrigger(f.trigger);
-    if (f.klipCherez > 0) StartCoroutine(ZapustitKlip(f.klipCherez));
+    if (f.clipAfter > 0) StartCoroutine(ZapustitKlip(f.clipAfter));
     else PlayFinale();
     std::vector<Object*> pulsing;
-    switch (f.pulsiruyut) {
-        case SchetPlan::Final::Chto::Nichego: break;
-        case SchetPlan::Final::Chto::Mesta:
+    switch (f.pulsing) {
+        case SchetPlan::Final::What::Nothing: break;
+        case SchetPlan::Final::What::Places:
             for (const Ref<Object>& m : mesta) pulsing.push_back(m.get());
             break;
-        case SchetPlan::Final::Chto::Veschi:
+        case SchetPlan::Final::What::Things:
             for (const Ref<Object>& v : veschi) pulsing.push_back(v.get());
             break;
-        case SchetPlan::Final::Chto::RoditeliMest:
+        case SchetPlan::Final::What::PlaceParents:
             for (const Ref<Object>& m : mesta)
                 if (Object* o = m.get()) pulsing.push_back(o->parent() ? o->parent() : o);
             break;
     }
     for (size_t i = 0; i < pulsing.size(); ++i)
-        if (pulsing[i]) startPulse(pulsing[i]->transform(), f.pulse, f.cherez + f.shag * float(i));
+        if (pulsing[i]) startPulse(pulsing[i]->transform(), f.pulse, f.after + f.step * float(i));
 }
 
 void SchetnayaVesch::OnPointerClick(const PointerEvent&) {
@@ -220,13 +220,13 @@ void SchetnayaVesch::OnPointerClick(const PointerEvent&) {
 // ---- the rows of the family ----
 
 namespace {
-using Kuda = Perelet::Kuda;
-using Chto = SchetPlan::Final::Chto;
+using Target = FlightLeg::Target;
+using What = SchetPlan::Final::What;
 
 // A leg of `time` s to the thing's place, shrinking to `scale` (0: it keeps its size); the
 // routine waits `wait` from its start.
-Perelet Leg(float time, float wait, float scale = 0) {
-    Perelet leg;
+FlightLeg Leg(float time, float wait, float scale = 0) {
+    FlightLeg leg;
     leg.time = time;
     leg.wait = wait;
     leg.scale = scale;
@@ -234,70 +234,70 @@ Perelet Leg(float time, float wait, float scale = 0) {
 }
 
 // The same leg to the fixed point `tochka`.
-Perelet LegToPoint(int tochka, float time, float wait, float scale = 0) {
-    Perelet leg = Leg(time, wait, scale);
-    leg.kuda = Kuda::Tochka;
-    leg.tochka = tochka;
+FlightLeg LegToPoint(int tochka, float time, float wait, float scale = 0) {
+    FlightLeg leg = Leg(time, wait, scale);
+    leg.target = Target::Point;
+    leg.point = tochka;
     return leg;
 }
 
-// The place grows to full size over `time` as its thing lands; the routine waits `waitPosle`.
-void PlaceGrows(SchetPlan& p, float time, float waitPosle) {
-    p.rostMesta = 1;
-    p.rostMestaTime = time;
-    p.waitPosle = waitPosle;
+// The place grows to full size over `time` as its thing lands; the routine waits `waitAfter`.
+void PlaceGrows(SchetPlan& p, float time, float waitAfter) {
+    p.placeGrowth = 1;
+    p.placeGrowthTime = time;
+    p.waitAfter = waitAfter;
 }
 
 // The finale pulses `what`, one after another, `shag` apart.
-void PulseInTurn(SchetPlan& p, Chto what, Pulsaciya pulse, float shag = 0.1f) {
-    p.final.pulsiruyut = what;
+void PulseInTurn(SchetPlan& p, What what, PulsePlan pulse, float shag = 0.1f) {
+    p.final.pulsing = what;
     p.final.pulse = pulse;
-    p.final.shag = shag;
+    p.final.step = shag;
 }
 }  // namespace
 
 SchetPlan PlanShest() {
     SchetPlan p;
     p.N = 6;
-    p.poryadok = 10;
-    p.kollaiderOff = true;
+    p.order = 10;
+    p.collidersOff = true;
     p.pulse = {1.1f, 0.5f};
-    p.polet = {Leg(0.6f, 0.5f, 0.5f)};
+    p.flight = {Leg(0.6f, 0.5f, 0.5f)};
     PlaceGrows(p, 0.4f, 1);
-    PulseInTurn(p, Chto::RoditeliMest, {1.15f, 0.4f});
+    PulseInTurn(p, What::PlaceParents, {1.15f, 0.4f});
     return p;
 }
 
 SchetPlan PlanDva() {
     SchetPlan p;
     p.N = 2;
-    p.cifra = "cifra_";
-    p.poryadok = 10;
-    p.roditel = SchetPlan::Roditel::Srazu;
+    p.numberPhrase = "cifra_";
+    p.order = 10;
+    p.reparent = SchetPlan::Reparent::AtOnce;
     p.pulse = {1.1f, 0.5f};
-    Perelet leg = Leg(0.6f, 0.4f);
-    leg.kuda = Kuda::LokalnoVMeste;
-    leg.lokalno = {-0.05f, 0};
+    FlightLeg leg = Leg(0.6f, 0.4f);
+    leg.target = Target::LocalToPlace;
+    leg.local = {-0.05f, 0};
     leg.ease = Ease::OutBack;
     leg.rotate = true;
     leg.rotation = {0, 0, -28};
     leg.rotateTime = 0.4f;
     leg.rotateEase = Ease::Linear;
-    p.polet = {leg};
-    p.skrytVesch = false;
-    p.final.zhdat = 0.3f;
+    p.flight = {leg};
+    p.hideThing = false;
+    p.final.wait = 0.3f;
     p.final.trigger = "yee";
-    PulseInTurn(p, Chto::Mesta, {1.1f, 0.5f}, 0.2f);
+    PulseInTurn(p, What::Places, {1.1f, 0.5f}, 0.2f);
     return p;
 }
 
 SchetPlan PlanTri() {
     SchetPlan p;
     p.N = 3;
-    p.final.klipCherez = 1;
+    p.final.clipAfter = 1;
     p.final.trigger = "ura";
-    PulseInTurn(p, Chto::Veschi, {1.15f, 0.4f});
-    p.final.cherez = 1;
+    PulseInTurn(p, What::Things, {1.15f, 0.4f});
+    p.final.after = 1;
     return p;
 }
 
@@ -306,60 +306,60 @@ SchetPlan PlanChetire() {
     p.N = 4;
     p.pulse = {1.2f, 0.3f, true};
     p.wait = 0.6f;
-    Perelet leg = Leg(0.6f, 0.5f, 0.5f);
+    FlightLeg leg = Leg(0.6f, 0.5f, 0.5f);
     leg.scaleRelative = true;
-    p.polet = {leg};
-    p.mestoChernoe = true;
-    p.waitPosle = 1;
+    p.flight = {leg};
+    p.placeTurnsBlack = true;
+    p.waitAfter = 1;
     p.final.trigger = "ura";
-    PulseInTurn(p, Chto::Mesta, {1.15f, 0.4f});
+    PulseInTurn(p, What::Places, {1.15f, 0.4f});
     return p;
 }
 
 SchetPlan PlanPyat() {
     SchetPlan p;
     p.N = 5;
-    p.pauza = 0.2f;
+    p.pause = 0.2f;
     p.pulse = {1.2f, 0.3f, false, true, Ease::OutQuad};
-    p.skazatCherez = 0.3f;
+    p.sayAfter = 0.3f;
     p.wait = 0.6f;
-    p.roditel = SchetPlan::Roditel::PeredPoletom;
-    Perelet leg = Leg(0.6f, 0.6f);
-    leg.poryadok = 10;
-    p.polet = {leg};
-    p.skrytVesch = false;
-    p.spriteMestaOff = true;
+    p.reparent = SchetPlan::Reparent::BeforeFlight;
+    FlightLeg leg = Leg(0.6f, 0.6f);
+    leg.order = 10;
+    p.flight = {leg};
+    p.hideThing = false;
+    p.placeSpriteOff = true;
     p.final.trigger = "jal";
-    PulseInTurn(p, Chto::Mesta, {1.15f, 0.4f});
+    PulseInTurn(p, What::Places, {1.15f, 0.4f});
     return p;
 }
 
 SchetPlan PlanSem() {
     SchetPlan p;
     p.N = 7;
-    p.final.klipCherez = 2;
+    p.final.clipAfter = 2;
     return p;
 }
 
 SchetPlan PlanVosem() {
     SchetPlan p;
     p.N = 8;
-    p.kollaiderOff = true;
-    p.poryadok = 10;
+    p.collidersOff = true;
+    p.order = 10;
     p.pulse = {1.1f, 0.4f};
     p.wait = 0.8f;
-    Perelet first = LegToPoint(0, 0.6f, 0.6f);
+    FlightLeg first = LegToPoint(0, 0.6f, 0.6f);
     first.rotate = true;
     first.rotation = {0, 0, 0};
     first.rotateTime = 0.5f;
     // Into the basket, onto its own place in the heap there, a little smaller, and it stays.
-    Perelet second = Leg(0.3f, 0.3f, 0.85f);
-    second.poryadok = 4;
-    p.polet = {first, second};
-    p.skrytVesch = false;
-    p.pokazatSchet = true;
-    p.pulseTeksta = {1.1f, 0.5f};
-    p.waitPosle = 0.5f;
+    FlightLeg second = Leg(0.3f, 0.3f, 0.85f);
+    second.order = 4;
+    p.flight = {first, second};
+    p.hideThing = false;
+    p.showCount = true;
+    p.textPulse = {1.1f, 0.5f};
+    p.waitAfter = 0.5f;
     p.final.trigger = "ura";
     return p;
 }
@@ -367,30 +367,30 @@ SchetPlan PlanVosem() {
 SchetPlan PlanDevyat() {
     SchetPlan p;
     p.N = 9;
-    p.poOdnomu = true;
-    p.kollaiderOff = true;
-    p.pauzaTweenov = true;
+    p.oneAtATime = true;
+    p.collidersOff = true;
+    p.pauseTweens = true;
     p.pulse = {1.1f, 0.5f};
-    Perelet leg = Leg(0.5f, 0.5f, 0.5f);
+    FlightLeg leg = Leg(0.5f, 0.5f, 0.5f);
     leg.scaleXYOnly = true;
-    p.polet = {leg};
+    p.flight = {leg};
     PlaceGrows(p, 0.3f, 0.3f);
-    PulseInTurn(p, Chto::Mesta, {1.2f, 0.3f}, 0.2f);
+    PulseInTurn(p, What::Places, {1.2f, 0.3f}, 0.2f);
     return p;
 }
 
 SchetPlan PlanDesat() {
     SchetPlan p;
     p.N = 10;
-    p.poOdnomu = true;
+    p.oneAtATime = true;
     p.pulse = {1.1f, 0.5f};
-    p.polet = {LegToPoint(0, 0.5f, 0.5f, 0.5f)};  // to pchelaFinPos
+    p.flight = {LegToPoint(0, 0.5f, 0.5f, 0.5f)};  // to pchelaFinPos
     PlaceGrows(p, 0.3f, 0.3f);
     p.final.trigger = "ura";
-    PulseInTurn(p, Chto::Mesta, {1.2f, 0.3f});
-    p.vlet.kuda = Kuda::Tochka;
-    p.vlet.tochka = 1;  // pchelaPos
-    p.vlet.time = 0.5f;
-    p.vlet.scale = 1;
+    PulseInTurn(p, What::Places, {1.2f, 0.3f});
+    p.entry.target = Target::Point;
+    p.entry.point = 1;  // pchelaPos
+    p.entry.time = 0.5f;
+    p.entry.scale = 1;
     return p;
 }

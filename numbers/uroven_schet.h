@@ -27,7 +27,7 @@
 #include "platform/routine.h"
 
 // Scales to `scale` over `time` and back (nothing when scale is 0).
-struct Pulsaciya {
+struct PulsePlan {
     float scale = 0;
     float time = 0;
     bool relative = false;  // times the present scale
@@ -36,15 +36,15 @@ struct Pulsaciya {
 };
 
 // One leg of a thing's flight.
-struct Perelet {
-    enum class Kuda {
-        Mesto,          // the world position of the thing's place
-        Tochka,         // the world position of a fixed point, `tochki[tochka]`
-        LokalnoVMeste,  // `lokalno` in the space of the thing's parent (the place, once under it)
+struct FlightLeg {
+    enum class Target {
+        Place,          // the world position of the thing's place
+        Point,         // the world position of a fixed point, `tochki[point]`
+        LocalToPlace,  // `local` in the space of the thing's parent (the place, once under it)
     };
-    Kuda kuda = Kuda::Mesto;
-    int tochka = 0;
-    eng::Vec2 lokalno;
+    Target target = Target::Place;
+    int point = 0;
+    eng::Vec2 local;
     float time = 0.6f;
     eng::Ease ease = eng::Ease::OutQuad;
     // The scale the thing reaches over the leg (0: it keeps its scale).
@@ -56,62 +56,62 @@ struct Perelet {
     eng::Vec3 rotation;
     float rotateTime = 0;
     eng::Ease rotateEase = eng::Ease::OutQuad;
-    int poryadok = -1;  // the thing's sorting order as the leg begins (-1: as it is)
+    int order = -1;  // the thing's sorting order as the leg begins (-1: as it is)
     float wait = 0;     // the routine waits this long from the leg's start
 };
 
 // A leg that goes nowhere (time 0).
-inline Perelet NetPereleta() {
-    Perelet p;
+inline FlightLeg NoLeg() {
+    FlightLeg p;
     p.time = 0;
     return p;
 }
 
 struct SchetPlan {
     int N = 0;
-    std::string cifra = "cifra";  // the spoken number: this + n
+    std::string numberPhrase = "cifra";  // the spoken number: this + n
     // One thing shown at a time: the counter rises at the end of the routine, and only then
     // is the next thing shown (scenes nine and ten).
-    bool poOdnomu = false;
+    bool oneAtATime = false;
 
-    // Step one, at once (after `pauza`).
-    float pauza = 0;            // a wait before the pulse (the count is taken before it)
-    bool kollaiderOff = false;  // the thing's colliders off
-    int poryadok = -1;          // the thing's sorting order (-1: as it is)
-    enum class Roditel { Net, Srazu, PeredPoletom };
-    Roditel roditel = Roditel::Net;  // under its place (keeping its place on screen): at once, or as it flies
-    bool pauzaTweenov = false;  // the thing's own tweens pause (a fish's swimming)
-    Pulsaciya pulse;
-    float skazatCherez = 0;     // the number is spoken this long after the pulse starts
+    // Step one, at once (after `pause`).
+    float pause = 0;            // a wait before the pulse (the count is taken before it)
+    bool collidersOff = false;  // the thing's colliders off
+    int order = -1;          // the thing's sorting order (-1: as it is)
+    enum class Reparent { No, AtOnce, BeforeFlight };
+    Reparent reparent = Reparent::No;  // under its place (keeping its place on screen): at once, or as it flies
+    bool pauseTweens = false;  // the thing's own tweens pause (a fish's swimming)
+    PulsePlan pulse;
+    float sayAfter = 0;     // the number is spoken this long after the pulse starts
     float wait = 1;             // from the pulse's start to the flight
-    std::vector<Perelet> polet;
+    std::vector<FlightLeg> flight;
 
     // The landing.
-    bool skrytVesch = true;     // the thing is hidden
-    float rostMesta = 0;        // the place grows to this scale (0: no growth)
-    float rostMestaTime = 0;
-    eng::Ease rostMestaEase = eng::Ease::OutBack;
-    bool mestoChernoe = false;  // the place's picture tweens to opaque black
-    float chernoeTime = 0.4f;
-    bool spriteMestaOff = false;  // the place's own picture is switched off
-    bool pokazatSchet = false;  // the text `schetText` shows n and pulses (pulseTeksta)
-    Pulsaciya pulseTeksta;
-    float waitPosle = 0;        // after the landing sound
+    bool hideThing = true;     // the thing is hidden
+    float placeGrowth = 0;        // the place grows to this scale (0: no growth)
+    float placeGrowthTime = 0;
+    eng::Ease placeGrowthEase = eng::Ease::OutBack;
+    bool placeTurnsBlack = false;  // the place's picture tweens to opaque black
+    float blackTime = 0.4f;
+    bool placeSpriteOff = false;  // the place's own picture is switched off
+    bool showCount = false;  // the text `schetText` shows n and pulses (textPulse)
+    PulsePlan textPulse;
+    float waitAfter = 0;        // after the landing sound
 
     // The finale, when the count reaches N.
     struct Final {
-        float zhdat = 0;          // the routine waits this long before it
-        float klipCherez = 0;     // the finale clip starts this long after it begins
+        float wait = 0;          // the routine waits this long before it
+        float clipAfter = 0;     // the finale clip starts this long after it begins
         std::string trigger;      // for the main character's animator ("" : none)
-        enum class Chto { Nichego, Mesta, RoditeliMest, Veschi };
-        Chto pulsiruyut = Chto::Nichego;
-        Pulsaciya pulse;
-        float cherez = 0;         // the first pulse starts this long after the finale
-        float shag = 0.1f;        // each next one this much later
+        enum class What { Nothing, Places, PlaceParents, Things };
+        What pulsing = What::Nothing;
+        PulsePlan pulse;
+        float after = 0;         // the first pulse starts this long after the finale
+        float step = 0.1f;        // each next one this much later
     } final;
 
     // One at a time: how the next thing comes in once shown (none when time is 0).
-    Perelet vlet = NetPereleta();
+    FlightLeg entry = NoLeg();
 };
 
 // The rows of the counting family.
@@ -157,12 +157,12 @@ public:
 private:
     eng::Routine ObrabotatNajatie(eng::Object* thing);
     eng::Routine Final();
-    eng::Routine PoletVeschi(eng::Ref<eng::Object> vesch, eng::Ref<eng::Object> mesto, const Perelet& leg);
+    eng::Routine PoletVeschi(eng::Ref<eng::Object> vesch, eng::Ref<eng::Object> mesto, const FlightLeg& leg);
     eng::Routine ZapustitKlip(float delay);
     void land(eng::Object* thing, eng::Object* place, int n);
     int places() const;
     eng::Object* tochka(int i) const;  // the fixed point i (null: none, or gone)
-    eng::Vec3 target(eng::Object* place, const Perelet& leg) const;
+    eng::Vec3 target(eng::Object* place, const FlightLeg& leg) const;
     int schet_ = 0;
     int zapuscheno_ = 0;
     bool inFlight_ = false;

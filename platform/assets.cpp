@@ -129,7 +129,7 @@ bool nonEmptyFile(const std::string& file) { return fileProblem(file).empty(); }
 
 }  // namespace
 
-std::string Assets::missingContent() const {
+std::string Assets::missingContent(bool voicesLater) const {
     std::error_code ec;
     if (dir_.empty() || !std::filesystem::is_directory(dir_, ec))
         return "no game files at " + (dir_.empty() ? std::string("(none given)") : dir_) +
@@ -140,7 +140,7 @@ std::string Assets::missingContent() const {
     };
     need(nonEmptyFile(path("phrases/ru.tsv")) && nonEmptyFile(path("phrases/en.tsv")), "texts (phrases/ru.tsv, phrases/en.tsv)");
     need(hasFiles(path("art"), ".svg"), "pictures (art/*.svg)");
-    need(hasClips(path("voice/ru")) && hasClips(path("voice/en")), "voices (voice/ru, voice/en)");
+    need(voicesLater || (hasClips(path("voice/ru")) && hasClips(path("voice/en"))), "voices (voice/ru, voice/en)");
     need(hasClips(path("sfx")), "sounds (sfx/*.opus)");
     need(hasClips(path("music")), "music (music/*.opus)");
     need(nonEmptyFile(fontPath()), "the font (fonts/main.ttf)");

@@ -35,7 +35,9 @@ public:
 
     // What of the game's files is not in the folder, as one line for stderr ("" when
     // nothing is missing): the phrase tables, pictures, voices, sounds, music and font.
-    std::string missingContent() const;
+    // voicesLater: the voices are still on their way (a browser page fetches them after the
+    // first frame), so their absence is not named.
+    std::string missingContent(bool voicesLater = false) const;
 
     // How much the caches hold: pictures, their hit masks made so far, and clips. It grows as
     // new content comes up and never shrinks.

@@ -46,6 +46,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     active_ = std::make_unique<Scene>(*this, "");
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
     settings_ = std::make_unique<SettingsStore>(options_.settingsDir);
+    if (options_.settingsInMemory) settings_->writable = false;
     localization_ = std::make_unique<Localization>(options_.assetsDir, *settings_, options_.language,
                                                    options_.storeLanguage);
     localization_->scope = [this] { return active_->name(); };

@@ -72,6 +72,7 @@ struct EngineOptions {
 #else
     bool abortOnRoutineError = true;   // a routine that throws is logged and stops the program
 #endif
+    bool settingsInMemory = false;  // read the file, never write it: changes last for the run
 };
 
 class Engine {

@@ -176,7 +176,12 @@ ClipPtr Localization::clip(const std::string& name) {
             const std::string stem = assetsDir_ + "/voice/" + languageCode(language_) + "/" + voiceFileName(key);
             std::string file = AudioClip::fileFor(stem), why;
             e.clip = AudioClip::load(file, plainName(key), true, &why);
-            if (!e.clip) reportBadContent(why == "missing" ? stem + ".opus" : file, why);
+            if (!e.clip) {
+                reportBadContent(why == "missing" ? stem + ".opus" : file, why);
+                // A voice not there yet (a browser fetches the voices after the first frame)
+                // is looked for again at the next ask; one that is there but unreadable is not.
+                if (why == "missing") e.loaded = false;
+            }
         }
     }
     return e.clip;

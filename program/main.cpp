@@ -18,6 +18,12 @@ static const char* const kInstalledAssets = SCHITALKA_INSTALLED_ASSETS;
 static const char* const kInstalledAssets = "../share/schitalka";
 #endif
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kVoicesLater = true;  // the page fetches the voices after the first frame
+#else
+constexpr bool kVoicesLater = false;
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parse(args);
@@ -28,6 +34,10 @@ int main(int argc, char** argv) {
     const app::Options& o = parsed.options;
     if (o.help) {
         std::fputs(app::helpText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("schitalka %s\n", app::kVersion);
         return 0;
     }
 
@@ -44,9 +54,13 @@ int main(int argc, char** argv) {
     }
     options.seed = o.seed;
 
+    // A run no person plays (headless, the monkey, scripted input) leaves the user's settings
+    // file as it was: its choices last for the run only.
+    options.settingsInMemory = o.scripted() && o.settingsDir.empty();
+
     eng::Engine engine(options);
     engine.verbose = o.verbose;
-    std::string missing = engine.assets().missingContent();
+    std::string missing = engine.assets().missingContent(kVoicesLater);
     if (!missing.empty()) std::fprintf(stderr, "schitalka: %s\n", missing.c_str());
     engine.setScreenSize(o.width, o.height);
     game::registerScenes(engine);

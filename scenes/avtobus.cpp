@@ -9,6 +9,7 @@
 #include "art/avtobus.h"
 #include "art/draw.h"
 #include "art/picture.h"
+#include "cast/animals.h"
 #include "games/avtobus/avtobus.h"
 #include "kit/number_badge.h"
 #include "kit/number_colours.h"
@@ -153,6 +154,7 @@ void buildAvtobus(Scene& s) {
         say->clip = e.assets().sound("grunt");
         auto* jiv = a->AddComponent<Autobus_Jivotnoe>();
         ac->massivJivotnix.push_back(jiv);
+        cast::animate(a, kAnimalSize)->voiceAsClip = true;  // flown back, it says so in its own voice
         addSprite(s, "Ten", art::shadow({1.4f, 0.34f}), {0, 0.04f, 0}, 4, &a->transform())
             ->AddComponent<GroundShadow>();
         Badge znak = addBadge(s, "Znachok", kBadge, kBadgeAt, 8, &a->transform());

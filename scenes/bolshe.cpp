@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "art/bolshe.h"
 #include "art/picture.h"
+#include "cast/animals.h"
 #include "games/bolshe/bolshe_controller.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -83,12 +84,20 @@ void buildBolshe(Scene& s) {
             Transform* t = &group->transform();
             if (lev) button->onClick.connect([ctrl, t] { ctrl->NajaliNaLev(t); });
             else button->onClick.connect([ctrl, t] { ctrl->NajaliNaPrav(t); });
+            // The tap is the answer and the number is spoken: the animals of the group only
+            // hop, silently, so no voice talks over the number.
+            std::vector<cast::AnimalLife*> zveri;
             for (int i = 0; i < BolsheController::kSlots; ++i) {
                 Vec2 at = pics::slot(i, BolsheController::kSlots);
                 Object* k = addSprite(s, "Kartinka" + std::to_string(i), nullptr, {at.x, at.y, 0}, 5, t);
+                zveri.push_back(cast::animate(k, pics::kPicture, false));
                 k->SetActive(false);
                 (lev ? ctrl->levKartinki : ctrl->pravKartinki).push_back(k);
             }
+            button->onClick.connect([zveri] {
+                for (cast::AnimalLife* z : zveri)
+                    if (z->object().activeInHierarchy()) z->react(false);
+            });
         }
         fon->SetActive(b == 0);
         pole->SetActive(b == 0);

@@ -7,6 +7,7 @@
 #include "art/draw.h"
 #include "art/kormit.h"
 #include "art/picture.h"
+#include "cast/animals.h"
 #include "games/kormit/eda_controller.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -103,6 +104,7 @@ void buildKormit(Scene& s) {
     tapAnimal->pressEffect = false;  // the game pops the animal itself
     tapAnimal->onClick.connect([ctrl] { ctrl->NajaliNaJivotnoe(); });
     ctrl->jivotnoeObject = animal;
+    cast::animate(animal, kAnimal);  // a tap: its hop and voice as the next animal comes
 
     for (int k = 0; k < 3; ++k) {
         addSprite(s, "Ten" + std::to_string(k), art::shadow({1.7f, 0.4f}), {foodX(k), 0.1f, 0}, 11, &scena->transform());

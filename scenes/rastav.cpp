@@ -8,6 +8,7 @@
 #include "art/draw.h"
 #include "art/picture.h"
 #include "art/rastav.h"
+#include "cast/animals.h"
 #include "games/rastav/rastav.h"
 #include "kit/number_badge.h"
 #include "kit/number_colours.h"
@@ -115,6 +116,7 @@ void buildRastav(Scene& s) {
         a->AddComponent<AudioSource>()->clip = e.assets().sound("boing");
         auto* jiv = a->AddComponent<Rastav_Jivotnoe>();
         a->AddComponent<DragHomeOnParent>();
+        cast::animate(a, kAnimalSize);
         rc->massivJivotnix.push_back(jiv);
         addSprite(s, "Ten", art::shadow({1.4f, 0.34f}), {0, 0.04f, 0}, 4, &a->transform())
             ->AddComponent<GroundShadow>();

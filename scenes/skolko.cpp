@@ -15,6 +15,7 @@
 #include "art/art.h"
 #include "art/picture.h"
 #include "art/skolko.h"
+#include "cast/animals.h"
 #include "scenes/balloon.h"
 #include "scenes/builders.h"
 #include "scenes/common.h"
@@ -60,6 +61,9 @@ void buildSkolko(Scene& s) {
     for (int i = 0; i < 10; ++i) {
         Object* slot = addSprite(s, "Kartinka" + std::to_string(i), nullptr, {0, 7, 0}, 5, &kartinki->transform());
         ctrl->massivKartinok.push_back(slot);
+        // An animal among the pictures breathes, and a tap on it (not an answer) hops and sounds.
+        slot->AddComponent<BoxCollider2D>()->size = {kPicture * 0.8f, kPicture * 0.8f};
+        cast::animate(slot, kPicture);
     }
 
     // Plates in a row across the meadow. The controller raises them to y = -3 and lowers

@@ -10,7 +10,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libopusfile-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  dpkg-dev desktop-file-utils  # the Debian package and its check
+  dpkg-dev desktop-file-utils appstream lintian  # the Debian package and its check
+  librsvg2-bin  # the icons
 )
 if [ -f "$here/install-content-deps.txt" ]; then
   while read -r p; do

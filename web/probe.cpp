@@ -1,11 +1,13 @@
 // What the page's own scripts (and its browser test) may ask the running game: the scene,
-// the language, and where named objects stand on the page. Read-only.
+// the language, and where named objects stand on the page; and the one thing they may tell
+// it: the browser's back.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/render.h"
 #include "platform/sdl/app_runner.h"
@@ -36,6 +38,11 @@ void appendNumber(std::string& out, double v) {
 }
 
 }  // namespace
+
+// The browser's back button (a phone's back gesture): the game's Back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void schitalka_back() {
+    if (eng::Engine::hasCurrent()) eng::Engine::current().input().keyDown(eng::Key::Back);
+}
 
 // JSON: {"scene", "lang", "time", "frame", "width", "height", "objects": [{"name", "x", "y",
 // "text", "textColor", "picture"}]} for the active objects whose names start with `prefix`

@@ -32,7 +32,7 @@ function(schitalka_web_program)
     "SHELL:--pre-js ${SCHITALKA_WEB_DIR}/pre.js"
     # SDL's browser audio resumes its context on the first key or tap through this helper.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${SCHITALKA_WEB_DIR}/library-funcs.json"
-    "-sEXPORTED_FUNCTIONS=['_main','_schitalka_probe']"
+    "-sEXPORTED_FUNCTIONS=['_main','_schitalka_probe','_schitalka_back']"
     "-sEXPORTED_RUNTIME_METHODS=['ccall']")
   set_property(TARGET schitalka APPEND PROPERTY LINK_DEPENDS
     "${SCHITALKA_WEB_DIR}/pre.js" "${SCHITALKA_WEB_DIR}/library-funcs.json")

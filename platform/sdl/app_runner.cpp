@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <dlfcn.h>
 #endif
 
 #include "platform/audio.h"
@@ -124,7 +128,15 @@ int finish(Engine& e, Shots& shots, const RunConfig& c) {
     shots.takeRest(e);
     int failures = shots.failures();
     std::string why;
-    if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog, &why)) {
+    if (c.soundLog == "-") {
+        // Standard output as it stands: what was printed before stays (a file opened as
+        // /dev/stdout would be truncated).
+        for (const SoundEvent& ev : e.audio().log()) std::printf("%s\n", ev.line().c_str());
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "schitalka: cannot write the sound log to standard output\n");
+            ++failures;
+        }
+    } else if (!c.soundLog.empty() && !e.audio().writeLog(c.soundLog, &why)) {
         std::fprintf(stderr, "schitalka: cannot write the sound log %s (%s)\n", c.soundLog.c_str(), why.c_str());
         ++failures;
     }
@@ -176,12 +188,35 @@ int runHeadless(Engine& e, const RunConfig& c) {
     return finish(e, shots, c);
 }
 
+#ifndef __EMSCRIPTEN__
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library prints a page of its own complaints on a machine with no sound card;
+// the one line below says what matters. Its handler is set in the copy SDL will load.
+void quietSoundLibrary(bool verbose) {
+    if (verbose) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(ignoreSoundLibraryError);
+    // Kept loaded: SDL's copy is this one, and the handler must outlive it.
+}
+#else
+void quietSoundLibrary(bool) {}
+#endif
+
 // The sound device: its own thread pulls the samples from the engine's mixer as it needs
 // them, so a frame never mixes or decodes and a still window need not wake for the sound.
 class AudioOut {
 public:
     bool open(Engine& e) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        quietSoundLibrary(e.verbose);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "schitalka: no sound device (%s); the game runs without sound\n", SDL_GetError());
+            return false;
+        }
         mixer_ = e.audio().feedDevice(kAudioRate);
         SDL_AudioSpec want{}, have{};
         want.freq = kAudioRate;
@@ -195,10 +230,10 @@ public:
         want.userdata = mixer_.get();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
+            std::fprintf(stderr, "schitalka: no sound device (%s); the game runs without sound\n", SDL_GetError());
             e.audio().stopFeedingDevice();
             mixer_.reset();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            if (e.verbose) std::fprintf(stderr, "schitalka: no sound device (%s)\n", SDL_GetError());
             return false;
         }
         engine_ = &e;
@@ -243,7 +278,28 @@ bool keyFor(const SDL_Keysym& k, Key& out) {
     }
 }
 
+// The window's drivers: those with a display to show on (X11, Wayland), unless
+// SDL_VIDEODRIVER names one; false when there is none. Without this SDL falls back to an
+// offscreen window that runs on, shown to no one.
+bool chooseVideoDriver() {
+#ifndef __EMSCRIPTEN__
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    std::string drivers;
+    if (const char* d = std::getenv("DISPLAY"); d && *d) drivers += "x11,";
+    if (const char* d = std::getenv("WAYLAND_DISPLAY"); d && *d) drivers += "wayland,";
+    if (drivers.empty()) return false;
+    drivers.pop_back();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+#endif
+    return true;
+}
+
 int runWindow(Engine& e, const RunConfig& c) {
+    if (!chooseVideoDriver()) {
+        std::fprintf(stderr, "schitalka: cannot open a window: no display (use --headless to run without one)\n");
+        return 1;
+    }
     // The first scene's pictures are made while the window and its renderer are set up.
     initLibraries();
     auto painter = std::make_shared<Painter>();

@@ -23,21 +23,30 @@ using testing_support::TempDir;
 
 struct GameRun {
     int code = -1;
-    std::string err;
+    std::string out, err;
 };
 
-// `before` runs in the shell first (limits, the environment). A run that hangs is ended
-// after a minute.
-GameRun runGame(const TempDir& dir, const std::string& args, const std::string& before = "") {
-    std::string cmd = before + " timeout 60 '" + SCHITALKA_GAME_EXE + "' --headless --settings '" + dir.file("settings") +
-                      "' " + args + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
+std::string readFile(const std::string& path) {
+    std::stringstream s;
+    s << std::ifstream(path).rdbuf();
+    return s.str();
+}
+
+// The program with ENV before it and ARGS after, as a shell would start it (ENV may also be
+// shell commands that set limits first). A run that hangs is ended after a minute.
+GameRun runRaw(const TempDir& dir, const std::string& env, const std::string& args) {
+    std::string cmd = env + " timeout 60 '" + SCHITALKA_GAME_EXE + "' " + args + " >>'" + dir.file("out") + "' 2>'" +
+                      dir.file("err") + "'";
     int status = std::system(cmd.c_str());
     GameRun r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream s;
-    s << std::ifstream(dir.file("err")).rdbuf();
-    r.err = s.str();
+    r.out = readFile(dir.file("out"));
+    r.err = readFile(dir.file("err"));
     return r;
+}
+
+GameRun runGame(const TempDir& dir, const std::string& args, const std::string& before = "") {
+    return runRaw(dir, before, "--headless --settings '" + dir.file("settings") + "' " + args);
 }
 
 }  // namespace
@@ -167,6 +176,55 @@ TEST(Program, AnOutputThatCannotBeWrittenFailsLoudly) {
         for (auto& f : std::filesystem::directory_iterator(dir.path))
             EXPECT_EQ(f.path().filename().string().find(".tmp."), std::string::npos) << f.path();
     }
+}
+
+TEST(Program, PrintsItsVersion) {
+    TempDir dir;
+    GameRun r = runRaw(dir, "", "--version");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.rfind("schitalka ", 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+// With no display the window cannot open: one line says so and the program ends at once,
+// instead of running on in an offscreen window no one sees.
+TEST(Program, EndsAtOnceWithNoDisplay) {
+    TempDir dir;
+    GameRun r = runRaw(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20",
+                       "--settings '" + dir.file("settings") + "'");
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.code, 124) << "still running after 20 s";
+    EXPECT_EQ(r.err, "schitalka: cannot open a window: no display (use --headless to run without one)\n");
+}
+
+// Headless, monkey and scripted runs keep their settings in memory: the user's file (here
+// in a scratch data folder) is neither made nor changed. --settings DIR is written.
+TEST(Program, ScriptedRunsLeaveTheUsersSettingsAlone) {
+    TempDir dir;
+    const std::string home = "env XDG_DATA_HOME='" + dir.file("data") + "'";
+    const std::string users = dir.file("data/schitalka/settings.txt");
+    // A first start stores the system's language; a run with a Back stores the exit counters.
+    for (const char* args : {"--headless --seconds 0.5", "--headless --seconds 1 --back 0.5",
+                             "--headless --monkey 3 --seconds 3 --seed 1"}) {
+        GameRun r = runRaw(dir, home, args);
+        EXPECT_EQ(r.code, 0) << args << ": " << r.err;
+        EXPECT_FALSE(std::filesystem::exists(users)) << args;
+    }
+    GameRun r = runRaw(dir, home, "--headless --seconds 0.5 --settings '" + dir.file("mine") + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("mine/settings.txt")));
+}
+
+// "--sound-log -" adds the log to standard output after what was printed, even when that
+// goes to a file.
+TEST(Program, WritesTheSoundLogToStandardOutput) {
+    TempDir dir;
+    std::ofstream(dir.file("out")) << "before\n";
+    GameRun r = runGame(dir, "--seconds 0.5 --sound-log -");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("before\nschitalka ", 0), 0u) << r.out;
+    if (std::filesystem::exists(std::string(SCHITALKA_ASSETS_DIR) + "/music/main.opus"))
+        EXPECT_NE(r.out.find("source=FonMusic kind=play clip=main"), std::string::npos) << r.out;
 }
 
 #endif

@@ -79,7 +79,7 @@ struct SchetScene {
             things.push_back(t);
         }
         for (int i = 0; i < nPlaces; ++i) {
-            Object* parent = e->CreateObject("Roditel" + std::to_string(i));
+            Object* parent = e->CreateObject("Reparent" + std::to_string(i));
             parent->transform().setPosition({-4.5f + float(i), 3, 0});
             Object* p = e->CreateObject("Mesto" + std::to_string(i), &parent->transform());
             p->AddComponent<SpriteRenderer>();
@@ -93,7 +93,7 @@ struct SchetScene {
         }
         SetObjects(c->veschi, things);
         SetObjects(c->mesta, places);
-        if (plan.poOdnomu) c->PokazatPervuyu();
+        if (plan.oneAtATime) c->PokazatPervuyu();
         e->step();
     }
     // Runs until time t, noting when each trigger was first set on the hero.
@@ -222,7 +222,7 @@ TEST_P(Family, CountsToTheFinaleOnTime) {
     SchetPlan plan = row.plan();
     s.build(plan);
     std::vector<double> tapAt;
-    const bool immediate = plan.polet.empty() && !plan.poOdnomu;
+    const bool immediate = plan.flight.empty() && !plan.oneAtATime;
     for (int k = 0; k < plan.N; ++k) {
         // One at a time: the next is tapped as soon as it is shown.
         for (int guard = 0; guard < 1000 && !s.things[size_t(k)]->activeInHierarchy(); ++guard) s.runTo(s.e->time() + 0.01);

@@ -128,6 +128,24 @@ TEST_F(LocalizationFixture, VoicesResolveToTheirOwnFiles) {
     EXPECT_EQ(l->clip("cifra1"), one);
 }
 
+// A voice that arrives after it was first asked for (a browser fetches the voices after
+// the first frame) is found at the next ask; one that is there but unreadable stays silent.
+TEST_F(LocalizationFixture, AVoiceThatArrivesLateIsFoundAtTheNextAsk) {
+    SettingsStore s(data.str());
+    auto l = make(s, "English");
+    EXPECT_FALSE(l->clip("cifra1"));
+    writeAll(assets.path / "voice/en/cifra1.wav", voiceWav(400));
+    auto late = l->clip("cifra1");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->samples.size(), 400u);
+    EXPECT_EQ(l->clip("cifra1"), late);
+
+    writeAll(assets.path / "voice/en/start_clip.wav", "not a clip");
+    EXPECT_FALSE(l->clip("start_clip"));
+    writeAll(assets.path / "voice/en/start_clip.wav", voiceWav(400));
+    EXPECT_FALSE(l->clip("start_clip"));  // read once, as it was
+}
+
 TEST_F(LocalizationFixture, TableWithJunkKeepsGoodLines) {
     SettingsStore s(data.str());
     auto l = make(s, "English");
