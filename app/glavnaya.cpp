@@ -21,6 +21,7 @@ void Glavnaya::Update() {
     if (engine().time() - opened_ < kExitGrace) return;
     if (vorota && vorota->isOpen()) {
         vorota->Close();
+        opened_ = engine().time();  // Back mashed to close it stays in the menu
         return;
     }
     if (ujeNajaliVixod) {
@@ -69,7 +70,11 @@ void Glavnaya::NajaliOcenit() {
         engine().handOver([self] {
             if (self) self->NajaliPozje();
         }),
-        true);
+        true,
+        // Dismissed by the back key: the presses that follow it are a mash, not an exit.
+        engine().handOver([self] {
+            if (self) self->opened_ = self->engine().time();
+        }));
 }
 
 void Glavnaya::NajaliOcenitAndroid() {

@@ -19,8 +19,9 @@ public:
     eng::Ease ease = eng::Ease::InOutSine;
     eng::Ref<eng::Object> fade;
     bool ujeNajaliVixod = false;
-    // The back key opens the exit window only once the menu has been up this long: Back
-    // mashed in a game lands in the menu and stays there.
+    // The back key opens the exit window only once the menu has been up this long, or this
+    // long after the key closed the grown-ups' gate or the rate prompt: Back mashed in a game
+    // or over a window lands in the menu and stays there.
     static constexpr float kExitGrace = 0.5f;
     // Back from the tasks: the menu opens on its upper stop. Lives for the process.
     static bool izZadaniya;

@@ -192,6 +192,40 @@ TEST_F(SceneFlow, BackMashedInAGameLandsInTheMenuAndStays) {
     EXPECT_TRUE(e->quitRequested());
 }
 
+// Back mashed over the grown-ups' gate or the rate prompt in the menu: the first press
+// closes the window and the rest are the same mash, so no exit window and no quit.
+struct BackOverAWindow : SceneFlow, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BackOverAWindow, ClosesItAndStaysInTheMenu) {
+    game::start(*e);
+    e->advance(1);
+    auto& ui = dynamic_cast<StandInDialogs&>(e->dialogs());
+    if (std::string(GetParam()) == "gate") {
+        menu()->NajaliOcenitAndroid();
+        ASSERT_TRUE(menu()->vorota->isOpen());
+    } else {
+        menu()->NajaliOcenit();
+        e->advance(0.1);
+        ASSERT_TRUE(ui.modal());
+    }
+    for (int press = 0; press < 5; ++press) {
+        pressBack();
+        e->advance(0.08);
+    }
+    e->advance(1);
+    EXPECT_FALSE(e->quitRequested());
+    EXPECT_FALSE(ui.modal());
+    EXPECT_FALSE(menu()->vorota->isOpen());
+    EXPECT_TRUE(ui.shown().toasts.empty()) << "the mash opens no exit window";
+    // Later, two deliberate presses still quit.
+    pressBack();
+    e->advance(0.3);
+    pressBack();
+    EXPECT_TRUE(e->quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, BackOverAWindow, ::testing::Values("gate", "prompt"));
+
 TEST_F(SceneFlow, StartingInAGameStillRunsTheStartUpAndHasTheMusic) {
     AnalyticsOFF::ran = false;
     Analytics::enabled = Analytics::initializeOnStartup = Analytics::deviceStatsEnabled = true;
