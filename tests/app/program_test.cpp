@@ -96,11 +96,13 @@ TEST(Program, RefusesACommandLineThatMakesNoSense) {
 }
 
 // Every damaged file the game comes to is named once on stderr with what is wrong with it,
-// and the game plays on; a pipe in place of a clip is not waited on.
+// and the game plays on; a pipe in place of a clip is not waited on. The pictures damaged are
+// in the menu's first view (the pear on the sparrow's tree, the rate star): one out of view is
+// painted behind the frame, and a headless run may end before it is.
 TEST(Program, NamesEachDamagedFileOnceAndPlaysOn) {
     namespace fs = std::filesystem;
     const std::string built = SCHITALKA_ASSETS_DIR;
-    if (!fs::exists(built + "/sfx/click.opus") || !fs::exists(built + "/art/apple.svg")) GTEST_SKIP() << "no content built";
+    if (!fs::exists(built + "/sfx/click.opus") || !fs::exists(built + "/art/pear.svg")) GTEST_SKIP() << "no content built";
     TempDir dir;
     const std::string a = dir.file("assets");
     fs::copy(built, a, fs::copy_options::recursive);
@@ -119,7 +121,7 @@ TEST(Program, NamesEachDamagedFileOnceAndPlaysOn) {
         {"sfx/click.opus", "cut short"},          {"sfx/growl.opus", "neither an Ogg Opus nor a WAV"},
         {"sfx/sniff.opus", "empty"},              {"sfx/meee.opus", "a folder"},
         {"sfx/hoot.opus", "a link that loops"},   {"music/main.opus", "a pipe"},
-        {"art/apple.svg", "not a picture"},       {"art/scales.svg", "empty"},
+        {"art/pear.svg", "not a picture"},        {"art/star.svg", "empty"},
         {"phrases/en.tsv", "not a phrase table"},
     };
     put(a + "/sfx/click.opus", head(a + "/sfx/click.opus", size_t(fs::file_size(a + "/sfx/click.opus") / 2)));
@@ -131,8 +133,8 @@ TEST(Program, NamesEachDamagedFileOnceAndPlaysOn) {
     fs::create_symlink("hoot.opus", a + "/sfx/hoot.opus");
     fs::remove(a + "/music/main.opus");
     ASSERT_EQ(mkfifo((a + "/music/main.opus").c_str(), 0644), 0);
-    put(a + "/art/apple.svg", noise);
-    put(a + "/art/scales.svg", "");
+    put(a + "/art/pear.svg", noise);
+    put(a + "/art/star.svg", "");
     put(a + "/phrases/en.tsv", noise);
     for (const char* verbose : {"", "--verbose"}) {
         GameRun r = runGame(dir, "--lang ru --seconds 3 --assets '" + a + "' --screenshot '" + dir.file("menu.png") + "' " + verbose);
