@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
-# missing) and runs every test, after a short run of each fuzz target; then the engine's
-# thread tests in a small build of their own under ThreadSanitizer.
+# missing) and runs every test, after a short run of each fuzz target; then, in a build of
+# their own under ThreadSanitizer, the engine's thread tests and the whole game played by the
+# monkey.
 # JOBS=N limits the build and test jobs (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")"
