@@ -98,7 +98,7 @@ done
 for p in "${pids[@]}"; do wait "$p" || true; done
 
 value() { awk -v k="$1" '$1 == k { print $2 }' "$scratch/cpu"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 <= 0) print "-"; else printf "%.1fx", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 <= 0) print "-"; else printf "%.2fx", a / b }'; }
 floor_idle=$(value floor:present)
 floor_anim=$(value floor:sprite)
 printf '%-16s %9s %9s %9s %12s\n' "scene" "music on" "off" "on-off" "on/floor"

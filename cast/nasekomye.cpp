@@ -33,6 +33,13 @@ std::vector<AnimTrack> flapping(const std::vector<std::string>& wings, float len
     return tracks;
 }
 
+// The beat of `flapping` nearest `t`: its wings are open there.
+float openWingsNear(float length, float t) {
+    int beats = std::max(1, int(std::lround(length / kFlap)));
+    float beat = length / float(beats);
+    return beat * std::round(t / beat);
+}
+
 // A loop of `length` seconds round a figure of eight `reach` wide and high, tilting into
 // its turns.
 void figureEight(std::vector<AnimTrack>& tracks, const std::string& path, float length, Vec2 reach, float phase) {
@@ -84,7 +91,11 @@ CharacterDef nasekomoe(Vid v, Vec2 reach, float length, int order) {
     const Vec2 folded = v == Vid::Strekoza ? Vec2{1, 0.45f} : Vec2{0.45f, 1};
     std::vector<AnimTrack> fly = flapping(wingsOf(v), length, folded);
     figureEight(fly, "polet", length, reach, float(int(v)) * 0.7f);
-    d.states = {{"letaet", AnimClip{"letaet", length, AnimWrap::Loop, fly}},
+    AnimClip flight{"letaet", length, AnimWrap::Loop, fly};
+    // Halfway round the figure of eight it crosses its middle, where it starts: a second
+    // place to come to rest, so a resting insect settles within half a loop.
+    flight.restAt = {openWingsNear(length, length / 2)};
+    d.states = {{"letaet", flight},
                 {"lovlyu", AnimClip{"lovlyu", 0.48f, AnimWrap::Loop, flapping(wingsOf(v), 0.48f, folded)}}};
     return d;
 }

@@ -65,6 +65,9 @@ struct AnimClip {
     // Events sent on purpose with no one to answer them (a mark for a reader or a listener
     // that may come): a check of the wiring passes them over.
     std::vector<std::string> silent{};
+    // A looping clip at rest (Engine::resting) holds at the end of its pass, or earlier at
+    // one of these times into it, whichever comes first.
+    std::vector<float> restAt{};
     bool loops() const { return wrap == AnimWrap::Loop; }
     // True when some track of the clip drives `property` of the part at `path`.
     bool keys(const std::string& path, AnimProperty property) const;

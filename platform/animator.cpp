@@ -36,7 +36,7 @@ void Animator::addState(const std::string& name, std::shared_ptr<const AnimClip>
         engine().warn("animator: state \"" + name + "\" has no clip");
         return;
     }
-    AnimState s{name, clip->length, clip->loops(), nullptr, clip->events, next, clip};
+    AnimState s{name, clip->length, clip->loops(), nullptr, clip->events, next, clip, clip->restAt};
     addState(std::move(s));
 }
 
@@ -135,8 +135,21 @@ void Animator::Update() {
     if (!rest || entries_ != entry) held_ = false;
     if (held_) return;
     float s = std::isfinite(speed) ? std::max(0.f, speed) : 0.f;
+    const float dt = engine().deltaTime() * s;
+    if (rest) {
+        // A rest time this step reaches: go up to it and hold there.
+        const AnimState& st = states_[size_t(current_)];
+        float at = st.length;
+        for (float r : st.restAt)
+            if (r > time_ && r < at) at = r;
+        if (at < st.length && time_ + dt >= at) {
+            advance(at - time_);
+            held_ = entries_ == entry && current_ >= 0;
+            return;
+        }
+    }
     int passes = passes_;
-    advance(engine().deltaTime() * s);
+    advance(dt);
     if (rest && entries_ == entry && passes_ != passes) {
         // The pass ended while resting: hold its start, where the next pass would go on.
         time_ = 0;

@@ -35,6 +35,7 @@ struct AnimState {
     // When a non-looping state ends: go here (empty: stay on the last pose).
     std::string next{};
     std::shared_ptr<const AnimClip> clip{};  // applied before `pose`
+    std::vector<float> restAt{};             // a looping state at rest also holds here (AnimClip)
 };
 
 class Animator : public Component {
@@ -97,7 +98,7 @@ private:
     int passes_ = 0;
     bool fresh_ = true;   // the state's time 0 has not been played yet
     unsigned entries_ = 0;  // counts state entries, to notice a switch made by an event handler
-    bool held_ = false;     // resting at the start of a looping state's pass
+    bool held_ = false;     // resting at the start of a looping state's pass, or at a rest time
     ClipPose clipPose_;
 };
 

@@ -69,15 +69,22 @@ int main(int argc, char** argv) {
             std::printf("t=%.3f loaded %s\n", engine.time(), s.name().c_str());
             std::fflush(stdout);
         });
-    if (!engine.hasScene(o.scene) || !game::start(engine, o.scene)) {
+    if (!engine.hasScene(o.scene)) {
         std::fprintf(stderr, "schitalka: unknown scene \"%s\"\n", o.scene.c_str());
         return 2;
     }
-    std::printf("schitalka %s: %s %s\n", app::kVersion, o.scene.c_str(),
-                eng::languageCode(engine.localization().currentLanguage()).c_str());
-    std::fflush(stdout);
 
     eng::sdl::RunConfig run;
+    run.firstScene = [&engine, &o] {
+        if (!game::start(engine, o.scene)) {
+            std::fprintf(stderr, "schitalka: unknown scene \"%s\"\n", o.scene.c_str());
+            return false;
+        }
+        std::printf("schitalka %s: %s %s\n", app::kVersion, o.scene.c_str(),
+                    eng::languageCode(engine.localization().currentLanguage()).c_str());
+        std::fflush(stdout);
+        return true;
+    };
     run.headless = o.headless;
     run.seconds = o.seconds;
     run.width = o.width;

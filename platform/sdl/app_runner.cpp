@@ -9,9 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 #include "platform/audio.h"
@@ -46,6 +50,9 @@ constexpr bool kInBrowser = true;   // paced by the browser's frames; a page is 
 #else
 constexpr bool kInBrowser = false;
 #endif
+
+// The time a frame gives to making textures of pictures out of view, after it is shown.
+constexpr double kBehindBudget = 0.004;
 
 int runHeadless(Engine& e, const RunConfig& c) {
     e.audio().mixing = false;
@@ -137,20 +144,36 @@ int runWindow(Engine& e, const RunConfig& c) {
         std::fprintf(stderr, "schitalka: cannot open a window: no display (use --headless to run without one)\n");
         return 1;
     }
-    // The first scene's pictures are made while the window and its renderer are set up.
+    // The first scene is built, and its pictures made, while the window and its renderer
+    // are set up.
     initLibraries();
     auto painter = std::make_shared<Painter>();
     painter->setCache(PictureCache::forUser());  // a second start reads what the first painted
-    {
+    bool built = true;
+    TextsAhead texts;
+    auto build = [&] {
+        if (c.firstScene) built = c.firstScene();
+        if (!built) return;
         DrawList first;
         e.collectDraw(first);
         Renderer::paintAhead(*painter, first, std::max(1, c.width), std::max(1, c.height));
-    }
+        texts.make(first, std::max(1, c.width), std::max(1, c.height), fontFor(e));
+    };
     Window w;
-    if (!openWindow(w, c)) return 1;
+#ifdef __EMSCRIPTEN__
+    build();
+    const bool opened = openWindow(w, c);
+#else
+    std::thread builder(build);
+    const bool opened = openWindow(w, c);
+    builder.join();
+#endif
+    if (!built) return 2;
+    if (!opened) return 1;
 
     Renderer renderer(w.renderer, painter);
     renderer.setFontPath(fontFor(e));
+    renderer.takeTextsAhead(texts);
     AudioOut audio;
     audio.open(e);
     e.audio().keepLog = !c.soundLog.empty();  // an hour of play would keep every sound
@@ -191,12 +214,14 @@ int runWindow(Engine& e, const RunConfig& c) {
             std::swap(list, shown);
             redraw = false;
         }
+        renderer.makeBehind(kBehindBudget);
         if (e.quitRequested() && !kInBrowser) running = false;
         if (c.seconds >= 0 && timeReached(e.clock(), c.seconds)) running = false;
         pacer.end(e, drew, running);
         return running;
     };
     loop(frame);
+    monkeyReport(e, monkey);
     return finishRun(e, shots, c);
 }
 
@@ -260,8 +285,18 @@ std::string programDir() {
 }
 
 int run(Engine& engine, const RunConfig& config) {
+#ifdef __GLIBC__
+    // Pictures are made on the painter's threads and let go on the main one. With an arena
+    // for each thread what is freed stays in the painters' arenas, tens of megabytes at a
+    // large size; one arena for all gives it to the next picture.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     installAlphaMaskLoader();
-    return config.headless ? runHeadless(engine, config) : runWindow(engine, config);
+    if (config.headless) {
+        if (config.firstScene && !config.firstScene()) return 2;
+        return runHeadless(engine, config);
+    }
+    return runWindow(engine, config);
 }
 
 }  // namespace eng::sdl

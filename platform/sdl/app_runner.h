@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct RunConfig {
     bool monkey = false;
     std::uint64_t monkeySeed = 0;
     std::string monkeyHome;
+    // Loads the first scene; false when it cannot. In a window it runs on a thread of its
+    // own while the window opens, and nothing else touches the engine until it returns.
+    std::function<bool()> firstScene;
 };
 
 // Feeds scripted input to the engine as its clock reaches each item's time. A world point

@@ -232,6 +232,7 @@ Renderer::~Renderer() {
     for (auto& [key, e] : sprites_)
         for (auto& [b, t] : e.sizes) dropTex(t);
     for (auto& [key, t] : texts_) dropTex(t);
+    for (auto& [key, m] : textsAhead_) SDL_FreeSurface(m.surface);
     if (font_) TTF_CloseFont(font_);
     TTF_Quit();
 }
@@ -297,6 +298,7 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    behind_.clear();
     masks_.clear();
     for (const MaskShape& m : list.masks) {
         if (m.outline.size() < 3) continue;
@@ -313,7 +315,7 @@ void Renderer::draw(const DrawList& list) {
             SpriteEntry& e = entryFor(item.sprite);
             auto made = e.sizes.find({size.width, size.height});
             if (made != e.sizes.end()) made->second.lastUsed = frame_;
-            else if (!e.failed && painter_->ready(item.sprite, size.width, size.height)) spriteTexture(item, size);
+            else if (!e.failed) behind_.push_back({item.sprite, size});  // made after the frame is shown
             continue;
         }
         switch (item.kind) {
@@ -351,6 +353,8 @@ void Renderer::sweep() {
         }
         ++it;
     }
+    for (auto& [key, m] : textsAhead_) SDL_FreeSurface(m.surface);  // made ahead, never shown
+    textsAhead_.clear();
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             dropTex(it->second);
@@ -371,8 +375,29 @@ Renderer::SpriteEntry& Renderer::entryFor(const SpritePtr& sprite) {
     return e;
 }
 
-Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, TextureSize size) {
-    SpriteEntry& e = entryFor(item.sprite);
+bool Renderer::makeBehind(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behind_.size(); ++i) {
+        Behind& b = behind_[i];
+        SpritePtr sprite = b.sprite.lock();
+        if (!sprite) continue;
+        SpriteEntry& e = entryFor(sprite);
+        if (e.failed || e.sizes.count({b.size.width, b.size.height})) continue;  // made, or drawn twice
+        const bool due = double(SDL_GetPerformanceCounter() - start) / freq < seconds;
+        if (due && painter_->ready(sprite, b.size.width, b.size.height)) {
+            spriteTexture(sprite, b.size);
+            continue;
+        }
+        behind_[kept++] = std::move(b);
+    }
+    behind_.resize(kept);
+    return !behind_.empty();
+}
+
+Renderer::Tex* Renderer::spriteTexture(const SpritePtr& sprite, TextureSize size) {
+    SpriteEntry& e = entryFor(sprite);
     if (e.failed) return nullptr;
     std::pair<int, int> key{size.width, size.height};
     auto found = e.sizes.find(key);
@@ -380,7 +405,7 @@ Renderer::Tex* Renderer::spriteTexture(const DrawItem& item, TextureSize size) {
         found->second.lastUsed = frame_;
         return &found->second;
     }
-    Painter::Picture picture = painter_->take(item.sprite, size.width, size.height);
+    Painter::Picture picture = painter_->take(sprite, size.width, size.height);
     SDL_Texture* tex = nullptr;
     if (picture.ok() && rgbaTextures_) {
         // Straight to the graphics card, with no conversion on the way.
@@ -518,7 +543,7 @@ void Renderer::drawSprite(const DrawItem& item) {
     TextureSize size;
     if (!pictureOf(item, view_, maxSide_, size)) return;  // none, or below a pixel
     Rect r = item.local;
-    Tex* t = spriteTexture(item, size);
+    Tex* t = spriteTexture(item.sprite, size);
     if (!t) return;
     submit(item, {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
            t->texture, r, item.color);
@@ -531,7 +556,7 @@ void Renderer::drawFilled(const DrawItem& item) {
     SDL_Texture* tex = nullptr;
     TextureSize size;
     if (pictureOf(item, view_, maxSide_, size)) {
-        Tex* t = spriteTexture(item, size);
+        Tex* t = spriteTexture(item.sprite, size);
         if (!t) return;
         tex = t->texture;
     }
@@ -577,6 +602,31 @@ void Renderer::drawFilled(const DrawItem& item) {
     submit(item, fan, tex, r, item.color, item.fillMethod != FillMethod::Radial360);
 }
 
+namespace {
+
+// White text at `pt` points with `outline` pixels of outline; its line height in `line`.
+SDL_Surface* renderText(TTF_Font* font, const std::string& text, int pt, int outline, int align, int& line) {
+    line = 0;
+    if (TTF_SetFontSize(font, pt) != 0) return nullptr;
+    const bool lines = text.find('\n') != std::string::npos;
+    TTF_SetFontOutline(font, outline);
+    if (lines) TTF_SetFontWrappedAlign(font, align);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0)
+                           : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    TTF_SetFontOutline(font, 0);
+    line = TTF_FontHeight(font);
+    return s;
+}
+
+// The font's line height per point, from its height at 100 points.
+float heightPerPt(TTF_Font* font, float otherwise) {
+    int h = TTF_FontHeight(font);
+    return h > 0 ? float(h) / 100.f : otherwise;
+}
+
+}  // namespace
+
 bool Renderer::openFont() {
     if (font_) return true;
     if (fontTried_) return false;
@@ -588,17 +638,80 @@ bool Renderer::openFont() {
             reportBadContent(path, "not a font that can be read");
             continue;
         }
-        int h = TTF_FontHeight(font_);
-        if (h > 0) fontHeightPerPt_ = float(h) / 100.f;
+        fontHeightPerPt_ = heightPerPt(font_, fontHeightPerPt_);
         return true;
     }
     return false;
 }
 
+std::string Renderer::textKey(const std::string& text, int pt, int outline, int align) {
+    const bool lines = text.find('\n') != std::string::npos;
+    return std::to_string(pt) + ":" + std::to_string(outline) + ":" + std::to_string(lines ? align : 0) + ":" + text;
+}
+
+int Renderer::alignOf(const DrawItem& item) {
+    return item.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+           : item.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_CENTER;
+}
+
+int Renderer::textPointsOf(const DrawItem& item, const View& view, float fontHeightPerPt) {
+    Vec2 up = item.world.applyVector({0, item.fontSize});
+    float linePx = Vec2{up.x * view.scaleX, up.y * view.scaleY}.length();
+    return textPoints(linePx / fontHeightPerPt);
+}
+
+// 0: no outline. Local units per texture pixel: one line of the font is fontSize tall.
+int Renderer::outlinePixels(const DrawItem& item, int line) {
+    if (!(item.outlineWidth > 0 && item.outlineColor.a > 0) || line <= 0) return 0;
+    float u = item.fontSize / float(line);
+    return std::max(1, int(std::lround(item.outlineWidth / u)));
+}
+
+TextsAhead::~TextsAhead() {
+    for (auto& [key, m] : made_) SDL_FreeSurface(m.surface);
+}
+
+void TextsAhead::make(const DrawList& list, int width, int height, const std::string& fontPath) {
+    TTF_Font* font = fileReadable(fontPath) ? TTF_OpenFont(fontPath.c_str(), 100) : nullptr;
+    if (!font) return;  // the renderer names a font it cannot read
+    const float perPt = heightPerPt(font, 1.17f);
+    const Renderer::View view = Renderer::viewOf(list, std::max(1, width), std::max(1, height));
+    auto put = [&](const std::string& text, int pt, int outline, int align) {
+        std::string key = Renderer::textKey(text, pt, outline, align);
+        if (made_.count(key)) return 0;
+        Made m;
+        m.surface = renderText(font, text, pt, outline, align, m.line);
+        const int line = m.line;
+        if (m.surface) made_.emplace(std::move(key), m);
+        return line;
+    };
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Text || item.text.empty() || !(item.fontSize > 0) || !item.pictures.empty()) continue;
+        const int pt = Renderer::textPointsOf(item, view, perPt);
+        if (pt <= 0) continue;
+        const int align = Renderer::alignOf(item);
+        int line = put(item.text, pt, 0, align);
+        if (line == 0) {  // made before: its line is the font's at that size
+            TTF_SetFontSize(font, pt);
+            line = TTF_FontHeight(font);
+        }
+        if (int o = Renderer::outlinePixels(item, line)) put(item.text, pt, o, align);
+    }
+    TTF_CloseFont(font);
+}
+
+void Renderer::takeTextsAhead(TextsAhead& ahead) {
+    for (auto& [key, m] : ahead.made_) {
+        auto [at, fresh] = textsAhead_.emplace(key, m);
+        if (!fresh) SDL_FreeSurface(m.surface);
+        (void)at;
+    }
+    ahead.made_.clear();
+}
+
 Renderer::Tex* Renderer::textTexture(const std::string& text, int pt, int outline, int align) {
-    bool lines = text.find('\n') != std::string::npos;
-    std::string key = std::to_string(pt) + ":" + std::to_string(outline) + ":" + std::to_string(lines ? align : 0) +
-                      ":" + text;
+    std::string key = textKey(text, pt, outline, align);
     auto found = texts_.find(key);
     if (found != texts_.end()) {
         found->second.lastUsed = frame_;
@@ -606,14 +719,15 @@ Renderer::Tex* Renderer::textTexture(const std::string& text, int pt, int outlin
     }
     Tex& t = texts_[key];
     t.lastUsed = frame_;
-    if (TTF_SetFontSize(font_, pt) != 0) return nullptr;
-    TTF_SetFontOutline(font_, outline);
-    if (lines) TTF_SetFontWrappedAlign(font_, align);
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, 0)
-                         : TTF_RenderUTF8_Blended(font_, text.c_str(), white);
-    TTF_SetFontOutline(font_, 0);
-    t.line = TTF_FontHeight(font_);
+    SDL_Surface* s = nullptr;
+    if (auto ahead = textsAhead_.find(key); ahead != textsAhead_.end()) {
+        s = ahead->second.surface;
+        t.line = ahead->second.line;
+        textsAhead_.erase(ahead);
+        ++stats_.textsAhead;
+    } else {
+        s = renderText(font_, text, pt, outline, align, t.line);
+    }
     if (s) {
         t.texture = textureFrom(renderer_, s);
         t.w = s->w;
@@ -627,16 +741,13 @@ Renderer::Tex* Renderer::textTexture(const std::string& text, int pt, int outlin
 
 void Renderer::drawText(const DrawItem& item) {
     if (item.text.empty() || !(item.fontSize > 0) || !openFont()) return;
-    float linePx = screenSize(item.world, {0, item.fontSize}).length();
-    int pt = textPoints(linePx / fontHeightPerPt_);
+    int pt = textPointsOf(item, view_, fontHeightPerPt_);
     if (pt <= 0) return;
     if (!item.pictures.empty()) {
         drawTextWithPictures(item, pt);
         return;
     }
-    int align = item.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                : item.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                 : TTF_WRAPPED_ALIGN_CENTER;
+    const int align = alignOf(item);
     Tex* fill = textTexture(item.text, pt, 0, align);
     if (!fill || fill->line <= 0) return;
     // Local units per texture pixel: one line of the font is fontSize tall.
@@ -645,8 +756,7 @@ void Renderer::drawText(const DrawItem& item) {
     float x0 = item.align == TextAlign::Left ? 0.f : item.align == TextAlign::Right ? -w : -w / 2;
     float y0 = -h / 2;
 
-    if (item.outlineWidth > 0 && item.outlineColor.a > 0) {
-        int o = std::max(1, int(std::lround(item.outlineWidth / u)));
+    if (int o = outlinePixels(item, fill->line)) {
         Tex* back = textTexture(item.text, pt, o, align);
         if (back) {
             float ou = float(o) * u;

@@ -31,6 +31,7 @@ struct RenderStats {
     int pictures = 0;     // sprite textures made (painted or loaded), over the renderer's life
     int failures = 0;     // sprites that could not be made (missing or unreadable file)
     int texts = 0;        // text textures made
+    int textsAhead = 0;   // of them, made from texts made ahead
     int triangles = 0;    // triangles drawn in the last frame
 };
 
@@ -41,6 +42,28 @@ inline constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/D
 struct TextureSize {
     int width = 0, height = 0;  // 0 x 0: a picture file that is not an SVG, read as it is
     bool operator==(const TextureSize& o) const { return width == o.width && height == o.height; }
+};
+
+// The texts of a draw list made ahead, as a renderer would make them on an output of width x
+// height pixels, with a font of their own: made on another thread while the renderer is set up,
+// and handed to it (Renderer::takeTextsAhead), which shows them without making them again.
+// Texts with pictures in them are left to the renderer.
+class TextsAhead {
+public:
+    TextsAhead() = default;
+    ~TextsAhead();
+    TextsAhead(const TextsAhead&) = delete;
+    TextsAhead& operator=(const TextsAhead&) = delete;
+    void make(const DrawList& list, int width, int height, const std::string& fontPath);
+    std::size_t size() const { return made_.size(); }
+
+private:
+    friend class Renderer;
+    struct Made {
+        SDL_Surface* surface = nullptr;
+        int line = 0;
+    };
+    std::unordered_map<std::string, Made> made_;  // by Renderer::textKey
 };
 
 class Renderer {
@@ -61,6 +84,11 @@ public:
     // whole (nothing uses them yet).
     void draw(const DrawList& list);
 
+    // Makes the textures of pictures out of the last frame's view that are made and wait,
+    // for about `seconds` at most, so a frame that shows them need not; call after a frame is
+    // presented. True while some are still to come.
+    bool makeBehind(double seconds);
+
     const RenderStats& stats() const { return stats_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -73,11 +101,14 @@ public:
     // Starts making the pictures of `list` as draw() would make them on an output of
     // width x height pixels, so they are ready, or nearly, when it draws them.
     static void paintAhead(Painter& painter, const DrawList& list, int width, int height, int maxSide = kMaxSide);
+    // Texts made ahead with the same font as this renderer's are shown from there.
+    void takeTextsAhead(TextsAhead& ahead);
     // Textures unused for this many frames are let go.
     static constexpr long kKeepFrames = 300;
     static constexpr int kMaxSide = 4096;
 
 private:
+    friend class TextsAhead;
     using Vertex = MeshVertex;
     struct Tex {
         SDL_Texture* texture = nullptr;
@@ -101,7 +132,7 @@ private:
 
     Vec2 toScreen(Vec2 world) const;
     SpriteEntry& entryFor(const SpritePtr& sprite);
-    Tex* spriteTexture(const DrawItem& item, TextureSize size);
+    Tex* spriteTexture(const SpritePtr& sprite, TextureSize size);
     Tex* textTexture(const std::string& text, int pt, int outline, int align);
     Vec2 screenSize(const Affine& world, Vec2 localVector) const;
     void drawSprite(const DrawItem& item);
@@ -135,7 +166,18 @@ private:
     std::vector<SDL_Vertex> vertices_;
 
     std::unordered_map<const Sprite*, SpriteEntry> sprites_;
+    struct Behind {
+        std::weak_ptr<const Sprite> sprite;
+        TextureSize size;
+    };
+    std::vector<Behind> behind_;  // out of the last frame's view, with no texture yet
     std::unordered_map<std::string, Tex> texts_;
+    std::unordered_map<std::string, TextsAhead::Made> textsAhead_;
+    // A text's points, and its outline's pixels once its line height is known.
+    static int textPointsOf(const DrawItem& item, const View& view, float fontHeightPerPt);
+    static int outlinePixels(const DrawItem& item, int line);
+    static std::string textKey(const std::string& text, int pt, int outline, int align);
+    static int alignOf(const DrawItem& item);
     TTF_Font* font_ = nullptr;
     bool fontTried_ = false;
     float fontHeightPerPt_ = 1.17f;

@@ -70,7 +70,7 @@ TEST(SettlingEveryScene, EachSceneLeftAloneStopsChanging) {
         Glavnaya::izZadaniya = false;
         game::registerScenes(*e);
         ASSERT_TRUE(game::start(*e, row.name));
-        e->advance(22, 0.1f);
+        e->advance(19, 0.1f);  // the benchmark counts from 20 s
         DrawList before, after;
         e->collectDraw(before);
         e->advance(1);

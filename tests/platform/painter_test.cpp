@@ -199,9 +199,15 @@ TEST(Painter, PicturesOutOfViewAreMadeBehindTheFrame) {
         gate.set_value();
         for (int frame = 0; frame < 100000 && r.stats().pictures == 0; ++frame) {
             r.draw(list);
+            EXPECT_EQ(r.stats().pictures, 0) << "a frame does not carry what it does not show";
+            r.makeBehind(1.0);
             std::this_thread::yield();
         }
-        EXPECT_EQ(r.stats().pictures, 1) << "taken once made";
+        EXPECT_EQ(r.stats().pictures, 1) << "taken once made, after the frame";
+        list.items.push_back(d);  // drawn twice: made once
+        r.draw(list);
+        EXPECT_FALSE(r.makeBehind(1.0)) << "nothing left to make";
+        list.items.pop_back();
         list.items[0].world = Affine::trs({}, 0, {1, 1});
         r.draw(list);
         EXPECT_EQ(r.stats().pictures, 1);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/camera.h"
@@ -512,6 +513,51 @@ TEST_F(RendererTest, TextDrawsAlignedAndOutlined) {
             if (near(off.pixel(x, y), {0, 0, 0, 1}, 0.1f)) ++black;
     EXPECT_GT(black, 40);
     EXPECT_EQ(off.renderer()->stats().texts, 2);  // the fill and the outline, whatever the alignment
+}
+
+// Texts made ahead on another thread, with a font of their own, show exactly as texts the
+// renderer makes, and are not made again.
+TEST_F(RendererTest, TextsMadeAheadLookTheSameAndAreNotMadeAgain) {
+    auto text = [&](const char* s, TextAlign align, float outline, Affine world) {
+        DrawItem d;
+        d.kind = DrawItem::Text;
+        d.text = s;
+        d.fontSize = 1.5f;
+        d.color = {1, 0.8f, 0.2f, 1};
+        d.align = align;
+        d.outlineWidth = outline;
+        d.outlineColor = {0, 0, 0, 1};
+        d.world = world;
+        list.items.push_back(d);
+    };
+    text("Семь 7", TextAlign::Center, 0.15f, Affine::trs({0, 2}, 0, {1, 1}));
+    text("два\nthree", TextAlign::Left, 0, Affine::trs({-9, -2}, 15, {1.3f, 1.3f}));
+    text("10", TextAlign::Right, 0.1f, Affine::trs({9, -4}, 0, {0.7f, 0.7f}));
+
+    off.renderer()->setFontPath(sdl::kFallbackFont);
+    off.draw(list);
+    std::vector<Color> made;
+    for (int y = 0; y < off.height(); ++y)
+        for (int x = 0; x < off.width(); ++x) made.push_back(off.pixel(x, y));
+    const int texts = off.renderer()->stats().texts;
+    EXPECT_EQ(texts, 5);
+
+    sdl::Offscreen again(200, 100);
+    sdl::TextsAhead ahead;
+    std::thread([&] { ahead.make(list, 200, 100, sdl::kFallbackFont); }).join();
+    EXPECT_EQ(ahead.size(), 5u);
+    again.renderer()->setFontPath(sdl::kFallbackFont);
+    again.renderer()->takeTextsAhead(ahead);
+    again.draw(list);
+    EXPECT_EQ(again.renderer()->stats().texts, texts);
+    EXPECT_EQ(again.renderer()->stats().textsAhead, texts) << "none made again";
+    int differ = 0;
+    for (int y = 0; y < again.height(); ++y)
+        for (int x = 0; x < again.width(); ++x) {
+            Color a = again.pixel(x, y), b = made[std::size_t(y * again.width() + x)];
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++differ;
+        }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(RenderToPng, WritesTheEnginePicture) {

@@ -91,3 +91,41 @@ TEST_F(Rest, ANewSceneAndAKeyCountAsTouches) {
     e->step();
     EXPECT_FALSE(e->resting()) << "a scene opens awake";
 }
+
+namespace {
+struct Marks : Component {
+    int* count = nullptr;
+    void Awake() override {
+        OnMessage("Mark", [this] { ++*count; });
+    }
+};
+}  // namespace
+
+// A looping clip may name places in its pass where it may also rest: it holds at the first of
+// them (or the pass's end) it reaches once at rest, and a touch goes on from there.
+TEST(RestAt, ALoopHoldsAtTheFirstRestTimeItReaches) {
+    testing_support::TestEngine e;
+    Object* flier = nullptr;
+    int marks = 0;
+    e->registerScene("s", [&](Scene& s) {
+        flier = s.CreateObject("Flier");
+        AnimState st{"fly", 4, true, [](Object& o, float t) { o.transform().setLocalPosition({t, 0, 0}); }};
+        st.events = {{2, "Mark"}};
+        st.restAt = {2, 3.5f};
+        auto* a = flier->AddComponent<Animator>();
+        a->addState(st);
+        flier->AddComponent<Marks>()->count = &marks;
+    });
+    e->startWith("s");
+    e->advance(18);  // at rest from 15 s, 3 s into the fourth pass
+    ASSERT_TRUE(e->resting());
+    EXPECT_FLOAT_EQ(flier->transform().localPosition().x, 3.5f) << "held at the next rest time, not the pass's end";
+    EXPECT_EQ(marks, 4) << "its event sent once a pass";
+    e->advance(10);
+    EXPECT_FLOAT_EQ(flier->transform().localPosition().x, 3.5f);
+    EXPECT_EQ(marks, 4);
+    e->input().pointerDown({5, 5});
+    e->step();
+    e->input().pointerUp({5, 5});
+    EXPECT_GT(flier->transform().localPosition().x, 3.5f) << "woken, it goes on from there";
+}
