@@ -702,11 +702,8 @@ void TextsAhead::make(const DrawList& list, int width, int height, const std::st
 }
 
 void Renderer::takeTextsAhead(TextsAhead& ahead) {
-    for (auto& [key, m] : ahead.made_) {
-        auto [at, fresh] = textsAhead_.emplace(key, m);
-        if (!fresh) SDL_FreeSurface(m.surface);
-        (void)at;
-    }
+    for (auto& [key, m] : ahead.made_)
+        if (!textsAhead_.emplace(key, m).second) SDL_FreeSurface(m.surface);
     ahead.made_.clear();
 }
 
