@@ -70,10 +70,10 @@ std::vector<Vec2> potBody() {
 std::vector<SpritePtr> background(Vec2 size) {
     Landscape l = kitchen(size);
     l.ground->top = rolling(-1.3f);
-    return tiled("borsh", size, [l](Canvas& c) {
+    return withSunAbove(tiled("borsh", size, [l](Canvas& c) {
         paintLandscape(c, l);
         paintWindow(c, {3.9f, 2.2f});  // whole on a 5:4 screen (6.25 units either side)
-    });
+    }), "borsh", l);
 }
 
 SpritePtr potBack() {

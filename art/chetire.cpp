@@ -123,7 +123,7 @@ std::vector<SpritePtr> background(Vec2 size) {
     l.hills[0].trees.at = {-11.2f, -8.4f, -6.6f, 8.9f, 11.0f};
     l.ground->flowers = 0.22f;
     l.ground->clear = 0.9f;
-    return tiled("chetire:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("chetire:fon", size, [=](Canvas& c) {
         paintLandscape(c, l);
         // The pond, with a grassy rim and a darker deep part.
         c.ellipse({kPond.x, kPond.y + 0.05f}, {kPondR.x + 0.3f, kPondR.y + 0.22f}, Color::hex(0x5aa83c));
@@ -153,7 +153,7 @@ std::vector<SpritePtr> background(Vec2 size) {
         paintReeds(c, {10.2f, -1.4f}, 0.9f, 5, 6);
         // Grass tufts along the front bank.
         for (float x = -12.5f; x < 13; x += 1.3f) paintTuft(c, {x, -4.75f + 0.1f * std::sin(x * 1.7f)}, 1.0f);
-    });
+    }), "chetire:fon", l);
 }
 
 SpritePtr stand() {

@@ -37,7 +37,7 @@ std::vector<SpritePtr> desatFon(Vec2 size) {
     Landscape l = numberCountry(size, ground);
     l.ground->flowers = 0.45f;
     l.ground->clear = 0.9f;
-    return tiled("desat:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("desat:fon", size, [=](Canvas& c) {
         paintLandscape(c, l);
         for (float x : {-11.3f, -8.7f, 9.1f, 11.6f}) paintTree(c, {x, ground - 0.3f}, 1.5f);
         // Tall flowers along the back, where the bees go for their honey.
@@ -47,7 +47,7 @@ std::vector<SpritePtr> desatFon(Vec2 size) {
             c.line({x, ground - 0.2f}, {x, y}, 0.05f, Color::hex(0x3f8f2f));
             paintFlower(c, {x, y}, 1.0f, flowerColour(i));
         }
-    });
+    }), "desat:fon", l);
 }
 
 SpritePtr desatUley() {

@@ -86,7 +86,7 @@ std::vector<SpritePtr> devyatFon(Vec2 size) {
     g.cover = Cover::Sand;
     g.flowers = 0.35f;
     l.ground = g;
-    return tiled("devyat:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("devyat:fon", size, [=](Canvas& c) {
         paintLandscape(c, l);
         // Little waves along the surface, and sunbeams slanting down through the water.
         for (float x = -w; x < w; x += 0.8f) c.arc({x + 0.4f, 3.85f}, 0.4f, 0.08f, 200, 340, withAlpha(Color::white(), 0.7f));
@@ -109,7 +109,7 @@ std::vector<SpritePtr> devyatFon(Vec2 size) {
         std::vector<Vec2> star = starPoints(0.42f, 0.18f);
         c.polygon(moved(star, st), Color::hex(0xf4845f));
         c.circle(st, 0.06f, Color::hex(0xffc2a8));
-    });
+    }), "devyat:fon", l);
 }
 
 SpritePtr devyatRyba(int n) {

@@ -65,7 +65,7 @@ Vec2 dvaDuplo() { return kDuplo; }
 std::vector<SpritePtr> dvaFon(Vec2 size) {
     const float ground = -1.0f;
     Landscape l = numberCountry(size, ground);
-    return tiled("dva:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("dva:fon", size, [=](Canvas& c) {
         paintLandscape(c, l);
         for (float x : {8.5f, 11.5f, -11.8f}) paintTree(c, {x, ground - 0.2f}, 1.6f);
         // The stump the acorns are laid on.
@@ -77,7 +77,7 @@ std::vector<SpritePtr> dvaFon(Vec2 size) {
         c.ellipse({stump.x, stump.y + 0.72f}, {1.02f, 0.34f}, kBarkDark);
         c.ellipse({stump.x, stump.y + 0.74f}, {0.97f, 0.3f}, Color::hex(0xe9c08a));
         for (float r : {0.75f, 0.5f, 0.25f}) c.ellipse({stump.x, stump.y + 0.74f}, {r, r * 0.31f}, {0.6f, 0.38f, 0.2f, 0.25f});
-    });
+    }), "dva:fon", l);
 }
 
 SpritePtr dvaKrona() {

@@ -190,26 +190,26 @@ std::vector<SpritePtr> background(Fon fon, Vec2 size) {
             l.clouds = {{{-1.0f, 3.5f}, 2.8f}, {{w - 4.5f, 3.0f}, 2.0f}};
             l.seed = 10;
             bareRow(l);
-            return tiled("kormit_ferma", size, [l, w](Canvas& c) {
+            return withSunAbove(tiled("kormit_ferma", size, [l, w](Canvas& c) {
                 paintLandscape(c, l);
                 paintBarn(c, {-w + 2.6f, -1.75f}, 1.15f);
-            });
+            }), "kormit_ferma", l);
         }
         case Dom: {
             Landscape l = kitchen(size);
             bareRow(l);
-            return tiled("kormit_dom", size, [l](Canvas& c) {
+            return withSunAbove(tiled("kormit_dom", size, [l](Canvas& c) {
                 paintLandscape(c, l);
                 paintWindow(c, {-3.6f, 1.6f}, {3.4f, 2.7f});
                 paintFramedPicture(c, {3.9f, 1.8f}, {2.2f, 1.7f});
                 paintRug(c, {0.6f, -3.55f}, {7.6f, 1.05f});
-            });
+            }), "kormit_dom", l);
         }
         case Djungli:
         default: {
             Landscape l = jungle(size);
             bareRow(l);
-            return tiled("kormit_djungli", size, [l, w, h](Canvas& c) {
+            return withSunAbove(tiled("kormit_djungli", size, [l, w, h](Canvas& c) {
                 paintLandscape(c, l);
                 // Crowns and trunks whole on a 5:4 screen (6.25 units either side).
                 paintPalm(c, {-5.2f, -2.4f}, 1.0f, 0.9f);
@@ -218,7 +218,7 @@ std::vector<SpritePtr> background(Fon fon, Vec2 size) {
                 paintBigLeaf(c, {-w + 0.6f, -h}, 2.0f, 70);
                 paintBigLeaf(c, {w, -h + 0.5f}, 2.3f, 145);
                 paintBigLeaf(c, {w - 0.5f, -h}, 2.0f, 110);
-            });
+            }), "kormit_djungli", l);
         }
     }
 }

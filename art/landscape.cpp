@@ -318,9 +318,12 @@ void paintCloud(Canvas& c, Vec2 at, Vec2 size) {
     for (auto p : puffs) c.ellipse({at.x + p.x * w, at.y + p.y * h}, {p.r * w * 0.85f, p.r * h * 1.22f}, white);
 }
 
+// How far the sun's glow reaches, in sun radii.
+constexpr float kSunGlow = 2.7f;
+
 void paintSun(Canvas& c, const Sun& s) {
     float r = s.radius;
-    c.radialGradient(s.at, r * 2.7f, {1, 0.96f, 0.6f, 0.85f}, {1, 0.96f, 0.6f, 0});
+    c.radialGradient(s.at, r * kSunGlow, {1, 0.96f, 0.6f, 0.85f}, {1, 0.96f, 0.6f, 0});
     if (s.rays)
         for (int i = 0; i < 12; ++i) {
             float a = float(i) * kPi / 6;
@@ -372,8 +375,20 @@ void paintLandscape(Canvas& c, const Landscape& l) {
     if (l.ground && l.ground->top) paintCover(c, l);
 }
 
+std::vector<SpritePtr> withSunAbove(std::vector<SpritePtr> pieces, const std::string& name, const Landscape& l) {
+    if (!l.sun) return pieces;
+    const Sun sun = *l.sun;
+    const float reach = sun.radius * kSunGlow, top = l.size.y / 2, above = sun.at.y + reach - top;
+    if (above <= 0) return pieces;
+    const Vec2 size{2 * reach, above};
+    pieces.push_back(painted(key(("sunabove:" + name).c_str(), {sun.at.x, sun.at.y, sun.radius, double(sun.rays), double(top)}),
+                             size, [sun](Canvas& c) { paintSun(c, sun); }, {(reach - sun.at.x) / size.x, -top / size.y},
+                             true));
+    return pieces;
+}
+
 std::vector<SpritePtr> landscape(const std::string& name, const Landscape& l) {
-    return tiled(name, l.size, [l](Canvas& c) { paintLandscape(c, l); }, 6, true);
+    return withSunAbove(tiled(name, l.size, [l](Canvas& c) { paintLandscape(c, l); }, 6, true), name, l);
 }
 
 // ---- moods ----

@@ -156,6 +156,10 @@ Landscape kitchen(eng::Vec2 size);   // a papered wall and a wooden table top
 void paintLandscape(eng::Canvas& c, const Landscape& l);
 // The picture as tiles with their origin at its middle (see art::tiled).
 std::vector<eng::SpritePtr> landscape(const std::string& name, const Landscape& l);
+// The pieces of a picture of `l` (named `name`) with, when the sun's glow or rays reach past
+// its top edge, one more above it: a view taller than the picture (4:3, 5:4) shows the camera's
+// plain sky there, and the sun goes on over it instead of ending in a straight edge.
+std::vector<eng::SpritePtr> withSunAbove(std::vector<eng::SpritePtr> pieces, const std::string& name, const Landscape& l);
 
 // ---- pieces, for painters that add their own ----
 // A tree standing on `base`; scale 1 is about 2.1 units high.

@@ -204,7 +204,7 @@ std::vector<SpritePtr> background(Vec2 size) {
     l.ground->top = rolling(-0.6f, {{0.2f, 0.55f, 1.5f}});
     l.ground->flowers = 0.18f;
     l.seed = 9;
-    return tiled("morkovka", size, [l](Canvas& c) {
+    return withSunAbove(tiled("morkovka", size, [l](Canvas& c) {
         paintLandscape(c, l);
         // A garden bed along the bottom, carrot tops in a row.
         c.ellipse({0, -4.6f}, {l.size.x / 2 - 0.5f, 0.9f}, Color::hex(0x8d5a3b));
@@ -215,7 +215,7 @@ std::vector<SpritePtr> background(Vec2 size) {
                           s * 25);
             c.ellipse({x, -4.32f}, {0.16f, 0.07f}, kOrange);
         }
-    });
+    }), "morkovka", l);
 }
 
 SpritePtr board() {

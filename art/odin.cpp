@@ -30,7 +30,7 @@ std::vector<SpritePtr> odinFon(Vec2 size) {
     const float ground = -0.6f;
     Landscape l = numberCountry(size, ground);
     l.ground->flowers = 0;  // ours keep off the path
-    return tiled("odin:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("odin:fon", size, [=](Canvas& c) {
         float h = size.y / 2;
         paintLandscape(c, l);
         // The path winds from the front to the hills.
@@ -69,7 +69,7 @@ std::vector<SpritePtr> odinFon(Vec2 size) {
             if (std::fabs(x - centre) < 2.6f * (1 - v) + 0.5f) continue;  // not on the path
             paintFlower(c, {x, y}, 1.1f - 0.4f * v, flowerColour(i));
         }
-    });
+    }), "odin:fon", l);
 }
 
 }  // namespace art

@@ -38,11 +38,11 @@ std::vector<SpritePtr> background(Vec2 size) {
     l.sun = Sun{{w - 2.2f, h - 1.2f}, 0.8f};
     l.ground->bare.push_back({-4.5f, -5.5f, 11.f, 3.4f});  // where the box and its surprise stand
     l.seed = 21;
-    return tiled("podarok:fon", size, [l, w, h](Canvas& c) {
+    return withSunAbove(tiled("podarok:fon", size, [l, w, h](Canvas& c) {
         paintLandscape(c, l);
         paintGarland(c, {-w, h - 0.6f}, {-0.5f, h - 0.4f}, 0.9f, 0.85f);
         paintGarland(c, {-0.5f, h - 0.4f}, {w, h - 0.7f}, 0.9f, 0.85f);
-    });
+    }), "podarok:fon", l);
 }
 
 SpritePtr box(Vec2 size) {

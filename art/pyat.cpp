@@ -58,7 +58,7 @@ std::vector<SpritePtr> background(Vec2 size) {
     l.ground->deep = Color::hex(0x6aac3c);
     l.ground->flowers = 0.08f;
     l.fence = Fence{rolling(ground + 0.35f, {{0.1f, 0.5f, 1}}), 1.1f};
-    return tiled("pyat:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("pyat:fon", size, [=](Canvas& c) {
         paintLandscape(c, l);
         // A trodden patch of the yard where the hen keeps her chicks.
         c.ellipse({-0.4f, -3.4f}, {5.6f, 1.1f}, withAlpha(Color::hex(0xd9c38a), 0.55f));
@@ -73,7 +73,7 @@ std::vector<SpritePtr> background(Vec2 size) {
         for (float x = -12.5f; x < 13; x += 1.1f) paintTuft(c, {x, -4.8f + 0.15f * std::sin(x * 2.1f)}, 1.1f);
         for (auto [x, y] : {std::pair{-6.8f, -4.3f}, std::pair{3.9f, -4.4f}, std::pair{7.8f, -2.4f}, std::pair{-2.6f, -1.5f}})
             paintFlower(c, {x, y}, 1.1f, flowerColour(int(x * 3)));
-    });
+    }), "pyat:fon", l);
 }
 
 SpritePtr kusty() {

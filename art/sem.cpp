@@ -47,7 +47,7 @@ std::vector<SpritePtr> semFon(Vec2 size) {
     Landscape l = numberCountry(size, ground);
     l.ground->flowers = 0.22f;
     l.ground->clear = 1.0f;
-    return tiled("sem:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("sem:fon", size, [=](Canvas& c) {
         float w = size.x / 2;
         paintLandscape(c, l);
         // The garden's fence along the back, low and white.
@@ -69,7 +69,7 @@ std::vector<SpritePtr> semFon(Vec2 size) {
             c.circle({x + 0.5f, ground + 0.05f}, 0.55f, Color::hex(0x3f8f3a));
             c.circle({x, ground + 0.35f}, 0.7f, Color::hex(0x4fa845));
         }
-    });
+    }), "sem:fon", l);
 }
 
 SpritePtr semStvol() {

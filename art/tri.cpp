@@ -43,7 +43,7 @@ std::vector<SpritePtr> triFon(Vec2 size) {
     Landscape l = numberCountry(size, ground);
     l.ground->flowers = 0.18f;
     l.ground->clear = 1.2f;
-    return tiled("tri:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("tri:fon", size, [=](Canvas& c) {
         float w = size.x / 2;
         paintLandscape(c, l);
         // The fence along the back of the garden, with a tall post on the left for the crow.
@@ -70,7 +70,7 @@ std::vector<SpritePtr> triFon(Vec2 size) {
             c.line({b.x - 1.25f - 0.1f * float(i), y}, {b.x + 1.25f + 0.1f * float(i), y}, 0.1f, Color::hex(0xc68642));
         }
         c.rect({b.x - 1.65f, b.y + 0.9f, 3.3f, 0.18f}, Color::hex(0x7a4f2a), 0.09f);
-    });
+    }), "tri:fon", l);
 }
 
 SpritePtr triMesto() {

@@ -68,7 +68,7 @@ std::vector<SpritePtr> vosemFon(Vec2 size) {
     l.ground->flowers = 0.2f;
     l.ground->clear = 1.1f;
     l.hills[0].trees.at = {9.5f, 11.5f};
-    return tiled("vosem:fon", size, [=](Canvas& c) {
+    return withSunAbove(tiled("vosem:fon", size, [=](Canvas& c) {
         paintLandscape(c, l);
         // The house stands back on the left, its path leading to the front.
         paintHouse(c, {-7.6f, ground - 0.35f}, 4.6f, 2.9f);
@@ -79,7 +79,7 @@ std::vector<SpritePtr> vosemFon(Vec2 size) {
             c.circle({x + 0.45f, ground}, 0.45f, Color::hex(0x3f8f3a));
             c.circle({x, ground + 0.3f}, 0.6f, Color::hex(0x4fa845));
         }
-    });
+    }), "vosem:fon", l);
 }
 
 SpritePtr vosemStvol() {

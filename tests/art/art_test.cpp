@@ -130,6 +130,41 @@ TEST(Tiles, PiecesCoverThePictureOnceAndDrawItWhole) {
     EXPECT_LT(distance(pixel(0.2f, 0.2f), Color::hex(0xffff00)), 0.1f);
 }
 
+// In a view taller than the picture the sky above it is the camera's plain colour: a sun near
+// the top edge goes on over it, with no straight edge where the picture ends.
+TEST(Landscape, TheSunGoesOnAboveThePicturesTopEdge) {
+    testing_support::TestEngine e;
+    art::Landscape l = art::meadow({16, 8});
+    l.sun = art::Sun{{2, 3}, 0.8f};  // its glow reaches 1.16 past the top
+    const Color sky = l.sky.top;
+    std::vector<SpritePtr> pieces = art::landscape("test-sun-above", l);
+    art::Landscape low = l;
+    low.sun = art::Sun{{2, 0}, 0.8f};
+    EXPECT_EQ(art::landscape("test-sun-low", low).size(), pieces.size() - 1) << "a sun clear of the edge adds nothing";
+
+    ASSERT_TRUE(sdl::initLibraries());
+    sdl::Offscreen off(320, 240);  // 20 pixels a unit, 16 x 12 units: 2 above the picture
+    ASSERT_TRUE(off.ok());
+    DrawList list;
+    list.background = sky;
+    list.halfHeight = 6;
+    list.halfWidth = 8;
+    for (const SpritePtr& t : pieces) {
+        DrawItem d;
+        d.kind = DrawItem::SpriteQuad;
+        d.sprite = t;
+        d.local = t->bounds();
+        d.color = Color::white();
+        list.items.push_back(d);
+    }
+    off.draw(list);
+    auto pixel = [&](float x, float y) { return off.pixel(int(160 + x * 20), int(120 - y * 20)); };
+    const Color below = pixel(2.3f, 3.98f), above = pixel(2.3f, 4.02f);  // rows on either side, between two rays
+    EXPECT_GT(distance(above, sky), 0.1f) << "the glow goes on above the edge";
+    EXPECT_LT(distance(above, below), 0.06f) << "no straight edge";
+    EXPECT_LT(distance(pixel(2, 5.8f), sky), 0.02f) << "past the glow, the plain sky";
+}
+
 TEST(Pictures, PaintedFirstThenTheEmojiSetWithOneSizeAndPivotRule) {
     testing_support::TestEngine e(true);
     // A painted picture: its larger side is the size, the pivot where asked.
