@@ -675,28 +675,22 @@ TextsAhead::~TextsAhead() {
 void TextsAhead::make(const DrawList& list, int width, int height, const std::string& fontPath) {
     TTF_Font* font = fileReadable(fontPath) ? TTF_OpenFont(fontPath.c_str(), 100) : nullptr;
     if (!font) return;  // the renderer names a font it cannot read
-    const float perPt = heightPerPt(font, 1.17f);
+    const float perPt = heightPerPt(font, kFontHeightPerPt);
     const Renderer::View view = Renderer::viewOf(list, std::max(1, width), std::max(1, height));
-    auto put = [&](const std::string& text, int pt, int outline, int align) {
+    auto put = [&](const std::string& text, int pt, int outline, int align) {  // the line height
         std::string key = Renderer::textKey(text, pt, outline, align);
-        if (made_.count(key)) return 0;
+        if (auto found = made_.find(key); found != made_.end()) return found->second.line;
         Made m;
         m.surface = renderText(font, text, pt, outline, align, m.line);
-        const int line = m.line;
         if (m.surface) made_.emplace(std::move(key), m);
-        return line;
+        return m.line;
     };
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawItem::Text || item.text.empty() || !(item.fontSize > 0) || !item.pictures.empty()) continue;
         const int pt = Renderer::textPointsOf(item, view, perPt);
         if (pt <= 0) continue;
         const int align = Renderer::alignOf(item);
-        int line = put(item.text, pt, 0, align);
-        if (line == 0) {  // made before: its line is the font's at that size
-            TTF_SetFontSize(font, pt);
-            line = TTF_FontHeight(font);
-        }
-        if (int o = Renderer::outlinePixels(item, line)) put(item.text, pt, o, align);
+        if (int o = Renderer::outlinePixels(item, put(item.text, pt, 0, align))) put(item.text, pt, o, align);
     }
     TTF_CloseFont(font);
 }

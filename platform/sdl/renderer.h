@@ -35,6 +35,9 @@ struct RenderStats {
     int triangles = 0;    // triangles drawn in the last frame
 };
 
+// A font's line height per point until the font says (most fonts are near it).
+inline constexpr float kFontHeightPerPt = 1.17f;
+
 // The font used when the game's own is missing.
 inline constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -180,7 +183,7 @@ private:
     static int alignOf(const DrawItem& item);
     TTF_Font* font_ = nullptr;
     bool fontTried_ = false;
-    float fontHeightPerPt_ = 1.17f;
+    float fontHeightPerPt_ = kFontHeightPerPt;
     long frame_ = 0;
     RenderStats stats_;
 };

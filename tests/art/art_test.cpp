@@ -33,6 +33,22 @@ Color at(const Canvas& c, Vec2 p) {
     return c.pixel(int(px.x), int(px.y));
 }
 
+// A view `half` world units either side of the origin with the pieces drawn there.
+DrawList drawnAtOnePlace(const std::vector<SpritePtr>& pieces, Vec2 half) {
+    DrawList list;
+    list.halfWidth = half.x;
+    list.halfHeight = half.y;
+    for (const SpritePtr& t : pieces) {
+        DrawItem d;
+        d.kind = DrawItem::SpriteQuad;
+        d.sprite = t;
+        d.local = t->bounds();
+        d.color = Color::white();
+        list.items.push_back(d);
+    }
+    return list;
+}
+
 }  // namespace
 
 TEST(Landscape, EveryMoodFillsThePictureSkyAboveGroundBelow) {
@@ -111,17 +127,7 @@ TEST(Tiles, PiecesCoverThePictureOnceAndDrawItWhole) {
     ASSERT_TRUE(sdl::initLibraries());
     sdl::Offscreen off(260, 140);  // 20 pixels a unit
     ASSERT_TRUE(off.ok());
-    DrawList list;
-    list.halfHeight = 3.5f;
-    list.halfWidth = 6.5f;
-    for (const SpritePtr& t : tiles) {
-        DrawItem d;
-        d.kind = DrawItem::SpriteQuad;
-        d.sprite = t;
-        d.local = t->bounds();
-        d.color = Color::white();
-        list.items.push_back(d);
-    }
+    DrawList list = drawnAtOnePlace(tiles, {6.5f, 3.5f});
     off.draw(list);
     auto pixel = [&](float x, float y) { return off.pixel(int(130 + x * 20), int(70 - y * 20)); };
     EXPECT_LT(distance(pixel(-3, -2), Color::hex(0xff0000)), 0.1f);
@@ -145,18 +151,8 @@ TEST(Landscape, TheSunGoesOnAboveThePicturesTopEdge) {
     ASSERT_TRUE(sdl::initLibraries());
     sdl::Offscreen off(320, 240);  // 20 pixels a unit, 16 x 12 units: 2 above the picture
     ASSERT_TRUE(off.ok());
-    DrawList list;
+    DrawList list = drawnAtOnePlace(pieces, {8, 6});
     list.background = sky;
-    list.halfHeight = 6;
-    list.halfWidth = 8;
-    for (const SpritePtr& t : pieces) {
-        DrawItem d;
-        d.kind = DrawItem::SpriteQuad;
-        d.sprite = t;
-        d.local = t->bounds();
-        d.color = Color::white();
-        list.items.push_back(d);
-    }
     off.draw(list);
     auto pixel = [&](float x, float y) { return off.pixel(int(160 + x * 20), int(120 - y * 20)); };
     const Color below = pixel(2.3f, 3.98f), above = pixel(2.3f, 4.02f);  // rows on either side, between two rays
